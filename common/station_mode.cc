@@ -1,0 +1,19 @@
+#include "common/station_mode.h"
+
+#include <fstream>
+
+#include "common/text_io.h"
+
+bool ReadStationMode(int& mode) {
+  std::ifstream in(kStationModeFile);
+  if (!in) return false;
+  ReadValue(in, mode);
+  return true;
+}
+
+bool WriteStationMode(int mode) {
+  std::ofstream out(kStationModeFile, std::ios::trunc);
+  if (!out) return false;
+  out << mode;
+  return static_cast<bool>(out.flush());
+}

@@ -1,0 +1,33 @@
+#include "common/text_io.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <locale>
+#include <sstream>
+#include <vector>
+
+bool ReadLine(std::istream& in, std::string& line) {
+  if (!std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+std::string FormatDefault(double value) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << value;
+  return out.str();
+}
+
+std::string StringPrintf(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  int size = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::vector<char> buffer(size > 0 ? size + 1 : 1);
+  std::vsnprintf(buffer.data(), buffer.size(), format, again);
+  va_end(again);
+  return std::string(buffer.data(), size > 0 ? size : 0);
+}

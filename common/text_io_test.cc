@@ -1,0 +1,49 @@
+#include "common/text_io.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(TextIoTest, LinesLoseTheirLineEnds) {
+  std::istringstream in("first\r\nsecond\nlast");
+  std::string line;
+  ASSERT_TRUE(ReadLine(in, line));
+  EXPECT_EQ(line, "first");
+  ASSERT_TRUE(ReadLine(in, line));
+  EXPECT_EQ(line, "second");
+  ASSERT_TRUE(ReadLine(in, line));
+  EXPECT_EQ(line, "last");
+  EXPECT_FALSE(ReadLine(in, line));
+}
+
+TEST(TextIoTest, AFailedReadLeavesTheValue) {
+  std::istringstream in("12 x 3.5");
+  int a = -1, b = -1;
+  double c = -1;
+  EXPECT_TRUE(ReadValue(in, a));
+  EXPECT_FALSE(ReadValue(in, b));
+  EXPECT_EQ(a, 12);
+  EXPECT_EQ(b, -1);
+  EXPECT_FALSE(ReadValue(in, c)) << "the stream stays failed";
+  EXPECT_EQ(c, -1);
+}
+
+TEST(TextIoTest, DefaultFormatIsSixSignificantDigits) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {{0, "0"},          {1.5, "1.5"},       {123456789.0, "1.23457e+08"},
+               {0.0001, "0.0001"}, {0.00001, "1e-05"}, {-12.5, "-12.5"},
+               {99999.999, "100000"}};
+  for (const Case& c : cases) EXPECT_EQ(FormatDefault(c.value), c.text);
+}
+
+TEST(TextIoTest, PrintfFormatsIntoAString) {
+  EXPECT_EQ(StringPrintf("%d (%s)", 3, "BeamTest"), "3 (BeamTest)");
+  EXPECT_EQ(StringPrintf("%.3f", 3937.00787), "3937.008");
+  EXPECT_EQ(StringPrintf("%s", std::string(500, 'x').c_str()).size(), 500u);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The top level of every program: choose a backend, run the program's one
+// dialog, and turn a fatal exit into the process's exit code.
+//
+// Without TOVRIN_HEADLESS_SCRIPT the dialog opens in a real window. With it,
+// the program runs without a window and the named script (see
+// headless_script.h) plays the user; then TOVRIN_HEADLESS_STARTS, when set,
+// names a file that receives each program start as a line instead of the
+// program being started.
+#ifndef TOVRIN_PLATFORM_APPLICATION_H_
+#define TOVRIN_PLATFORM_APPLICATION_H_
+
+#include <functional>
+
+namespace platform {
+
+// body constructs the dialog and runs it with DoModal; its return value is
+// the exit code. A ProgramExit thrown anywhere below ends the program with
+// that exit code.
+int RunApplication(int argc, char** argv, const std::function<int()>& body);
+
+}  // namespace platform
+
+#endif  // TOVRIN_PLATFORM_APPLICATION_H_

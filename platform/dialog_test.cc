@@ -1,0 +1,187 @@
+#include "platform/dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless_backend.h"
+
+namespace platform {
+namespace {
+
+enum : int {
+  kButton = 10, kCheck, kRadioA, kRadioB, kRadioC, kOther, kEdit, kTrap,
+  kList, kSortedList, kPicture, kClickPicture, kHiddenButton, kReadOnly
+};
+
+DialogTemplate TestTemplate() {
+  DialogTemplate t;
+  t.id = 200;
+  t.title = "Test";
+  t.controls = {
+      {kButton, ControlKind::PushButton, "Go", {}, kDefaultButton},
+      {kCheck, ControlKind::CheckBox, "Check", {}},
+      {kRadioA, ControlKind::RadioButton, "A", {}, kGroupStart},
+      {kRadioB, ControlKind::RadioButton, "B", {}},
+      {kRadioC, ControlKind::RadioButton, "C", {}},
+      {kOther, ControlKind::RadioButton, "Other group", {}, kGroupStart},
+      {kEdit, ControlKind::Edit, "", {}},
+      {kTrap, ControlKind::Edit, "", {}, kHidden},
+      {kList, ControlKind::ListBox, "", {}, kNotify},
+      {kSortedList, ControlKind::ListBox, "", {}, kSorted},
+      {kPicture, ControlKind::Picture, "", {}, 0, 130},
+      {kClickPicture, ControlKind::Picture, "", {}, kNotify, 138},
+      {kHiddenButton, ControlKind::PushButton, "Hidden", {}, kHidden | kDisabled},
+      {kReadOnly, ControlKind::ReadOnlyEdit, "", {}},
+      {kNoId, ControlKind::StaticText, "Label", {}},
+  };
+  return t;
+}
+
+// Counts the notifications each control raised.
+class TestDialog : public Dialog {
+ public:
+  TestDialog() : Dialog(TestTemplate()) {
+    for (int id : {kButton, kCheck, kRadioA, kRadioB, kOther, kClickPicture,
+                   kPicture, kHiddenButton})
+      OnClicked(id, [this, id] { clicks.push_back(id); });
+    OnEditChange(kEdit, [this] { ++editChanges; });
+    OnEditChange(kTrap, [this] { ++trapChanges; });
+    OnSelChange(kList, [this] { ++selChanges; });
+    SetCharFilter(kTrap, [](char c) { return c == ' ' || (c > ' ' && c < 127); });
+  }
+  void DoDataExchange(DataExchange& dx) override {
+    dx.Text(kEdit, text);
+    dx.TextLimit(kEdit, 5);
+    dx.Check(kCheck, checked);
+    dx.Radio(kRadioA, radio);
+  }
+  std::vector<int> clicks;
+  int editChanges = 0;
+  int trapChanges = 0;
+  int selChanges = 0;
+  std::string text;
+  bool checked = false;
+  int radio = -1;
+};
+
+class DialogTest : public ::testing::Test {
+ protected:
+  HeadlessBackend backend;
+  ScopedBackend installed{backend};
+  TestDialog dialog;
+};
+
+TEST_F(DialogTest, InitialStateFollowsTheTemplate) {
+  EXPECT_EQ(dialog.GetItemText(kButton), "Go");
+  EXPECT_FALSE(dialog.State(kHiddenButton).visible);
+  EXPECT_FALSE(dialog.State(kHiddenButton).enabled);
+  EXPECT_TRUE(dialog.State(kReadOnly).readOnlyLook);
+  EXPECT_FALSE(dialog.State(kEdit).readOnlyLook);
+  EXPECT_EQ(dialog.State(kPicture).bitmap, 130);
+  EXPECT_THROW(dialog.State(999), std::out_of_range);
+}
+
+TEST_F(DialogTest, ClicksToggleChecksAndRadioGroups) {
+  dialog.UserClick(kCheck);
+  EXPECT_EQ(dialog.IsChecked(kCheck), 1);
+  dialog.UserClick(kCheck);
+  EXPECT_EQ(dialog.IsChecked(kCheck), 0);
+
+  dialog.CheckItem(kOther, 1);
+  dialog.UserClick(kRadioA);
+  dialog.UserClick(kRadioB);
+  EXPECT_EQ(dialog.IsChecked(kRadioA), 0);
+  EXPECT_EQ(dialog.IsChecked(kRadioB), 1);
+  EXPECT_EQ(dialog.IsChecked(kOther), 1) << "another group is left alone";
+  EXPECT_EQ(dialog.clicks, (std::vector<int>{kCheck, kCheck, kRadioA, kRadioB}));
+}
+
+TEST_F(DialogTest, InputToHiddenOrDisabledControlsIsDropped) {
+  dialog.UserClick(kHiddenButton);
+  dialog.EnableItem(kButton, false);
+  dialog.UserClick(kButton);
+  dialog.UserClick(kPicture);  // a picture without click notification
+  dialog.UserClick(kClickPicture);
+  EXPECT_EQ(dialog.clicks, (std::vector<int>{kClickPicture}));
+}
+
+TEST_F(DialogTest, EditChangeIsRaisedForEveryDifferentText) {
+  dialog.SetItemText(kEdit, "abc");
+  dialog.SetItemText(kEdit, "abc");
+  dialog.UserSetText(kEdit, "abd");
+  EXPECT_EQ(dialog.editChanges, 2);
+  dialog.SetItemText(kButton, "Again");  // buttons raise nothing
+  EXPECT_EQ(dialog.editChanges, 2);
+}
+
+TEST_F(DialogTest, CharacterFilterKeepsControlCharactersOut) {
+  dialog.EnableItem(kTrap, true);
+  dialog.UserChar(kTrap, 'x');
+  dialog.UserChar(kTrap, ' ');
+  dialog.UserChar(kTrap, '\b');
+  dialog.UserChar(kTrap, '\r');
+  dialog.UserChar(kTrap, 27);
+  EXPECT_EQ(dialog.GetItemText(kTrap), "x ");
+  EXPECT_EQ(dialog.trapChanges, 2);
+  EXPECT_FALSE(dialog.Ended()) << "Enter and Esc never got past the filter";
+}
+
+TEST_F(DialogTest, TypingIntoAnEditWithoutFilter) {
+  for (char c : std::string("hello!")) dialog.UserChar(kEdit, c);
+  dialog.UserChar(kEdit, '\b');
+  EXPECT_EQ(dialog.GetItemText(kEdit), "hello");
+  dialog.UserChar(kReadOnly, 'x');
+  EXPECT_EQ(dialog.GetItemText(kReadOnly), "");
+}
+
+TEST_F(DialogTest, ListsKeepOrderSortedOrNotAndReportSelection) {
+  dialog.ListAdd(kList, "b");
+  dialog.ListAdd(kList, "a");
+  for (const char* item : {"b", "c"}) dialog.ListAdd(kSortedList, item);
+  EXPECT_EQ(dialog.ListAdd(kSortedList, "a"), 0);
+  EXPECT_EQ(dialog.State(kList).items, (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(dialog.State(kSortedList).items, (std::vector<std::string>{"a", "b", "c"}));
+  dialog.UserSelect(kList, 1);
+  EXPECT_EQ(dialog.ListCurSel(kList), 1);
+  EXPECT_EQ(dialog.ListText(kList, 1), "a");
+  EXPECT_EQ(dialog.selChanges, 1);
+  dialog.ListClear(kList);
+  EXPECT_EQ(dialog.ListCurSel(kList), -1);
+  EXPECT_EQ(dialog.ListCount(kList), 0);
+}
+
+TEST_F(DialogTest, DataExchangeRunsBothWays) {
+  dialog.text = "value";
+  dialog.checked = true;
+  dialog.radio = 2;
+  dialog.UpdateData(false);
+  EXPECT_EQ(dialog.GetItemText(kEdit), "value");
+  EXPECT_EQ(dialog.IsChecked(kCheck), 1);
+  EXPECT_EQ(dialog.IsChecked(kRadioC), 1);
+  EXPECT_EQ(dialog.IsChecked(kOther), 0) << "the next group is not part of the radio";
+
+  dialog.UserSetText(kEdit, "longer than five");
+  dialog.UserClick(kRadioA);
+  dialog.UserClick(kCheck);
+  dialog.UpdateData(true);
+  EXPECT_EQ(dialog.text, "longe");
+  EXPECT_EQ(dialog.radio, 0);
+  EXPECT_FALSE(dialog.checked);
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
+  dialog.UserEnter();
+  EXPECT_EQ(dialog.clicks, (std::vector<int>{kButton}));
+  EXPECT_FALSE(dialog.Ended());
+  dialog.UserEscape();
+  EXPECT_TRUE(dialog.Ended());
+  EXPECT_EQ(dialog.Result(), kIdCancel);
+}
+
+TEST_F(DialogTest, EndingFromANestedHandlerEndsOnce) {
+  dialog.EndDialog(kIdOk);
+  dialog.EndDialog(kIdCancel);
+  EXPECT_EQ(dialog.Result(), kIdOk);
+}
+
+}  // namespace
+}  // namespace platform

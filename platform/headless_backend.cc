@@ -1,0 +1,189 @@
+#include "platform/headless_backend.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+#include "platform/dialog.h"
+#include "platform/process.h"
+
+namespace platform {
+
+namespace {
+
+// The program a command's first word names, for comparisons.
+std::string ProgramKey(const std::string& word) {
+  std::string key = word;
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  if (key.size() > 4 && key.compare(key.size() - 4, 4, ".exe") == 0)
+    key.resize(key.size() - 4);
+  return key;
+}
+
+template <typename T>
+bool Matches(const std::optional<T>& expected, const T& actual) {
+  return !expected || *expected == actual;
+}
+
+std::string Describe(const MessageBoxRequest& box) {
+  return "box \"" + box.text + "\" caption \"" + box.caption + "\" buttons " +
+         ToString(box.buttons) + " icon " + ToString(box.icon) + " default " +
+         std::to_string(box.defaultButton);
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend() {
+  // A fixed, recognisable local time: 5 March 2024, 09:07:03.
+  std::tm when = {};
+  when.tm_year = 124;
+  when.tm_mon = 2;
+  when.tm_mday = 5;
+  when.tm_hour = 9;
+  when.tm_min = 7;
+  when.tm_sec = 3;
+  when.tm_isdst = -1;
+  now_ = std::mktime(&when);
+}
+
+void HeadlessBackend::Fail(const std::string& what) {
+  failures_.push_back(what);
+  throw UnexpectedMessageBox(what);
+}
+
+int HeadlessBackend::RunModal(Dialog& dialog) {
+  if (expectedModals_.empty()) {
+    failures_.push_back("unexpected dialog " + dialog.Template().title);
+    throw UnexpectedDialog("unexpected dialog " + dialog.Template().title);
+  }
+  auto driver = std::move(expectedModals_.front());
+  expectedModals_.pop_front();
+  dialog.Open();
+  driver(dialog);
+  dialog.Destroy();
+  return dialog.Result();
+}
+
+Answer HeadlessBackend::ShowMessageBox(Dialog* owner, const MessageBoxRequest& request) {
+  shownBoxes_.push_back(request);
+  if (expectedBoxes_.empty()) Fail("unexpected " + Describe(request));
+  ExpectedBox expected = expectedBoxes_.front();
+  expectedBoxes_.pop_front();
+  if (!Matches(expected.text, request.text) ||
+      !Matches(expected.caption, request.caption) ||
+      !Matches(expected.buttons, request.buttons) ||
+      !Matches(expected.icon, request.icon) ||
+      !Matches(expected.defaultButton, request.defaultButton)) {
+    Fail("unlike the expected box: " + Describe(request) +
+         (expected.text ? " (expected text \"" + *expected.text + "\")" : ""));
+  }
+  // Timers keep running under an open box, as on the desktop.
+  for (int i = 0; i < expected.ticksWhileOpen; ++i) TickOnce(owner);
+  return expected.answer;
+}
+
+bool HeadlessBackend::SetTimer(Dialog& dialog, int id, int periodMs) {
+  if (refuseTimers_) return false;
+  timers_[{&dialog, id}] = periodMs;
+  return true;
+}
+
+void HeadlessBackend::KillTimer(Dialog& dialog, int id) { timers_.erase({&dialog, id}); }
+
+bool HeadlessBackend::TimerRunning(const Dialog& dialog, int id) const {
+  return timers_.count({const_cast<Dialog*>(&dialog), id}) > 0;
+}
+
+void HeadlessBackend::Tick(int count) {
+  for (int i = 0; i < count; ++i) TickOnce(nullptr);
+}
+
+void HeadlessBackend::TickOnce(const Dialog* only) {
+  ticks_ += 1000;
+  // A handler may kill or start timers; tick those running at the start
+  // that are still running when their turn comes.
+  for (const auto& [key, period] : std::map(timers_)) {
+    if (!timers_.count(key) || (only && key.first != only)) continue;
+    if (!key.first->Ended()) key.first->TimerTick(key.second);
+  }
+}
+
+void HeadlessBackend::SetRandomSequence(std::vector<int> values) {
+  randomSequence_ = std::move(values);
+  randomNext_ = 0;
+}
+
+void HeadlessBackend::SeedRandom(unsigned seed) {
+  if (randomSequence_.empty()) Backend::SeedRandom(seed);
+}
+
+int HeadlessBackend::Random() {
+  if (randomSequence_.empty()) return Backend::Random();
+  int value = randomSequence_[randomNext_];
+  randomNext_ = (randomNext_ + 1) % randomSequence_.size();
+  return value;
+}
+
+void HeadlessBackend::SetNames(std::string user, std::string computer) {
+  userName_ = std::move(user);
+  computerName_ = std::move(computer);
+}
+
+void HeadlessBackend::MarkMissing(const std::string& program) {
+  missing_.insert(ProgramKey(program));
+}
+
+bool HeadlessBackend::Missing(const std::string& program) const {
+  return missing_.count(ProgramKey(program)) > 0;
+}
+
+bool HeadlessBackend::Record(ProcessCall::Kind kind, std::vector<std::string> argv,
+                             bool succeeded) {
+  processCalls_.push_back({kind, std::move(argv), succeeded});
+  return succeeded;
+}
+
+std::vector<std::string> HeadlessBackend::StartedPrograms() const {
+  std::vector<std::string> started;
+  for (const ProcessCall& call : processCalls_) {
+    if (call.kind != ProcessCall::Kind::Start || !call.succeeded) continue;
+    std::string line;
+    for (const std::string& word : call.argv) line += (line.empty() ? "" : " ") + word;
+    started.push_back(line);
+  }
+  return started;
+}
+
+bool HeadlessBackend::StartProgram(const std::vector<std::string>& argv) {
+  bool ok = !argv.empty() && !Missing(argv[0]);
+  if (ok && processMode_ == ProcessMode::Resolve) ok = ResolveProgram(argv[0]).has_value();
+  if (ok && processMode_ == ProcessMode::Real) ok = Backend::StartProgram(argv);
+  return Record(ProcessCall::Kind::Start, argv, ok);
+}
+
+int HeadlessBackend::RunAndWait(const std::vector<std::string>& argv) {
+  int status = processMode_ == ProcessMode::Real ? Backend::RunAndWait(argv) : 0;
+  Record(ProcessCall::Kind::RunAndWait, argv, status != -1);
+  return status;
+}
+
+bool HeadlessBackend::OpenDocument(const std::string& path) {
+  bool ok = !documentsMissing_;
+  if (ok && processMode_ == ProcessMode::Real) ok = Backend::OpenDocument(path);
+  return Record(ProcessCall::Kind::OpenDocument, {path}, ok);
+}
+
+bool HeadlessBackend::ViewTextFile(const std::string& path) {
+  bool ok = !viewerMissing_;
+  if (ok && processMode_ == ProcessMode::Real) ok = Backend::ViewTextFile(path);
+  return Record(ProcessCall::Kind::ViewText, {path}, ok);
+}
+
+bool HeadlessBackend::PrintTextFile(const std::string& path) {
+  bool ok = !viewerMissing_;
+  if (ok && processMode_ == ProcessMode::Real) ok = Backend::PrintTextFile(path);
+  return Record(ProcessCall::Kind::PrintText, {path}, ok);
+}
+
+}  // namespace platform

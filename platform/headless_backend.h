@@ -1,0 +1,138 @@
+// A backend without windows. Tests (and scripted runs) drive dialogs through
+// their User* calls, script every message box they expect, advance timers by
+// hand, and see every program start instead of a new process.
+#ifndef TOVRIN_PLATFORM_HEADLESS_BACKEND_H_
+#define TOVRIN_PLATFORM_HEADLESS_BACKEND_H_
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+// A message box that nobody expected, or one unlike the expected one.
+class UnexpectedMessageBox : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// A modal dialog that nobody expected.
+class UnexpectedDialog : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// The next message box a test expects: what must match, what to answer and
+// how many timer ticks arrive while it is open.
+struct ExpectedBox {
+  std::optional<std::string> text;
+  std::optional<std::string> caption;
+  std::optional<Buttons> buttons;
+  std::optional<Icon> icon;
+  std::optional<int> defaultButton;
+  Answer answer = Answer::Ok;
+  int ticksWhileOpen = 0;
+};
+
+// What a program asked to be started, run or shown.
+struct ProcessCall {
+  enum class Kind { Start, RunAndWait, OpenDocument, ViewText, PrintText };
+  Kind kind;
+  std::vector<std::string> argv;
+  bool succeeded;
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend();
+
+  // Message boxes.
+  void ExpectBox(ExpectedBox box) { expectedBoxes_.push_back(std::move(box)); }
+  size_t PendingBoxes() const { return expectedBoxes_.size(); }
+  const std::vector<MessageBoxRequest>& ShownBoxes() const { return shownBoxes_; }
+  const std::vector<std::string>& Failures() const { return failures_; }
+
+  // Nested modal dialogs (such as an About box): the next one that opens is
+  // handed to the queued function, which must end it.
+  void ExpectModal(std::function<void(Dialog&)> driver) {
+    expectedModals_.push_back(std::move(driver));
+  }
+
+  // Timers.
+  void Tick(int count = 1);  // every running timer of every dialog
+  bool TimerRunning(const Dialog& dialog, int id) const;
+  void RefuseTimers(bool refuse) { refuseTimers_ = refuse; }
+
+  // Fakes for the clocks, names and random numbers.
+  void SetNow(std::time_t now) { now_ = now; }
+  void SetRandomSequence(std::vector<int> values);
+  void SetNames(std::string user, std::string computer);
+  void AdvanceTicks(long long ms) { ticks_ += ms; }
+
+  // Processes are always recorded. Pretend: a start succeeds unless its
+  // program (first word, ".exe" dropped, any case) is marked missing.
+  // Resolve: as Pretend, and the program must also be found where a real
+  // start would look. Real: really started, and fail as the machine decides.
+  enum class ProcessMode { Pretend, Resolve, Real };
+  void SetProcessMode(ProcessMode mode) { processMode_ = mode; }
+  void MarkMissing(const std::string& program);
+  void MarkViewerMissing(bool missing) { viewerMissing_ = missing; }
+  void MarkDocumentsMissing(bool missing) { documentsMissing_ = missing; }
+  const std::vector<ProcessCall>& ProcessCalls() const { return processCalls_; }
+  // Command lines of the programs started, words joined by one blank.
+  std::vector<std::string> StartedPrograms() const;
+
+  // Backend.
+  int RunModal(Dialog& dialog) override;
+  Answer ShowMessageBox(Dialog* owner, const MessageBoxRequest& request) override;
+  bool SetTimer(Dialog& dialog, int id, int periodMs) override;
+  void KillTimer(Dialog& dialog, int id) override;
+  std::time_t Now() override { return now_; }
+  long long TickCount() override { return ticks_; }
+  void Sleep(int ms) override { ticks_ += ms; }
+  void SeedRandom(unsigned seed) override;
+  int Random() override;
+  std::string UserName() override { return userName_; }
+  std::string ComputerName() override { return computerName_; }
+  bool StartProgram(const std::vector<std::string>& argv) override;
+  int RunAndWait(const std::vector<std::string>& argv) override;
+  bool OpenDocument(const std::string& path) override;
+  bool ViewTextFile(const std::string& path) override;
+  bool PrintTextFile(const std::string& path) override;
+
+ private:
+  [[noreturn]] void Fail(const std::string& what);
+  void TickOnce(const Dialog* only);  // only: nullptr for every dialog
+  bool Missing(const std::string& program) const;
+  bool Record(ProcessCall::Kind kind, std::vector<std::string> argv, bool succeeded);
+
+  std::deque<ExpectedBox> expectedBoxes_;
+  std::vector<MessageBoxRequest> shownBoxes_;
+  std::deque<std::function<void(Dialog&)>> expectedModals_;
+  std::vector<std::string> failures_;
+  std::map<std::pair<Dialog*, int>, int> timers_;
+  bool refuseTimers_ = false;
+  std::time_t now_;
+  long long ticks_ = 0;
+  std::vector<int> randomSequence_;
+  size_t randomNext_ = 0;
+  std::string userName_ = "operator";
+  std::string computerName_ = "station";
+  std::set<std::string> missing_;
+  bool viewerMissing_ = false;
+  bool documentsMissing_ = false;
+  ProcessMode processMode_ = ProcessMode::Pretend;
+  std::vector<ProcessCall> processCalls_;
+};
+
+}  // namespace platform
+
+#endif  // TOVRIN_PLATFORM_HEADLESS_BACKEND_H_

@@ -1,0 +1,97 @@
+#include "platform/headless_backend.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/dialog.h"
+
+namespace platform {
+namespace {
+
+// A dialog that counts its timer ticks and asks a question on a click.
+class TickingDialog : public Dialog {
+ public:
+  TickingDialog() : Dialog(DialogTemplate{300, "Ticking", 100, 50, "MS Sans Serif", 8,
+                                          {{5, ControlKind::PushButton, "Ask", {}}}}) {
+    OnClicked(5, [this] {
+      answer = MessageBox("Go on?", "Caption", Buttons::YesNo, Icon::Exclamation, 1);
+    });
+  }
+  bool OnInitDialog() override { return SetTimer(1, 1000); }
+  void OnTimer(int id) override { ticks.push_back(id); }
+  std::vector<int> ticks;
+  Answer answer = Answer::Ok;
+};
+
+class HeadlessBackendTest : public ::testing::Test {
+ protected:
+  HeadlessBackend backend;
+  ScopedBackend installed{backend};
+};
+
+TEST_F(HeadlessBackendTest, TimersTickWhileAScriptedBoxIsOpen) {
+  TickingDialog dialog;
+  dialog.Open();
+  backend.ExpectBox({.text = "Go on?", .caption = "Caption", .buttons = Buttons::YesNo,
+                     .icon = Icon::Exclamation, .defaultButton = 1,
+                     .answer = Answer::No, .ticksWhileOpen = 3});
+  dialog.UserClick(5);
+  EXPECT_EQ(dialog.answer, Answer::No);
+  EXPECT_EQ(dialog.ticks.size(), 3u);
+  backend.Tick(2);
+  EXPECT_EQ(dialog.ticks.size(), 5u);
+  dialog.KillTimer(1);
+  backend.Tick();
+  EXPECT_EQ(dialog.ticks.size(), 5u);
+}
+
+TEST_F(HeadlessBackendTest, AnUnexpectedBoxFailsTheTest) {
+  TickingDialog dialog;
+  EXPECT_THROW(dialog.UserClick(5), UnexpectedMessageBox);
+  ASSERT_EQ(backend.Failures().size(), 1u);
+  EXPECT_NE(backend.Failures()[0].find("Go on?"), std::string::npos);
+}
+
+TEST_F(HeadlessBackendTest, ABoxUnlikeTheExpectedOneFails) {
+  TickingDialog dialog;
+  backend.ExpectBox({.icon = Icon::Error});
+  EXPECT_THROW(dialog.UserClick(5), UnexpectedMessageBox);
+}
+
+TEST_F(HeadlessBackendTest, RefusedTimersReportFailure) {
+  backend.RefuseTimers(true);
+  TickingDialog dialog;
+  EXPECT_FALSE(dialog.SetTimer(1, 1000));
+}
+
+TEST_F(HeadlessBackendTest, NestedModalDialogsNeedADriver) {
+  TickingDialog about;
+  EXPECT_THROW(about.DoModal(), UnexpectedDialog);
+  TickingDialog second;
+  backend.ExpectModal([](Dialog& d) { d.EndDialog(kIdOk); });
+  EXPECT_EQ(second.DoModal(), kIdOk);
+}
+
+TEST_F(HeadlessBackendTest, WaitTicksAdvancesTheFakeClock) {
+  long long start = backend.TickCount();
+  WaitTicks(1000);
+  EXPECT_EQ(backend.TickCount(), start + 1000);
+}
+
+TEST_F(HeadlessBackendTest, RandomSequenceRepeats) {
+  backend.SetRandomSequence({7, 32767});
+  backend.SeedRandom(42);
+  EXPECT_EQ(backend.Random(), 7);
+  EXPECT_EQ(backend.Random(), 32767);
+  EXPECT_EQ(backend.Random(), 7);
+}
+
+TEST_F(HeadlessBackendTest, ProgramStartsAreRecordedAndCanFail) {
+  backend.MarkMissing("Stagehand");
+  EXPECT_TRUE(backend.StartProgram({"TovrinW.exe"}));
+  EXPECT_FALSE(backend.StartProgram({"STAGEHAND.EXE"}));
+  EXPECT_EQ(backend.StartedPrograms(), (std::vector<std::string>{"TovrinW.exe"}));
+  EXPECT_EQ(backend.ProcessCalls().size(), 2u);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,47 @@
+// A script of user actions that drives a real program without a window, for
+// end-to-end tests. One action a line; blank lines and lines starting with
+// '#' are skipped:
+//
+//   click <id>            click a button, check box, radio button or picture
+//   command <id>          send a command that no control carries
+//   text <id> <text>      replace an edit's text with the rest of the line
+//   char <id> <code>      type one character (decimal code)
+//   select <id> <index>   select a list item
+//   enter | escape | close
+//   syscommand <command>
+//   tick [count]          let the timers tick
+//   box <answer> [text]   the next message box: answer it (Ok, Cancel, Yes,
+//                         No, Abort, Retry, Ignore); with text, it must show
+//                         exactly that text ("\n" stands for a line break)
+//
+// "box" lines are expectations: write them before the action that raises
+// the box.
+#ifndef TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
+#define TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Dialog;
+class HeadlessBackend;
+
+struct ScriptStep {
+  std::string action;
+  std::vector<std::string> words;  // the action's arguments
+  std::string rest;                // everything after the first argument
+  int line = 0;
+};
+
+// Parses a script; false with a message for a line it cannot read.
+bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps,
+                 std::string* error);
+
+// Performs the steps on an open dialog, stopping once the dialog has ended.
+void RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend,
+               Dialog& dialog);
+
+}  // namespace platform
+
+#endif  // TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_

@@ -1,0 +1,59 @@
+#include "platform/headless_script.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/dialog.h"
+#include "platform/headless_backend.h"
+
+namespace platform {
+namespace {
+
+TEST(HeadlessScriptTest, RejectsLinesItCannotRead) {
+  for (const char* bad : {"clack 5", "click", "click five", "box Maybe", "select 3"}) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(ParseScript(bad, &steps, &error)) << bad;
+    EXPECT_NE(error.find("line 1"), std::string::npos);
+  }
+}
+
+class AskingDialog : public Dialog {
+ public:
+  AskingDialog()
+      : Dialog(DialogTemplate{400, "Scripted", 100, 50, "MS Sans Serif", 8,
+                              {{7, ControlKind::Edit, "", {}},
+                               {8, ControlKind::PushButton, "Ask", {}},
+                               {9, ControlKind::ListBox, "", {}, kNotify}}}) {
+    OnClicked(8, [this] {
+      answers.push_back(MessageBox("Sure?\nReally", "Q", Buttons::YesNo, Icon::Question));
+    });
+  }
+  std::vector<Answer> answers;
+};
+
+TEST(HeadlessScriptTest, PlaysTheUserAndAnswersBoxes) {
+  HeadlessBackend backend;
+  ScopedBackend installed(backend);
+  AskingDialog dialog;
+  dialog.ListAdd(9, "first");
+  dialog.ListAdd(9, "second");
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseScript("# a comment\r\n"
+                          "text 7 two words\n"
+                          "select 9 1\n"
+                          "box Yes Sure?\\nReally\n"
+                          "click 8\n"
+                          "escape\n"
+                          "click 8\n",
+                          &steps, &error))
+      << error;
+  RunScript(steps, backend, dialog);
+  EXPECT_EQ(dialog.GetItemText(7), "two words");
+  EXPECT_EQ(dialog.ListCurSel(9), 1);
+  EXPECT_EQ(dialog.answers, (std::vector<Answer>{Answer::Yes}));
+  EXPECT_TRUE(dialog.Ended()) << "nothing runs after the dialog has ended";
+}
+
+}  // namespace
+}  // namespace platform
