@@ -4,6 +4,12 @@
 
 #include "common/text_io.h"
 
+int StationMode = 3;
+
+std::string UserFolderPrefix() {
+  return SignalHardwarePresent(StationMode) ? "users/" : "";
+}
+
 bool ReadStationMode(int& mode) {
   std::ifstream in(kStationModeFile);
   if (!in) return false;

@@ -43,6 +43,11 @@ TEST(StationModeTest, UserFilesLieInTheUsersFolderOnlyInModesZeroAndOne) {
   EXPECT_TRUE(SignalHardwarePresent(1));
   EXPECT_FALSE(SignalHardwarePresent(2));
   EXPECT_FALSE(SignalHardwarePresent(7));
+  StationMode = 1;
+  EXPECT_EQ(UserFolderPrefix(), "users/");
+  StationMode = 2;
+  EXPECT_EQ(UserFolderPrefix(), "");
+  StationMode = 3;
 }
 
 }  // namespace
