@@ -5,7 +5,7 @@
 #include "common/messages.h"
 #include "common/station_mode.h"
 #include "platform/headless_backend.h"
-#include "platform/program_exit.h"
+#include "testing/exit_code.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -29,19 +29,13 @@ class StationFilesTest : public ::testing::Test {
 
   // Runs body, which must show the opening error of name and end the
   // program with exit code 1.
-  template <typename Body>
-  void ExpectFatal(const std::string& name, Body body) {
+  void ExpectFatal(const std::string& name, const std::function<void()>& body) {
     backend.ExpectBox({.text = "Error opening file " + name +
                                " - please fix the problem and restart the program.",
                        .caption = "Tovrin",
                        .buttons = platform::Buttons::Ok,
                        .icon = Icon::Error});
-    try {
-      body();
-      ADD_FAILURE() << "the program should have ended: " << name;
-    } catch (const platform::ProgramExit& exit) {
-      EXPECT_EQ(exit.code(), 1);
-    }
+    EXPECT_EQ(ExitCodeOf(body), 1) << name;
     EXPECT_EQ(backend.PendingBoxes(), 0u);
   }
 

@@ -4,7 +4,7 @@
 
 #include "common/messages.h"
 #include "platform/headless_backend.h"
-#include "platform/program_exit.h"
+#include "testing/exit_code.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -136,12 +136,7 @@ TEST(StationOptionsTest, AMissingFileIsReported) {
                      .caption = "Tovrin",
                      .buttons = platform::Buttons::Ok,
                      .icon = platform::Icon::Error});
-  try {
-    ReadStationOptionsOrExit(nullptr, o);
-    ADD_FAILURE() << "the program should have ended";
-  } catch (const platform::ProgramExit& exit) {
-    EXPECT_EQ(exit.code(), 1);
-  }
+  EXPECT_EQ(ExitCodeOf([&] { ReadStationOptionsOrExit(nullptr, o); }), 1);
   EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 

@@ -6,7 +6,7 @@
 #include "common/name_buffer.h"
 #include "common/station_mode.h"
 #include "platform/headless_backend.h"
-#include "platform/program_exit.h"
+#include "testing/exit_code.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -45,12 +45,7 @@ class UserLogTest : public ::testing::Test {
                        .caption = "Tovrin",
                        .buttons = platform::Buttons::Ok,
                        .icon = Icon::Error});
-    try {
-      AppendLogLine(text);
-      ADD_FAILURE() << "the program should have ended";
-    } catch (const platform::ProgramExit& exit) {
-      EXPECT_EQ(exit.code(), 1);
-    }
+    EXPECT_EQ(ExitCodeOf([&] { AppendLogLine(text); }), 1);
     EXPECT_EQ(backend.PendingBoxes(), 0u);
   }
 

@@ -5,7 +5,7 @@
 #include "common/messages.h"
 #include "common/station_mode.h"
 #include "platform/headless_backend.h"
-#include "platform/program_exit.h"
+#include "testing/exit_code.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -100,12 +100,7 @@ TEST_F(UserFileButtonsTest, UploadWithoutAStationModeFileEndsTheProgram) {
                              "and restart the program.",
                      .caption = "Tovrin",
                      .icon = Icon::Error});
-  try {
-    UploadUserFiles(nullptr);
-    ADD_FAILURE() << "the program should have ended";
-  } catch (const platform::ProgramExit& exit) {
-    EXPECT_EQ(exit.code(), 1);
-  }
+  EXPECT_EQ(ExitCodeOf([] { UploadUserFiles(nullptr); }), 1);
   EXPECT_EQ(backend.PendingBoxes(), 0u);
   EXPECT_TRUE(backend.ProcessCalls().empty());
 }
