@@ -9,9 +9,15 @@ std::string MessageText;
 platform::Answer ShowMessage(platform::Dialog* owner, const std::string& text,
                              platform::Buttons buttons, platform::Icon icon,
                              int defaultButton) {
+  return ShowCaptionedMessage(owner, text, MessageCaption, buttons, icon, defaultButton);
+}
+
+platform::Answer ShowCaptionedMessage(platform::Dialog* owner, const std::string& text,
+                                      const std::string& caption, platform::Buttons buttons,
+                                      platform::Icon icon, int defaultButton) {
   MessageText = text;
-  return platform::Current().ShowMessageBox(
-      owner, {text, MessageCaption, buttons, icon, defaultButton});
+  return platform::Current().ShowMessageBox(owner,
+                                            {text, caption, buttons, icon, defaultButton});
 }
 
 std::string OpeningErrorText(const std::string& name, bool fullStop) {

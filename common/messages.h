@@ -17,10 +17,15 @@ extern std::string MessageCaption;
 // Text of the box being shown.
 extern std::string MessageText;
 
-// Shows MessageText-style boxes with MessageCaption; owner may be null.
+// Shows a box with MessageCaption (text kept in MessageText); owner may be
+// null.
 platform::Answer ShowMessage(platform::Dialog* owner, const std::string& text,
                              platform::Buttons buttons, platform::Icon icon,
                              int defaultButton = 0);
+// The same for the few boxes that carry a caption of their own.
+platform::Answer ShowCaptionedMessage(platform::Dialog* owner, const std::string& text,
+                                      const std::string& caption, platform::Buttons buttons,
+                                      platform::Icon icon, int defaultButton = 0);
 
 // "Error opening file " + name + " - please fix the problem and restart the
 // program." (the full stop left out where a program's text has none).

@@ -1,0 +1,82 @@
+#include "common/beam_files.h"
+
+#include <fstream>
+
+#include "common/messages.h"
+#include "common/text_io.h"
+
+namespace {
+
+std::string Tmp(const char* base) { return std::string(base) + ".tmp"; }
+std::string Dat(const char* base) { return std::string(base) + ".dat"; }
+
+}  // namespace
+
+void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass,
+                         double energy) {
+  std::ofstream out(Tmp(kBeamDefinitionBase), std::ios::trunc);
+  if (!out) FailFatally(owner, OpeningErrorText(Tmp(kBeamDefinitionBase)));
+  out << number << "   " << z << "   " << FormatDefault(mass) << "   "
+      << FormatDefault(energy);
+}
+
+void WriteBeamName(platform::Dialog* owner, const std::string& name, int width) {
+  std::ofstream out(Tmp(kBeamNameBase), std::ios::trunc);
+  if (!out) FailFatally(owner, OpeningErrorText(Tmp(kBeamNameBase)));
+  std::string padded = name;
+  if (static_cast<int>(padded.size()) < width) padded.resize(width, ' ');
+  out << padded << "\n";
+}
+
+bool ReadBeamDefinition(const std::string& file, BeamDefinition& beam) {
+  std::ifstream in(file);
+  if (!in) return false;
+  // A failed read fails the stream, so the fields after it stay as well.
+  ReadValue(in, beam.number);
+  ReadValue(in, beam.z);
+  ReadValue(in, beam.mass);
+  ReadValue(in, beam.energy);
+  return true;
+}
+
+bool ReadBeamName(const std::string& file, std::string& name) {
+  std::ifstream in(file);
+  if (!in) return false;
+  std::string line;
+  name = ReadLine(in, line) ? line : "";
+  return true;
+}
+
+std::string CyclotronSuffix(int cyclotron) {
+  return StringPrintf(" @ K%3d", cyclotron == 150 ? 150 : 500);
+}
+
+std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symbol,
+                                int cyclotron) {
+  return StringPrintf("%#.3g", energyPerNucleon) + " MeV/u " + symbol +
+         CyclotronSuffix(cyclotron);
+}
+
+CopyLineResult CopyFirstLine(const std::string& from, const std::string& to) {
+  std::ifstream in(from);
+  if (!in) return CopyLineResult::kSourceFailed;
+  std::ofstream out(to, std::ios::trunc);
+  if (!out) return CopyLineResult::kTargetFailed;
+  std::string line;
+  ReadLine(in, line);
+  out << line << "\n";
+  return CopyLineResult::kCopied;
+}
+
+void CopyBeamFilesBack(platform::Dialog* owner) {
+  for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
+    switch (CopyFirstLine(Dat(base), Tmp(base))) {
+      case CopyLineResult::kSourceFailed:
+        FailFatally(owner, OpeningErrorText(Dat(base)));
+      case CopyLineResult::kTargetFailed:
+        FailFatally(owner, OpeningErrorText(Tmp(base)));
+      case CopyLineResult::kCopied:
+        break;
+    }
+  }
+}
