@@ -2,13 +2,20 @@
 
 #include <fstream>
 
+#include "common/beam_at_target.h"
 #include "common/messages.h"
 #include "common/text_io.h"
+#include "platform/program_exit.h"
 
 namespace {
 
 std::string Tmp(const char* base) { return std::string(base) + ".tmp"; }
 std::string Dat(const char* base) { return std::string(base) + ".dat"; }
+
+[[noreturn]] void FailWithWarning(platform::Dialog* owner, const std::string& text) {
+  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Exclamation);
+  platform::FatalExit(1);
+}
 
 }  // namespace
 
@@ -66,6 +73,38 @@ CopyLineResult CopyFirstLine(const std::string& from, const std::string& to) {
   ReadLine(in, line);
   out << line << "\n";
   return CopyLineResult::kCopied;
+}
+
+void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber) {
+  std::ofstream out(Tmp(kBeamResultBase), std::ios::trunc);
+  if (!out) FailFatally(owner, OpeningErrorText(Tmp(kBeamResultBase)));
+  out << beamNumber;
+  for (double value : {DegraderEffectiveThickness, BeamEnergyAtDut, NominalLet, NominalRange,
+                       EnergyAfterDegrader, HighestLetEnergy})
+    out << "   " << FormatDefault(value);
+  out << "\n";
+}
+
+void CommitBeamFiles(platform::Dialog* owner) {
+  for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
+    switch (CopyFirstLine(Tmp(base), Dat(base))) {
+      case CopyLineResult::kSourceFailed:
+        FailFatally(owner, OpeningErrorText(Tmp(base)));
+      case CopyLineResult::kTargetFailed:
+        ShowMessage(owner, "Error opening file " + Dat(base) + ".", platform::Buttons::Ok,
+                    platform::Icon::Error);
+        FailWithWarning(owner, base == kBeamDefinitionBase
+                                   ? "The beam selection process failed or remained "
+                                     "incomplete - some beam parameters may be incorrect. "
+                                     "Please fix the problem, restart the program, and "
+                                     "try again."
+                                   : "The beam selection process is incomplete - some beam "
+                                     "parameters will be incorrect. Please fix the problem "
+                                     "and restart the program.");
+      case CopyLineResult::kCopied:
+        break;
+    }
+  }
 }
 
 void CopyBeamFilesBack(platform::Dialog* owner) {

@@ -52,6 +52,17 @@ std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symb
 // message and ends the program with exit code 1.
 void CopyBeamFilesBack(platform::Dialog* owner);
 
+// Writes "CurrentBeamDELReB.tmp": the beam number, then the degrader's
+// effective thickness, the energy at the device, the nominal LET and range,
+// the energy behind the degrader and the energy of the highest LET, as the
+// last computation left them. An open failure ends the program.
+void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber);
+
+// Copies line 1 of the three beam ".tmp" files into their ".dat" files, so
+// that a new beam or layer set takes effect for every program at once. A
+// file that cannot be opened shows its messages and ends the program.
+void CommitBeamFiles(platform::Dialog* owner);
+
 enum class CopyLineResult { kCopied, kSourceFailed, kTargetFailed };
 
 // Copies line 1 of from (up to its line end or the end of the file) to a
