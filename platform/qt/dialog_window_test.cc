@@ -82,21 +82,6 @@ class DialogWindowTest : public ::testing::Test {
   SampleDialog dialog;
 };
 
-const char* WidgetClassOf(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::PushButton: return "QPushButton";
-    case ControlKind::CheckBox: return "QCheckBox";
-    case ControlKind::RadioButton: return "QRadioButton";
-    case ControlKind::Edit:
-    case ControlKind::ReadOnlyEdit: return "QLineEdit";
-    case ControlKind::StaticText:
-    case ControlKind::Picture: return "QLabel";
-    case ControlKind::GroupBox: return "QGroupBox";
-    case ControlKind::ListBox: return "QListWidget";
-  }
-  return "";
-}
-
 TEST_F(DialogWindowTest, EveryControlOfTheTableHasItsWidgetCaptionStateAndPlace) {
   WindowProbe probe(dialog);
   EXPECT_EQ(probe.Title(), "Sample \xB5m\xB2");
@@ -108,7 +93,7 @@ TEST_F(DialogWindowTest, EveryControlOfTheTableHasItsWidgetCaptionStateAndPlace)
     const ControlSpec& spec = controls[i];
     SCOPED_TRACE("control " + std::to_string(spec.id) + " " + spec.caption);
     ShownControl shown = probe.ControlAt(i);
-    EXPECT_EQ(shown.widgetClass, WidgetClassOf(spec.kind));
+    EXPECT_EQ(shown.widgetClass, WidgetClassFor(spec.kind));
     if (!IsEditKind(spec.kind) && spec.kind != ControlKind::ListBox) {
       EXPECT_EQ(shown.text, spec.caption);
     }

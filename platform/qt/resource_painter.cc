@@ -1,6 +1,7 @@
 #include "platform/qt/resource_painter.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -116,13 +117,17 @@ void DrawBanner(QPainter& painter, QSize size) {
   painter.setBrush(Qt::NoBrush);
   qreal ring = size.height() * 0.12;
   painter.drawEllipse(QPointF(size.width() * 0.9, middle), ring, ring);
+  // The title as large as the banner's height allows, narrowed to its width.
+  const QString title = "Heavy-ion test station";
   QFont font("DejaVu Sans");
   font.setBold(true);
-  font.setPixelSize(qMax(8, static_cast<int>(size.height() * 0.34)));
+  int pixels = qMax(6, static_cast<int>(size.height() * 0.34));
+  font.setPixelSize(pixels);
+  while (pixels > 6 && QFontMetrics(font).horizontalAdvance(title) > size.width() * 0.9)
+    font.setPixelSize(--pixels);
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(QRectF(0, 0, size.width(), middle), Qt::AlignCenter,
-                   "Heavy-ion test station");
+  painter.drawText(QRectF(0, 0, size.width(), middle), Qt::AlignCenter, title);
 }
 
 // The station's emblem: a target hit by the beam.

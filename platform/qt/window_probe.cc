@@ -53,6 +53,21 @@ void ReadCheck(QAbstractButton* button, ShownControl& shown) {
 
 }  // namespace
 
+const char* WidgetClassFor(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PushButton: return "QPushButton";
+    case ControlKind::CheckBox: return "QCheckBox";
+    case ControlKind::RadioButton: return "QRadioButton";
+    case ControlKind::Edit:
+    case ControlKind::ReadOnlyEdit: return "QLineEdit";
+    case ControlKind::StaticText:
+    case ControlKind::Picture: return "QLabel";
+    case ControlKind::GroupBox: return "QGroupBox";
+    case ControlKind::ListBox: return "QListWidget";
+  }
+  return "";
+}
+
 void EnsureQtApplication() {
   if (QApplication::instance()) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -36,6 +36,10 @@ struct ShownControl {
   int textWidth = 0;
 };
 
+// The widget class that shows each kind of control, as
+// ShownControl::widgetClass names it.
+const char* WidgetClassFor(ControlKind kind);
+
 class DialogWindow;
 
 class WindowProbe {
