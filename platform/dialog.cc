@@ -181,7 +181,10 @@ void Dialog::SetPicture(int id, int bitmap) {
   Changed(id);
 }
 
-void Dialog::SetTextLimit(int id, size_t limit) { MutableState(id).textLimit = limit; }
+void Dialog::SetTextLimit(int id, size_t limit) {
+  MutableState(id).textLimit = limit;
+  Changed(id);
+}
 
 void Dialog::SetFocusTo(int id) {
   IndexOf(id);  // the control must exist

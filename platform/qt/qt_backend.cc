@@ -69,11 +69,11 @@ int QtBackend::RunModal(Dialog& dialog) {
       backend->windows_.pop_back();
     }
   } pop{this, dialog};
+  // Arranged before the set-up, so that a box the set-up raises is what
+  // the screenshot shows.
+  ArrangeScreenshot(window);
   dialog.Open();
-  if (!dialog.Ended()) {
-    ArrangeScreenshot(window);
-    window.exec();
-  }
+  if (!dialog.Ended()) window.exec();
   dialog.Destroy();
   return dialog.Result();
 }

@@ -183,7 +183,8 @@ void WindowProbe::Type(int id, const std::string& text) {
 void WindowProbe::PressKey(int qtKey) {
   QString typed = qtKey >= 0x20 && qtKey < 0x7F ? QString(QChar(qtKey)).toLower() : QString();
   QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, typed);
-  QApplication::sendEvent(window_.get(), &press);
+  QWidget* focus = QApplication::focusWidget();
+  QApplication::sendEvent(focus ? focus : window_.get(), &press);
   ProcessEvents();
 }
 
