@@ -181,7 +181,10 @@ void Dialog::SetPicture(int id, int bitmap) {
   Changed(id);
 }
 
-void Dialog::SetTextLimit(int id, size_t limit) { MutableState(id).textLimit = limit; }
+void Dialog::SetTextLimit(int id, size_t limit) {
+  MutableState(id).textLimit = limit;
+  Changed(id);
+}
 
 void Dialog::SetFocusTo(int id) {
   IndexOf(id);  // the control must exist
@@ -305,13 +308,17 @@ void Dialog::UserSetText(int id, const std::string& text) {
   StoreText(id, limit && text.size() > limit ? text.substr(0, limit) : text);
 }
 
+bool Dialog::PassesCharFilter(int id, char c) const {
+  auto filter = charFilters_.find(id);
+  return filter == charFilters_.end() || filter->second(c);
+}
+
 void Dialog::UserChar(int id, char c) {
   // Keys reach the focused edit even when it is hidden, as long as it is
   // enabled: a hidden trap edit is how a keystroke stops a measurement.
   if (!HasControl(id) || !State(id).enabled) return;
   if (!IsEdit(Spec(id).kind) || State(id).readOnlyLook) return;
-  auto filter = charFilters_.find(id);
-  if (filter != charFilters_.end() && !filter->second(c)) return;
+  if (!PassesCharFilter(id, c)) return;
   std::string text = State(id).text;
   if (c == '\b') {
     if (!text.empty()) text.pop_back();

@@ -137,6 +137,9 @@ class Dialog {
   void UserEscape();
   void UserClose();
   void UserSysCommand(int command);
+  // Whether the edit's character filter lets c through (true without one);
+  // a window asks before it lets an edit take a typed character.
+  bool PassesCharFilter(int id, char c) const;
   void Paint() { OnPaint(); }
   void Destroy();  // OnDestroy, once
   void TimerTick(int id) { OnTimer(id); }

@@ -3,7 +3,11 @@
 # Run as root (or with sudo available).
 set -eu
 
-packages="g++ make cmake libgtest-dev libbenchmark-dev"
+# qt6-qpa-plugins holds the display and offscreen platforms (only a
+# recommendation of Qt's GUI library); the fonts give the offscreen tests and
+# the screenshots a sans-serif face.
+packages="g++ make cmake libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation"
 
 missing=""
 for p in $packages; do

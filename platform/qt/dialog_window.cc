@@ -1,0 +1,262 @@
+#include "platform/qt/dialog_window.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QShortcut>
+
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/guarded_call.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/resource_painter.h"
+
+namespace platform {
+
+char KeyChar(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return '\r';
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return '\b';
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0;
+    default: break;
+  }
+  std::string typed = ToCp1252(event.text());
+  return typed.size() == 1 ? typed[0] : 0;
+}
+
+DialogWindow::DialogWindow(Dialog& dialog, QWidget* parent)
+    : QDialog(parent),
+      dialog_(dialog),
+      units_(DialogFont(dialog.Template().fontFace, dialog.Template().fontSize)),
+      dialogFont_{dialog.Template().fontFace, dialog.Template().fontSize} {
+  // The first window of a program is its main window, which the desktop
+  // may minimise; dialogs it opens stay plain dialogs over it.
+  Qt::WindowFlags frame = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
+  setWindowFlags(parent ? (Qt::Dialog | frame)
+                        : (Qt::Window | frame | Qt::WindowMinimizeButtonHint));
+  setWindowTitle(FromCp1252(dialog.Template().title));
+  setFont(DialogFont(dialog.Template().fontFace, dialog.Template().fontSize));
+  setFixedSize(units_.X(dialog.Template().width), units_.Y(dialog.Template().height));
+  Build();
+  for (const char* keys : {"Shift+F10", "Alt+Space"}) {
+    auto* shortcut = new QShortcut(QKeySequence(keys), this);
+    connect(shortcut, &QShortcut::activated, this,
+            [this] { PopUpSystemMenu(mapToGlobal(QPoint(8, 8))); });
+  }
+  FrameChanged();
+  dialog_.SetView(this);
+}
+
+DialogWindow::~DialogWindow() { dialog_.SetView(nullptr); }
+
+void DialogWindow::Build() {
+  const std::vector<ControlSpec>& controls = dialog_.Controls();
+  for (size_t index = 0; index < controls.size(); ++index) {
+    const ControlSpec& spec = controls[index];
+    QWidget* widget = CreateControlWidget(spec, this);
+    widget->setObjectName(QString("control%1").arg(spec.id));
+    widget->setGeometry(units_.ToPixels(spec.rect));
+    widgets_.push_back(widget);
+    if (spec.id != kNoId) indexOf_[spec.id] = index;
+    Show(index);
+    Connect(index);
+  }
+  // Group boxes are frames drawn behind the controls they hold, whatever
+  // their place in the table.
+  for (QWidget* widget : widgets_)
+    if (qobject_cast<QGroupBox*>(widget)) widget->lower();
+}
+
+QWidget* DialogWindow::WidgetFor(int id) const {
+  auto it = indexOf_.find(id);
+  return it == indexOf_.end() ? nullptr : widgets_[it->second];
+}
+
+void DialogWindow::Connect(size_t index) {
+  const ControlSpec& spec = dialog_.Controls()[index];
+  QWidget* widget = widgets_[index];
+  int id = spec.id;
+  if (id == kNoId) return;
+  // After each input the widget is shown again from the dialog's state, so
+  // input the dialog refused leaves no trace on the screen.
+  auto after = [this, index] { Show(index); };
+  switch (spec.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+              [this, id, after] {
+                CallGuarded([&] { dialog_.UserClick(id); });
+                after();
+              });
+      break;
+    case ControlKind::Edit:
+    case ControlKind::ReadOnlyEdit:
+      widget->installEventFilter(this);
+      connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this,
+              [this, id, after](const QString& text) {
+                CallGuarded([&] { dialog_.UserSetText(id, ToCp1252(text)); });
+                after();
+              });
+      break;
+    case ControlKind::ListBox:
+      connect(static_cast<QListWidget*>(widget), &QListWidget::currentRowChanged, this,
+              [this, id, after](int row) {
+                CallGuarded([&] { dialog_.UserSelect(id, row); });
+                after();
+              });
+      break;
+    case ControlKind::Picture:
+      widget->installEventFilter(this);
+      break;
+    case ControlKind::StaticText:
+    case ControlKind::GroupBox:
+      break;
+  }
+}
+
+void DialogWindow::Show(size_t index) {
+  const ControlSpec& spec = dialog_.Controls()[index];
+  if (spec.id != kNoId) {
+    ShowControlState(widgets_[index], spec, dialog_.State(spec.id), dialogFont_);
+    return;
+  }
+  // Unaddressed controls keep the state their style gives them.
+  ControlState fixed;
+  fixed.text = spec.caption;
+  fixed.visible = !(spec.style & kHidden);
+  fixed.enabled = !(spec.style & kDisabled);
+  fixed.bitmap = spec.bitmap;
+  ShowControlState(widgets_[index], spec, fixed, dialogFont_);
+}
+
+void DialogWindow::ControlChanged(int id) {
+  auto it = indexOf_.find(id);
+  if (it == indexOf_.end()) return;
+  Show(it->second);
+  FollowFocus(id);
+}
+
+bool DialogWindow::RoutesToHiddenEdit(int focus) const {
+  if (focus == kNoId || !dialog_.HasControl(focus)) return false;
+  return IsEditKind(dialog_.Spec(focus).kind) && !dialog_.State(focus).visible;
+}
+
+void DialogWindow::FollowFocus(int changedId) {
+  int focus = dialog_.Focus();
+  if (focus == kNoId || changedId != focus) return;
+  // A hidden edit cannot hold Qt's focus: the window takes the keys and
+  // hands them to it (see keyPressEvent). It is asked for again and again
+  // while a measurement runs, so the keys keep going there.
+  bool hidden = RoutesToHiddenEdit(focus);
+  if (focus == shownFocus_ && !hidden) return;
+  shownFocus_ = focus;
+  QWidget* widget = WidgetFor(focus);
+  if (hidden)
+    setFocus(Qt::OtherFocusReason);
+  else if (widget && widget->isEnabled())
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogWindow::Repaint(int id) {
+  if (QWidget* widget = WidgetFor(id); widget && widget->isVisible()) widget->repaint();
+}
+
+void DialogWindow::FrameChanged() {
+  if (dialog_.Icon() != 0) setWindowIcon(ProgramIcon());
+}
+
+void DialogWindow::Ended() { done(dialog_.Result()); }
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  char c = KeyChar(*event);
+  int focus = dialog_.Focus();
+  if (c != 0 && RoutesToHiddenEdit(focus)) {
+    CallGuarded([&] { dialog_.UserChar(focus, c); });
+    return;
+  }
+  if (c == '\r') {
+    CallGuarded([&] { dialog_.UserEnter(); });
+    return;
+  }
+  if (c == 27) {
+    CallGuarded([&] { dialog_.UserEscape(); });
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  // The dialog decides; when it ends, Ended() closes the window.
+  event->ignore();
+  if (!dialog_.Ended()) CallGuarded([&] { dialog_.UserClose(); });
+}
+
+void DialogWindow::reject() {
+  if (!dialog_.Ended()) CallGuarded([&] { dialog_.UserEscape(); });
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  CallGuarded([&] { dialog_.Paint(); });
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  auto found = std::find(widgets_.begin(), widgets_.end(), widget);
+  if (found == widgets_.end()) return QDialog::eventFilter(watched, event);
+  const ControlSpec& spec = dialog_.Controls()[found - widgets_.begin()];
+  if (event->type() == QEvent::KeyPress && IsEditKind(spec.kind)) {
+    // The edit's character filter sees each typed character first.
+    char c = KeyChar(*static_cast<QKeyEvent*>(event));
+    return c != 0 && !dialog_.PassesCharFilter(spec.id, c);
+  }
+  if (event->type() == QEvent::MouseButtonRelease && spec.kind == ControlKind::Picture &&
+      (spec.style & kNotify)) {
+    CallGuarded([&] { dialog_.UserClick(spec.id); });
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+QMenu* DialogWindow::CreateSystemMenu() {
+  const auto& items = dialog_.SystemMenu();
+  if (items.empty()) return nullptr;
+  auto* menu = new QMenu(this);
+  for (const auto& [command, text] : items) {
+    if (text.empty()) {
+      if (!menu->isEmpty()) menu->addSeparator();
+      continue;
+    }
+    int chosen = command;
+    QAction* action = menu->addAction(FromCp1252(text), this, [this, chosen] {
+      CallGuarded([&] { dialog_.UserSysCommand(chosen); });
+    });
+    action->setData(chosen);
+  }
+  return menu;
+}
+
+void DialogWindow::PopUpSystemMenu(const QPoint& where) {
+  QMenu* menu = CreateSystemMenu();
+  if (!menu) return;
+  menu->exec(where);
+  menu->deleteLater();
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+  PopUpSystemMenu(event->globalPos());
+}
+
+}  // namespace platform

@@ -1,0 +1,211 @@
+#include "platform/qt/window_probe.h"
+
+#include <cstdlib>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform {
+
+namespace {
+
+int WidestLine(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split('\n'))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+std::string TextOf(QWidget* widget) {
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return ToCp1252(button->text());
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return ToCp1252(edit->text());
+  if (auto* label = qobject_cast<QLabel*>(widget)) return ToCp1252(label->text());
+  if (auto* group = qobject_cast<QGroupBox*>(widget)) return ToCp1252(group->title());
+  return "";
+}
+
+void ReadList(QListWidget* list, ShownControl& shown) {
+  for (int i = 0; i < list->count(); ++i) shown.items.push_back(ToCp1252(list->item(i)->text()));
+  shown.selection = list->selectionModel()->hasSelection() ? list->currentRow() : -1;
+}
+
+void ReadCheck(QAbstractButton* button, ShownControl& shown) {
+  if (auto* box = qobject_cast<QCheckBox*>(button))
+    shown.check = box->checkState() == Qt::Checked ? 1
+                  : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
+  else
+    shown.check = button->isChecked() ? 1 : 0;
+}
+
+}  // namespace
+
+const char* WidgetClassFor(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PushButton: return "QPushButton";
+    case ControlKind::CheckBox: return "QCheckBox";
+    case ControlKind::RadioButton: return "QRadioButton";
+    case ControlKind::Edit:
+    case ControlKind::ReadOnlyEdit: return "QLineEdit";
+    case ControlKind::StaticText:
+    case ControlKind::Picture: return "QLabel";
+    case ControlKind::GroupBox: return "QGroupBox";
+    case ControlKind::ListBox: return "QListWidget";
+  }
+  return "";
+}
+
+void EnsureQtApplication() {
+  if (QApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "window_probe";
+  static char* argv[] = {name, nullptr};
+  // Lives to the end of the process; tests build many windows.
+  new QApplication(argc, argv);
+  PrepareApplication();
+}
+
+WindowProbe::WindowProbe(Dialog& dialog) {
+  EnsureQtApplication();
+  window_ = std::make_unique<DialogWindow>(dialog, nullptr);
+  window_->show();
+  ProcessEvents();
+}
+
+WindowProbe::~WindowProbe() = default;
+
+std::string WindowProbe::Title() const { return ToCp1252(window_->windowTitle()); }
+
+int WindowProbe::Width() const { return window_->width(); }
+
+int WindowProbe::Height() const { return window_->height(); }
+
+Rect WindowProbe::ToPixels(const Rect& dialogUnits) const {
+  QRect r = window_->units().ToPixels(dialogUnits);
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+ShownControl WindowProbe::Control(int id) const {
+  const auto& controls = window_->dialog().Controls();
+  for (size_t i = 0; i < controls.size(); ++i)
+    if (controls[i].id == id) return ControlAt(i);
+  return {};
+}
+
+ShownControl WindowProbe::ControlAt(size_t index) const {
+  QWidget* widget = window_->WidgetAt(index);
+  ShownControl shown;
+  shown.widgetClass = widget->metaObject()->className();
+  shown.text = TextOf(widget);
+  shown.enabled = widget->isEnabled();
+  shown.visible = !widget->isHidden();
+  shown.pointSize = widget->font().pointSize();
+  QRect g = widget->geometry();
+  shown.pixels = {g.x(), g.y(), g.width(), g.height()};
+  shown.textWidth = WidestLine(QFontMetrics(widget->font()), FromCp1252(shown.text));
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) ReadCheck(button, shown);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) shown.readOnly = edit->isReadOnly();
+  if (auto* label = qobject_cast<QLabel*>(widget)) shown.hasPicture = !label->pixmap().isNull();
+  if (auto* list = qobject_cast<QListWidget*>(widget)) ReadList(list, shown);
+  return shown;
+}
+
+std::vector<std::pair<int, std::string>> WindowProbe::MenuItems() const {
+  std::vector<std::pair<int, std::string>> items;
+  std::unique_ptr<QMenu> menu(window_->CreateSystemMenu());
+  if (!menu) return items;
+  for (QAction* action : menu->actions())
+    if (!action->isSeparator())
+      items.emplace_back(action->data().toInt(), ToCp1252(action->text()));
+  return items;
+}
+
+void WindowProbe::ChooseMenuItem(int command) {
+  std::unique_ptr<QMenu> menu(window_->CreateSystemMenu());
+  if (!menu) return;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator() && action->data().toInt() == command) {
+      action->trigger();
+      break;
+    }
+  }
+  ProcessEvents();
+}
+
+void WindowProbe::Click(int id) {
+  QWidget* widget = window_->WidgetFor(id);
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->click();
+  } else if (widget) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
+                        widget->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+  ProcessEvents();
+}
+
+void WindowProbe::Type(int id, const std::string& text) {
+  QWidget* widget = window_->WidgetFor(id);
+  if (!widget) return;
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->end(false);
+  for (QChar c : FromCp1252(text)) {
+    int key = c == '\b'        ? int{Qt::Key_Backspace}
+              : c == '\r'      ? int{Qt::Key_Return}
+              : c == QChar(27) ? int{Qt::Key_Escape}
+                               : int{c.toUpper().unicode()};
+    QString typed = c == '\b' || c == '\r' || c == QChar(27) ? QString() : QString(c);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+  ProcessEvents();
+}
+
+void WindowProbe::PressKey(int qtKey) {
+  QString typed = qtKey >= 0x20 && qtKey < 0x7F ? QString(QChar(qtKey)).toLower() : QString();
+  QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, typed);
+  QWidget* focus = QApplication::focusWidget();
+  QApplication::sendEvent(focus ? focus : window_.get(), &press);
+  ProcessEvents();
+}
+
+void WindowProbe::SelectRow(int id, int row) {
+  if (auto* list = qobject_cast<QListWidget*>(window_->WidgetFor(id))) list->setCurrentRow(row);
+  ProcessEvents();
+}
+
+void WindowProbe::Close() {
+  window_->close();
+  ProcessEvents();
+}
+
+void WindowProbe::ProcessEvents() { QApplication::processEvents(); }
+
+bool WindowProbe::IsOpen() const { return window_->isVisible(); }
+
+bool WindowProbe::SaveScreenshot(const std::string& path) const {
+  return window_->grab().save(QString::fromStdString(path), "PNG");
+}
+
+std::string WindowProbe::FontFamily() const { return QFontInfo(window_->font()).family().toStdString(); }
+
+}  // namespace platform

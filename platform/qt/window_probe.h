@@ -1,0 +1,87 @@
+// Tests' view of a dialog in a real window, without Qt in the interface: a
+// test builds the window for a dialog, reads back what each control's
+// widget shows and where, acts on the widgets as a user would, and saves a
+// screenshot. Run with QT_QPA_PLATFORM=offscreen where there is no display.
+#ifndef TOVRIN_PLATFORM_QT_WINDOW_PROBE_H_
+#define TOVRIN_PLATFORM_QT_WINDOW_PROBE_H_
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/dialog.h"
+
+namespace platform {
+
+// Creates the process's Qt application on first use, on the offscreen
+// platform unless QT_QPA_PLATFORM names another.
+void EnsureQtApplication();
+
+// What one control's widget shows.
+struct ShownControl {
+  std::string widgetClass;  // "QPushButton", "QLineEdit", ...
+  std::string text;         // Windows-1252
+  int check = 0;
+  bool enabled = false;
+  bool visible = false;  // shown unless hidden itself
+  bool readOnly = false;
+  bool hasPicture = false;
+  int pointSize = 0;
+  std::vector<std::string> items;
+  int selection = -1;
+  Rect pixels;
+  // Width the text needs in the widget's font (the widest line for text
+  // that breaks into lines).
+  int textWidth = 0;
+};
+
+// The widget class that shows each kind of control, as
+// ShownControl::widgetClass names it.
+const char* WidgetClassFor(ControlKind kind);
+
+class DialogWindow;
+
+class WindowProbe {
+ public:
+  // Creates the application on first use (offscreen unless a platform is
+  // chosen), builds the dialog's window and shows it; call dialog.Open()
+  // before or after as the test needs.
+  explicit WindowProbe(Dialog& dialog);
+  ~WindowProbe();
+  WindowProbe(const WindowProbe&) = delete;
+  WindowProbe& operator=(const WindowProbe&) = delete;
+
+  std::string Title() const;
+  int Width() const;  // pixels
+  int Height() const;
+  Rect ToPixels(const Rect& dialogUnits) const;
+
+  // By index in the control table, which also reaches unaddressed controls.
+  ShownControl ControlAt(size_t index) const;
+  ShownControl Control(int id) const;
+
+  // The system menu as the user gets it: command and text of each item,
+  // separators left out.
+  std::vector<std::pair<int, std::string>> MenuItems() const;
+  void ChooseMenuItem(int command);
+
+  // Acting as the user does, on the widgets.
+  void Click(int id);
+  void Type(int id, const std::string& text);  // key by key, at the end
+  void PressKey(int qtKey);  // to the widget with the keyboard focus
+  void SelectRow(int id, int row);
+  void Close();  // the window's close box
+  void ProcessEvents();
+
+  bool IsOpen() const;
+  bool SaveScreenshot(const std::string& path) const;
+  std::string FontFamily() const;
+
+ private:
+  std::unique_ptr<DialogWindow> window_;
+};
+
+}  // namespace platform
+
+#endif  // TOVRIN_PLATFORM_QT_WINDOW_PROBE_H_

@@ -1,0 +1,167 @@
+#!/bin/sh
+# Makes a demo working folder for the station's programs, fresh each time:
+# station mode 3 (both kinds of hardware emulated), the K150 cyclotron, the
+# device in the vacuum chamber, a 40Ar beam on a small three-layer device,
+# legacy calculations on, and the station's coefficient files.
+#
+# Usage: make_demo_folder.sh [FOLDER]   (default: demo/ in the repository)
+set -eu
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+folder="${1:-$repo/demo}"
+station_data="${TOVRIN_STATION_DATA:-$repo/../shared/station-data}"
+
+case "$folder" in
+  "" | "/") echo "refusing to use the folder '$folder'" >&2; exit 1 ;;
+esac
+rm -rf "$folder"
+mkdir -p "$folder/users"
+cd "$folder"
+
+# Station state, as the hardware programs leave it.
+printf '3' > DemoStatus.dat
+printf '150\n' > CyclotronInUse.dat
+printf '1\n' > TargetLocation.dat
+printf '0\n' > SkipInfoMessages.dat
+printf '1.0\n' > DACgainCorrectionFactor.dat
+printf '0\n' > ShieldStatus.dat
+printf '1\t0\n' > DemoTransmissionFactor.dat
+printf '1\n' > DoLegacyCalculations.dat
+
+# Setup file: the eight axis words (X Y Z T U V R S), then five numbers per
+# axis (three controller settings, offset, motor counts per unit), then two
+# more per axis. The other cyclotron and the in-air set-up get the same.
+cat > VacK150.dat <<'END'
+mm mm mm degrees inches inches degrees foil
+20000 100000 500 0 400
+20000 100000 500 0 400
+20000 100000 500 0 400
+5000 20000 100 0 100
+10000 50000 200 0 10000
+10000 50000 200 0 10000
+5000 20000 100 0 100
+5000 20000 100 0 1000
+0 1
+0 1
+0 1
+0 1
+0 1
+0 1
+0 1
+0 1
+END
+for other in VacK500.dat AirK150.dat AirK500.dat; do cp VacK150.dat "$other"; done
+
+# Positioner status: position name, one number, the motor counts of the
+# eight axes (X 12.5 mm, Y -3.25 mm, slits 1 inch, no degrader), eight more.
+cat > StagehandStatus.dat <<'END'
+Beam centre
+0
+5000 -1300 0 0 10000 10000 0 0
+0 0 0 0 0 0 0 0
+END
+
+# Station options: seven preferences, then the levels and tolerances
+# (uniformity 70 %, central shift 13 %, axial gain factor 2, calibration
+# deviation 10 %, background 1E1, high flux 1E7, detector saving 3E4, low
+# statistics 1E3, degrader tolerance 0.05, slits 0.1 inch).
+cat > Options.dat <<'END'
+Y
+N
+N
+N
+N
+N
+N
+70
+13
+2.0
+10
+1.0 1
+1.0 7
+3.0 4
+1.0 3
+0.05
+0.1
+0.1
+END
+
+# The current beam and where it stands after the degrader and the layers.
+printf '53   18   39.9624   595.44\n' > CurrentBeamNZAMeV.dat
+printf '%-22s\n' '40Ar 14.9 MeV/u @ K150' > CurrentBeamName.dat
+printf '53   0   582.1   9.62   232.4   595.44   61.5\n' > CurrentBeamDELReB.dat
+
+# Detector bias settings: beam number, energy 1, nine voltages at energy 1,
+# nine at energy 2, energy 2.
+cat > DetectorBiasLog.dat <<'END'
+53 400 410 402 399 405 395 388 370 391 380 330 322 319 325 315 308 290 311 300 700
+58 300 450 440 445 452 430 425 410 431 420 380 372 375 381 360 355 342 361 350 900
+END
+
+# The layer set, upstream order (the device's substrate first), and the
+# files derived from it as the layer programs write them.
+layer_silicon='Silicon
+2.321	1	1
+14	28.0855	1	1
+500	28.0855	0'
+layer_oxide='Silicon dioxide
+2.2	2	1
+14	28.0855	1	0.467435
+8	15.9994	2	0.532565
+1	60.0843	0'
+layer_aluminium='Aluminum
+2.702	1	1
+13	26.9815	1	1
+2	26.9815	0'
+printf '%s\n%s\n%s\n' "$layer_silicon" "$layer_oxide" "$layer_aluminium" > BeamTest.lay
+printf '%s\n%s\n%s\n' "$layer_aluminium" "$layer_oxide" "$layer_silicon" > CurrentLayersReversed.dat
+printf 'BeamTest.lay\n' > CurrentLayerFileName.dat
+cat > LayerSummary.dat <<'END'
+Silicon   ROT   500 um
+Silicon dioxide   ROT   1 um
+Aluminum   ROT   2 um
+END
+# LayerDetails.dat: a heading line, then each layer with its elements.
+details_layer() {  # number name density element-count
+  printf '\nLayer %s: %s\n   Layer density (g/cm3) = %s\n' "$1" "$2" "$3"
+  printf '   Status: rotating\n   Number of elements in molecule = %s\n' "$4"
+}
+details_element() {  # number name Z molar-mass atoms mass-fraction
+  printf '   Element %s: %s\n      Atomic number = %s\n' "$1" "$2" "$3"
+  printf '      Molar mass (g) = %s\n      Number of atoms per molecule = %s\n' "$4" "$5"
+  printf '      Mass fraction in molecule = %s\n' "$6"
+}
+details_end() {  # total-molar-mass thickness
+  printf '   Total molar mass (g) = %s\n   Layer thickness = %s um\n' "$1" "$2"
+}
+{
+  printf 'Layer data from file "BeamTest.lay"\n'
+  details_layer 0 Silicon 2.321 1
+  details_element 1 silicon 14 28.0855 1 1
+  details_end 28.0855 500
+  details_layer 1 'Silicon dioxide' 2.2 2
+  details_element 1 silicon 14 28.0855 1 0.467435
+  details_element 2 oxygen 8 15.9994 2 0.532565
+  details_end 60.0843 1
+  details_layer 2 Aluminum 2.702 1
+  details_element 1 aluminum 13 26.9815 1 1
+  details_end 26.9815 2
+} > LayerDetails.dat
+
+# The user's log, comment, calibration and run numbering.
+printf 'demo-log\n' > CurrentLogFileName.dat
+printf 'Demo working folder ready.\n' > LastComment.dat
+printf '10' > CalibrationFactor.dat
+printf 'F\n0\t1\t7\t0\t0' > RunParameters.dat
+printf '1\n' > RunNumberIncrement.dat
+
+# The published stopping coefficients.
+copied=0
+for name in scoef.95a scoef.95b scoefgas.95; do
+  if [ -f "$station_data/$name" ]; then
+    cp "$station_data/$name" .
+    copied=$((copied + 1))
+  fi
+done
+if [ "$copied" -ne 3 ]; then
+  echo "warning: the coefficient files are not in $station_data; beam calculations will fail" >&2
+fi

@@ -1,0 +1,38 @@
+#include "tovrinw/app.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/dialog.h"
+#include "tovrinw/tovrinw_test_fixture.h"
+
+namespace {
+
+TEST(AppTest, TheAutomationSwitchesAreRecognised) {
+  for (const char* yes : {"/Embedding", "-Embedding", "/Automation", "-automation", "/EMBEDDING"})
+    EXPECT_TRUE(CTovrinWApp::IsAutomationSwitch(yes)) << yes;
+  for (const char* no : {"Embedding", "/Embed", "--Automation", "/", "", "+Automation"})
+    EXPECT_FALSE(CTovrinWApp::IsAutomationSwitch(no)) << no;
+}
+
+class AppRunTest : public TovrinWTest {};
+
+TEST_F(AppRunTest, EveryStartOpensTheMainDialogAndEndsWithIt) {
+  for (const auto& arguments : {std::vector<std::string>{},
+                                std::vector<std::string>{"/Automation"},
+                                std::vector<std::string>{"-Embedding", "extra"}}) {
+    int templateId = 0;
+    std::string title;
+    backend.ExpectModal([&](platform::Dialog& dialog) {
+      templateId = dialog.Template().id;
+      title = dialog.Template().title;
+      dialog.EndDialog(platform::kIdOk);
+    });
+    CTovrinWApp app;
+    EXPECT_FALSE(app.InitInstance(arguments));
+    EXPECT_EQ(templateId, 102);
+    EXPECT_EQ(title, "Tovrin 2024");
+    EXPECT_EQ(app.StartedAsAutomationServer(), !arguments.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// TovrinW's main dialog in a real window (offscreen when there is no
+// display): every control is there as the table says, its caption fits,
+// and screenshots of the window land in the build folder.
+#include <gtest/gtest.h>
+
+#include "common/about_dialog.h"
+#include "common/dialog_frame.h"
+#include "platform/qt/window_probe.h"
+#include "tovrinw/main_dialog.h"
+#include "tovrinw/tovrinw_test_fixture.h"
+
+namespace {
+
+using platform::ControlKind;
+using platform::ShownControl;
+
+// Room a caption needs besides its text: a button's frame, a check box's box.
+int Padding(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PushButton: return 8;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: return 22;
+    case ControlKind::GroupBox: return 12;
+    default: return 0;
+  }
+}
+
+// Plausible values in every display, as a running station shows them; the
+// big displays in the font the start-up gives them.
+void FillWithStationValues(CTovrinWDlg& d) {
+  const std::pair<int, const char*> texts[] = {
+      {1000, "run2024-03"}, {1001, "15 MeV/u 40Ar    @ K150"}, {1003, "0.000"},
+      {1083, "3 (BeamTest)"}, {1078, "14.87"}, {1079, "594.8"}, {1002, "Silicon  "},
+      {1004, "14.21"}, {1005, "221.7"}, {1006, "14.21"}, {1007, "221.7"},
+      {1047, "Vacuum chamber"}, {1075, "Beam centre"},
+      {1113, "    410    395    402"}, {1115, "    388    370    391"},
+      {1116, "    405    380    399"}, {1020, "12.500"}, {1021, "-3.250"}, {1023, "0.000"},
+      {1024, "0.000"}, {1025, "1.000"}, {1026, "1.000"}, {1027, "0.000"}, {1028, "0.000"},
+      {1037, "inches"}, {1038, "inches"}, {1039, "inches"}, {1040, "degrees"},
+      {1041, "inches"}, {1042, "inches"}, {1043, "foil"}, {1044, "degrees"},
+      {1062, "Flux (ions/(cm\xB2s)):"}, {1059, "Uniformity (%):"},
+      {1063, "Central shift (%):"}, {1064, "Axial gain:"}, {1065, ""}, {1080, "Status:"},
+      {1036, "96"}, {1045, "1.02e+04"}, {1046, "4"}, {1048, "1.03"}, {1053, "1.000"},
+      {1030, "10213"}, {1031, "9987"}, {1033, "40102"}, {1034, "10055"}, {1035, "9930"},
+      {1018, "Beam available to the users."}, {1008, "Shutter checked"},
+      {1126, "User: operator (station)"}, {1109, "Refresh in 1000 cnts"}};
+  for (const auto& [id, text] : texts) d.SetItemText(id, text);
+  for (int id : {1062, 1059, 1063, 1064, 1065, 1080, 1036, 1045, 1046, 1048, 1074, 1053,
+                 1030, 1031, 1034, 1035, 1033, 1018})
+    d.SetItemFont(id, {"MS Sans Serif", 12});
+  for (const char* item : {"User file contents", "Run summary", "Layer details", "Log file",
+                           "User options", "Current settings", "Range table", "Beam history"})
+    d.ListAdd(1119, item);
+  d.CheckItem(1127, 1);
+  d.ShowItem(1123, false);
+}
+
+class MainDialogWindowTest : public TovrinWTest {
+ protected:
+  MainDialogWindowTest() { dialog.Open(); }
+  CTovrinWDlg dialog;
+};
+
+TEST_F(MainDialogWindowTest, EveryControlIsShownWithItsCaptionStateAndPlace) {
+  platform::WindowProbe probe(dialog);
+  EXPECT_EQ(probe.Title(), "Tovrin 2024");
+  const auto& controls = dialog.Controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const platform::ControlSpec& spec = controls[i];
+    SCOPED_TRACE(std::to_string(spec.id) + " " + spec.caption);
+    ShownControl shown = probe.ControlAt(i);
+    EXPECT_EQ(shown.widgetClass, WidgetClassFor(spec.kind));
+    bool addressed = spec.id != platform::kNoId;
+    EXPECT_EQ(shown.text, addressed ? dialog.GetItemText(spec.id) : spec.caption);
+    EXPECT_EQ(shown.visible, addressed ? dialog.State(spec.id).visible : true);
+    EXPECT_EQ(shown.enabled, addressed ? dialog.State(spec.id).enabled : true);
+    platform::Rect place = probe.ToPixels(spec.rect);
+    EXPECT_EQ(shown.pixels.x, place.x);
+    EXPECT_EQ(shown.pixels.y, place.y);
+    EXPECT_EQ(shown.pixels.width, place.width);
+    EXPECT_EQ(shown.pixels.height, place.height);
+    if (spec.kind == ControlKind::Picture) {
+      EXPECT_TRUE(shown.hasPicture);
+    }
+  }
+  // The operator's buttons start disabled, the user's enabled.
+  EXPECT_FALSE(probe.Control(1102).enabled);
+  EXPECT_TRUE(probe.Control(1029).enabled);
+  EXPECT_FALSE(probe.Control(1122).visible);
+}
+
+TEST_F(MainDialogWindowTest, EveryCaptionFitsItsControl) {
+  FillWithStationValues(dialog);
+  platform::WindowProbe probe(dialog);
+  const auto& controls = dialog.Controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const platform::ControlSpec& spec = controls[i];
+    ShownControl shown = probe.ControlAt(i);
+    if (shown.text.empty() || spec.kind == ControlKind::Picture) continue;
+    EXPECT_LE(shown.textWidth + Padding(spec.kind), shown.pixels.width)
+        << spec.id << " \"" << shown.text << "\" in " << shown.pointSize << " pt";
+  }
+}
+
+TEST_F(MainDialogWindowTest, TheAboutBoxOpensFromTheWindowsMenu) {
+  platform::WindowProbe probe(dialog);
+  ASSERT_EQ(probe.MenuItems(),
+            (std::vector<std::pair<int, std::string>>{{kAboutCommand, "&About TovrinW..."}}));
+  std::string version;
+  backend.ExpectModal([&](platform::Dialog& about) {
+    version = about.GetItemText(kAboutVersionId);
+    about.UserClick(platform::kIdOk);
+  });
+  probe.ChooseMenuItem(kAboutCommand);
+  EXPECT_EQ(version, "Tovrin Version 2024");
+}
+
+TEST_F(MainDialogWindowTest, ScreenshotsOfTheWindowAreWrittenToTheBuildFolder) {
+  {
+    platform::WindowProbe probe(dialog);
+    EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/TovrinW-window.png"));
+  }
+  FillWithStationValues(dialog);
+  platform::WindowProbe probe(dialog);
+  EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/TovrinW-window-running.png"));
+}
+
+TEST_F(MainDialogWindowTest, TheAboutBoxShowsItsTextsInFull) {
+  CAboutDlg about(kTovrinWAbout);
+  about.Open();
+  platform::WindowProbe probe(about);
+  EXPECT_EQ(probe.Title(), "About TovrinW");
+  EXPECT_EQ(probe.Control(kAboutVersionId).text, "Tovrin Version 2024");
+  for (size_t i = 0; i < about.Controls().size(); ++i) {
+    ShownControl shown = probe.ControlAt(i);
+    EXPECT_LE(shown.textWidth + Padding(about.Controls()[i].kind), shown.pixels.width)
+        << shown.text;
+  }
+  EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/TovrinW-about.png"));
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "tovrinw/station_state.h"
+
+int Cyclotron = 0;

@@ -1,0 +1,27 @@
+// What the main dialog's tests share: a headless desktop, a temporary
+// working folder, the program's caption and a fresh program state.
+#ifndef TOVRIN_TOVRINW_TOVRINW_TEST_FIXTURE_H_
+#define TOVRIN_TOVRINW_TOVRINW_TEST_FIXTURE_H_
+
+#include <gtest/gtest.h>
+
+#include "common/messages.h"
+#include "common/station_mode.h"
+#include "platform/headless_backend.h"
+#include "testing/working_folder.h"
+#include "tovrinw/station_state.h"
+
+class TovrinWTest : public ::testing::Test {
+ protected:
+  TovrinWTest() {
+    MessageCaption = "Tovrin";
+    StationMode = 3;
+    Cyclotron = 0;
+  }
+
+  platform::HeadlessBackend backend;
+  platform::ScopedBackend installed{backend};
+  WorkingFolder folder;
+};
+
+#endif  // TOVRIN_TOVRINW_TOVRINW_TEST_FIXTURE_H_
