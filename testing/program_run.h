@@ -1,0 +1,20 @@
+// Runs one of the built programs for real in the current working folder,
+// headless: a script plays the user and the programs it starts are written
+// down instead of being started.
+#ifndef TOVRIN_TESTING_PROGRAM_RUN_H_
+#define TOVRIN_TESTING_PROGRAM_RUN_H_
+
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string errors;                // what the program wrote to stderr
+  std::vector<std::string> starts;   // command lines it started
+};
+
+// program: an executable of the build ("IonpickerK150"); script: the
+// actions (see platform/headless_script.h).
+ProgramRun RunProgramScripted(const std::string& program, const std::string& script);
+
+#endif  // TOVRIN_TESTING_PROGRAM_RUN_H_
