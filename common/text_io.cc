@@ -1,9 +1,8 @@
 #include "common/text_io.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
-#include <locale>
-#include <sstream>
 #include <vector>
 
 bool ReadLine(std::istream& in, std::string& line) {
@@ -13,10 +12,12 @@ bool ReadLine(std::istream& in, std::string& line) {
 }
 
 std::string FormatDefault(double value) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out << value;
-  return out.str();
+  // to_chars with a precision is "%g" in the "C" locale, without the cost of
+  // a stream: the range calculator writes three numbers per step.
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                              std::chars_format::general, 6);
+  return std::string(buffer, result.ptr);
 }
 
 std::string StringPrintf(const char* format, ...) {

@@ -40,6 +40,15 @@ TEST(TextIoTest, DefaultFormatIsSixSignificantDigits) {
   for (const Case& c : cases) EXPECT_EQ(FormatDefault(c.value), c.text);
 }
 
+TEST(TextIoTest, DefaultFormatAgreesWithPercentG) {
+  for (double magnitude = 1e-310; magnitude < 1e300; magnitude *= 7.3) {
+    for (double value : {magnitude, -magnitude, magnitude * 0.99999951, magnitude * 1.0000005})
+      EXPECT_EQ(FormatDefault(value), StringPrintf("%g", value)) << value;
+  }
+  for (double value : {-0.0, 1e300 * 1e300, -1e300 * 1e300, 0.0001, 999999.5, 9.999995e-5})
+    EXPECT_EQ(FormatDefault(value), StringPrintf("%g", value)) << value;
+}
+
 TEST(TextIoTest, PrintfFormatsIntoAString) {
   EXPECT_EQ(StringPrintf("%d (%s)", 3, "BeamTest"), "3 (BeamTest)");
   EXPECT_EQ(StringPrintf("%.3f", 3937.00787), "3937.008");
