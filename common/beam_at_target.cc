@@ -5,7 +5,9 @@
 
 #include "common/beam_files.h"
 #include "common/calculation_error.h"
+#include "common/calculation_trace.h"
 #include "common/degrader.h"
+#include "common/derived_layer_files.h"
 #include "common/layer_passage.h"
 #include "common/layer_record.h"
 #include "common/messages.h"

@@ -57,7 +57,8 @@ TEST_F(RangeTableTest, TheGridStartsAtThePointBelowTheEntry) {
     ASSERT_GE(rows.size(), 3u);
     EXPECT_EQ(rows[1].substr(0, 8), "   14.99") << e0;
     EXPECT_EQ(rows[2].substr(0, 8), "   14.98") << e0;
-    EXPECT_EQ(rows.size(), 1500u + 2) << "entry, 14.99 down to 0.01, rest";
+    EXPECT_EQ(rows.size(), 1u + 1499 + 1) << "entry, 14.99 down to 0.01, rest";
+    EXPECT_EQ(rows[rows.size() - 2].substr(0, 8), "    0.01");
     EXPECT_EQ(rows.back().substr(0, 8), "    0.00");
   }
 }
