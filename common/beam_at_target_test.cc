@@ -231,6 +231,19 @@ TEST_F(BeamAtTargetTest, LayersThatCannotBePassedCommitNothing) {
   }
 }
 
+TEST_F(BeamAtTargetTest, WithoutAStoppingTableNothingIsCommitted) {
+  folder.Write("DoLegacyCalculations.dat", "0\n");  // tables, and there are none
+  backend.ExpectBox({.text = " \n\nError - Stopping power table for the selected nuclide not "
+                             "found.\n\nUse Prefsmith to switch to legacy calculations and "
+                             "try again.",
+                     .icon = Icon::Error});
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  EXPECT_FALSE(view.committed);
+  EXPECT_EQ(BeamCalculationOk, 0);
+  EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.tmp"));
+  EXPECT_EQ(folder.Read("CurrentBeamName.dat"), "40Ar 15 MeV/u @ K150\n");
+}
+
 TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
   struct Case {
     const char* file;
