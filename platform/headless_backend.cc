@@ -34,18 +34,20 @@ std::string Describe(const MessageBoxRequest& box) {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend() {
-  // A fixed, recognisable local time: 5 March 2024, 09:07:03.
+std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
   std::tm when = {};
-  when.tm_year = 124;
-  when.tm_mon = 2;
-  when.tm_mday = 5;
-  when.tm_hour = 9;
-  when.tm_min = 7;
-  when.tm_sec = 3;
+  when.tm_year = year - 1900;
+  when.tm_mon = month - 1;
+  when.tm_mday = day;
+  when.tm_hour = hour;
+  when.tm_min = minute;
+  when.tm_sec = second;
   when.tm_isdst = -1;
-  now_ = std::mktime(&when);
+  return std::mktime(&when);
 }
+
+// A fixed, recognisable local time: 5 March 2024, 09:07:03.
+HeadlessBackend::HeadlessBackend() : now_(LocalTime(2024, 3, 5, 9, 7, 3)) {}
 
 void HeadlessBackend::Fail(const std::string& what) {
   failures_.push_back(what);

@@ -42,6 +42,10 @@ struct ExpectedBox {
   int ticksWhileOpen = 0;
 };
 
+// A local date and time as the clocks report it; tests build fixed times
+// with it.
+std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second);
+
 // What a program asked to be started, run or shown.
 struct ProcessCall {
   enum class Kind { Start, RunAndWait, OpenDocument, ViewText, PrintText };
