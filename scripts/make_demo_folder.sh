@@ -165,3 +165,52 @@ done
 if [ "$copied" -ne 3 ]; then
   echo "warning: the coefficient files are not in $station_data; beam calculations will fail" >&2
 fi
+
+# The K150 cyclotron's beam list for Ionpicker: line and record n belong to
+# beam button n (lines 7 and 18 to the hidden "N/A" buttons). Each name
+# follows a four-character index; each record holds an index, Z, A (u) and
+# the total energy (MeV).
+cat > ListOfBeamNamesK150.dat <<'END'
+01  9.40 MeV/u 4He
+02  9.40 MeV/u 14N
+03  9.40 MeV/u 20Ne
+04  9.40 MeV/u 40Ar
+05  9.40 MeV/u 84Kr
+06  9.40 MeV/u 124Xe
+07  N/A
+08  9.40 MeV/u 51V
+09  9.40 MeV/u 63Cu
+10  9.40 MeV/u 90Zr
+11  9.40 MeV/u 92Mo
+12  9.40 MeV/u 107Ag
+13  15.0 MeV/u 4He
+14  15.0 MeV/u 14N
+15  15.0 MeV/u 20Ne
+16  15.0 MeV/u 40Ar
+17  15.0 MeV/u 78Kr
+18  N/A
+19  15.0 MeV/u 51V
+20  15.0 MeV/u 63Cu
+END
+cat > ListOfBeamZAMeVdataK150.dat <<'END'
+1   2   4.0026   37.6244
+2   7   14.0031   131.629
+3   10   19.9924   187.929
+4   18   39.9624   375.647
+5   36   83.9115   788.768
+6   54   123.9059   1164.72
+7   0   0   0
+8   23   50.944   478.874
+9   29   62.9296   591.538
+10   40   89.9047   845.104
+11   42   91.9068   863.924
+12   47   106.9051   1004.91
+13   2   4.0026   60.039
+14   7   14.0031   210.047
+15   10   19.9924   299.886
+16   18   39.9624   599.436
+17   36   77.9204   1168.81
+18   0   0   0
+19   23   50.944   764.16
+20   29   62.9296   943.944
+END

@@ -1,0 +1,27 @@
+#include "ionpicker/energy_correction.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/text_io.h"
+
+namespace {
+
+// The listed names begin with the energy per nucleon in this many
+// characters ("15.0", "9.40").
+constexpr size_t kEnergyFieldWidth = 4;
+
+}  // namespace
+
+double EnergyIncrement(const std::string& text) {
+  // Numbers are read in the "C" locale, which the programs keep for
+  // LC_NUMERIC.
+  double value = std::strtod(text.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0;
+}
+
+void CorrectListedEnergy(double increment, ListedBeamRecord& record, std::string& name) {
+  record.energy += increment * record.mass;
+  name.erase(0, kEnergyFieldWidth);
+  if (record.mass != 0) name = StringPrintf("%.2f", record.energy / record.mass) + name;
+}

@@ -1,0 +1,35 @@
+#include "ionpicker/listed_beam.h"
+
+#include <fstream>
+
+#include "common/messages.h"
+#include "common/text_io.h"
+
+std::string ReadListedBeamName(platform::Dialog* owner, int n) {
+  std::ifstream in(kBeamNamesFile);
+  if (!in) FailFatally(owner, OpeningErrorText(kBeamNamesFile));
+  std::string line;
+  for (int i = 0; i < n; ++i) {
+    if (!ReadLine(in, line)) return "";
+  }
+  if (line.size() <= kListedNamePrefix) return "";
+  return line.substr(kListedNamePrefix, kListedNameLength);
+}
+
+ListedBeamRecord ReadListedBeamRecord(platform::Dialog* owner, int n) {
+  std::ifstream in(kBeamRecordsFile);
+  if (!in) FailFatally(owner, OpeningErrorText(kBeamRecordsFile));
+  ListedBeamRecord record;
+  for (int i = 0; i < n; ++i) {
+    int index = 0;
+    if (!ReadValue(in, index) || !ReadValue(in, record.z) || !ReadValue(in, record.mass) ||
+        !ReadValue(in, record.energy))
+      FailFatally(owner, RecordMissingText());
+  }
+  return record;
+}
+
+std::string RecordMissingText() {
+  return "Error reading file " + std::string(kBeamRecordsFile) +
+         " - please fix the problem and restart the program.";
+}
