@@ -165,3 +165,20 @@ done
 if [ "$copied" -ne 3 ]; then
   echo "warning: the coefficient files are not in $station_data; beam calculations will fail" >&2
 fi
+
+# Two more layer files for Plypicker to choose from (mode 3: the working
+# folder), each with a substrate of no thickness, so the beam reaches it:
+# the bare die, and the die under a 25 um polyimide film (C22H10N2O5, mass
+# fractions by element).
+layer_substrate='Silicon
+2.321	1	0
+14	28.0855	1	1
+0	28.0855	0'
+printf '%s\n' "$layer_substrate" > BareDie.lay
+printf '%s\n%s\n' "$layer_substrate" 'Polyimide
+1.42	4	1
+6	12.011	22	0.691134
+1	1.008	10	0.026364
+7	14.007	2	0.073271
+8	15.999	5	0.20923
+25	382.331	0' > Kapton.lay
