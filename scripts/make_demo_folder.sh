@@ -214,3 +214,20 @@ cat > ListOfBeamZAMeVdataK150.dat <<'END'
 19   23   50.944   764.16
 20   29   62.9296   943.944
 END
+
+# Two more layer files for Plypicker to choose from (mode 3: the working
+# folder), each with a substrate of no thickness, so the beam reaches it:
+# the bare die, and the die under a 25 um polyimide film (C22H10N2O5, mass
+# fractions by element).
+layer_substrate='Silicon
+2.321	1	0
+14	28.0855	1	1
+0	28.0855	0'
+printf '%s\n' "$layer_substrate" > BareDie.lay
+printf '%s\n%s\n' "$layer_substrate" 'Polyimide
+1.42	4	1
+6	12.011	22	0.691134
+1	1.008	10	0.026364
+7	14.007	2	0.073271
+8	15.999	5	0.20923
+25	382.331	0' > Kapton.lay

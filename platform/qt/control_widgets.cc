@@ -88,7 +88,8 @@ void ShowItems(QListWidget* list, const ControlState& state) {
     list->clear();
     list->addItems(items);
   }
-  if (list->currentRow() != state.selection) {
+  bool selected = list->selectionModel()->hasSelection();
+  if (list->currentRow() != state.selection || selected != (state.selection >= 0)) {
     list->setCurrentRow(state.selection);
     if (state.selection < 0) list->clearSelection();
   }

@@ -110,13 +110,20 @@ void DialogWindow::Connect(size_t index) {
                 after();
               });
       break;
-    case ControlKind::ListBox:
-      connect(static_cast<QListWidget*>(widget), &QListWidget::currentRowChanged, this,
-              [this, id, after](int row) {
-                CallGuarded([&] { dialog_.UserSelect(id, row); });
-                after();
-              });
+    case ControlKind::ListBox: {
+      // Only a selected entry counts: Qt also moves the current row
+      // without selecting (when the list takes the focus), and a station
+      // list box reports nothing then. A selection the user clears is
+      // shown again from the dialog.
+      auto* list = static_cast<QListWidget*>(widget);
+      connect(list, &QListWidget::itemSelectionChanged, this, [this, id, list, after] {
+        QList<QListWidgetItem*> selected = list->selectedItems();
+        if (!selected.isEmpty())
+          CallGuarded([&] { dialog_.UserSelect(id, list->row(selected.front())); });
+        after();
+      });
       break;
+    }
     case ControlKind::Picture:
       widget->installEventFilter(this);
       break;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QListWidget>
 #include <Qt>
 #include <filesystem>
 #include <map>
@@ -180,6 +183,29 @@ TEST_F(DialogWindowTest, TheUsersInputReachesTheDialogsHandlers) {
   EXPECT_EQ(dialog.IsChecked(kRadioB), 0);
   EXPECT_EQ(probe.Control(kRadioB).check, 0);
   EXPECT_EQ(probe.Control(kRadioA).check, 1);
+}
+
+TEST_F(DialogWindowTest, AListThatTakesTheFocusReportsNoSelection) {
+  // Qt makes the first row current when a list without one gets the
+  // keyboard focus; a station list box selects nothing until the user
+  // chooses an entry.
+  dialog.ListAdd(kList, "one");
+  dialog.ListAdd(kList, "two");
+  WindowProbe probe(dialog);
+  QListWidget* list = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (!list) list = top->findChild<QListWidget*>(QString("control%1").arg(kList));
+  ASSERT_NE(list, nullptr);
+  QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(list, &focus);
+  probe.ProcessEvents();
+  EXPECT_EQ(dialog.selections, 0);
+  EXPECT_EQ(dialog.ListCurSel(kList), -1);
+  EXPECT_EQ(probe.Control(kList).selection, -1);
+
+  probe.SelectRow(kList, 0);
+  EXPECT_EQ(dialog.selections, 1);
+  EXPECT_EQ(dialog.ListCurSel(kList), 0);
 }
 
 TEST_F(DialogWindowTest, InputTheDialogRefusesLeavesNoTraceOnScreen) {

@@ -1,0 +1,225 @@
+// The OK button: a layer file made current, the beam carried through it,
+// and the hand-over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/text_io.h"
+#include "plypicker/plypicker_test_fixture.h"
+#include "testing/exit_code.h"
+
+namespace {
+
+using platform::Icon;
+using Names = std::vector<std::string>;
+
+Names Lines(const std::string& text) {
+  std::istringstream in(text);
+  Names lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class LayerActivationTest : public PlypickerTest {
+ protected:
+  void SetUp() override { WriteStation(); }
+
+  // The files the previous layer set left, to compare after a failure.
+  Names DerivedFiles() const {
+    Names contents;
+    for (const char* name : {"CurrentLayerFileName.dat", "LayerSummary.dat",
+                             "CurrentLayersReversed.dat", "CurrentBeamDELReB.dat"})
+      contents.push_back(folder.Read(name));
+    return contents;
+  }
+};
+
+TEST_F(LayerActivationTest, MakesTheFileCurrentRecomputesTheBeamAndStartsTovrinW) {
+  WriteLayerFile("Thin.lay", {Substrate(), Gold(1), Aluminium(5)});
+  std::string resultBefore = folder.Read("CurrentBeamDELReB.dat");
+  OpenAndSelect("Thin.lay");
+  dialog.UserClick(kActivateButtonId);
+
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thin.lay\n");
+  EXPECT_EQ(folder.Read("LayerSummary.dat"),
+            "silicon   FIX   0  um\ngold   FIX   1  um\naluminium   FIX   5  um\n");
+  EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"),
+            LayerFileText({Aluminium(5), Gold(1), Substrate()}));
+  Names details = Lines(folder.Read("LayerDetails.dat"));
+  ASSERT_FALSE(details.empty());
+  EXPECT_EQ(details[0], "Layer data from file \"Thin.lay\"");
+  EXPECT_NE(std::find(details.begin(), details.end(), "   Layer thickness = 1  um"),
+            details.end());
+
+  // The beam was copied back, carried through the new layers and committed.
+  std::string result = folder.Read("CurrentBeamDELReB.dat");
+  EXPECT_NE(result, resultBefore);
+  EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), result);
+  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), folder.Read("CurrentBeamNZAMeV.dat"));
+  EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), "40Ar 15 MeV/u @ K150\n");
+  EXPECT_GT(BeamEnergyAtDut, 0);
+  EXPECT_NE(Lines(folder.Read("RangeTable.txt"))[0].find(" in silicon at "), std::string::npos);
+
+  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
+  EXPECT_TRUE(dialog.Ended());
+  EXPECT_EQ(dialog.Result(), platform::kIdOk);
+  EXPECT_EQ(backend.ShownBoxes().size(), 1u) << "only the selection box";
+}
+
+TEST_F(LayerActivationTest, TheLayerFileIsFoundInTheUsersFolderInModesZeroAndOne) {
+  WriteStation(1);
+  WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+  ASSERT_TRUE(folder.Exists("users/Thin.lay"));
+  OpenAndSelect("Thin.lay");
+  dialog.UserClick(kActivateButtonId);
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thin.lay\n");
+  EXPECT_EQ(folder.Read("LayerSummary.dat"), "silicon   FIX   0  um\ngold   FIX   1  um\n");
+  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
+}
+
+TEST_F(LayerActivationTest, AnEmptyLayerFileActivatesAnEmptySet) {
+  folder.Write("Empty.lay", "");
+  OpenAndSelect("Empty.lay");
+  dialog.UserClick(kActivateButtonId);
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Empty.lay\n");
+  EXPECT_EQ(folder.Read("LayerSummary.dat"), "");
+  EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"), "");
+  EXPECT_EQ(folder.Read("LayerDetails.dat"), "Layer data from file \"Empty.lay\"\n");
+  // With no layer to pass, the beam's last passage is the (empty) degrader.
+  EXPECT_NE(Lines(folder.Read("RangeTable.txt"))[0].find(" in Al degrader at "),
+            std::string::npos);
+  EXPECT_EQ(backend.ShownBoxes().size(), 1u) << "only the selection box";
+  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
+}
+
+TEST_F(LayerActivationTest, AShortNameInTheMiddleReachesTheDerivedFilesWhole) {
+  // Layer 1 is named with two characters: Plypicker keeps every layer, but
+  // the beam computation ends its list there, so aluminium, met first, is
+  // taken as the substrate.
+  LayerRecord copper = ElementLayer("Cu", 29, 63.546, 8.96, 1);
+  WriteLayerFile("Short.lay", {Substrate(), copper, Aluminium(5)});
+  OpenAndSelect("Short.lay");
+  dialog.UserClick(kActivateButtonId);
+  EXPECT_EQ(folder.Read("LayerSummary.dat"),
+            "silicon   FIX   0  um\nCu   FIX   1  um\naluminium   FIX   5  um\n");
+  EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"),
+            LayerFileText({Aluminium(5), copper, Substrate()}));
+  std::string details = folder.Read("LayerDetails.dat");
+  EXPECT_NE(details.find("Layer 1: Cu\n"), std::string::npos);
+  EXPECT_NE(details.find("Layer 2: aluminium\n"), std::string::npos);
+  EXPECT_NE(Lines(folder.Read("RangeTable.txt"))[0].find(" in aluminium at "), std::string::npos);
+  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
+}
+
+TEST_F(LayerActivationTest, AHundredLayersAreActivatedAndAHundredAndOneEndTheProgram) {
+  WriteLayerFile("Full.lay", std::vector<LayerRecord>(100, Aluminium(0.01)));
+  WriteLayerFile("Many.lay", std::vector<LayerRecord>(101, Aluminium(0.01)));
+  Names before = DerivedFiles();
+  OpenAndSelect("Many.lay");
+  ExpectBox("Number of layers exceeds program design maximum of 100 - load layer program aborted.",
+            Icon::Error);
+  EXPECT_EQ(ExitCodeOf([&] { dialog.UserClick(kActivateButtonId); }), 1);
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_TRUE(backend.ProcessCalls().empty()) << "no successor";
+  EXPECT_EQ(DerivedFiles(), before);
+
+  CPlypickerDlg second;
+  second.Open();
+  ExpectSelectionBox("Full.lay");
+  second.UserSelect(kLayerListId, 1);  // after "Current.lay"
+  second.UserClick(kActivateButtonId);
+  std::string summary = folder.Read("LayerSummary.dat");
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 100);
+  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
+}
+
+TEST_F(LayerActivationTest, ABeamThatStopsInALayerHandsOverToStagehand) {
+  WriteLayerFile("Thick.lay", {Substrate(), Gold(1000)});
+  OpenAndSelect("Thick.lay");
+  backend.ExpectBox({.text = "Beam fully stopped in gold layer.", .icon = Icon::Exclamation});
+  ExpectBox("Not stopped", Icon::Information);
+  dialog.UserClick(kActivateButtonId);
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_EQ(backend.StartedPrograms(), Names{"Stagehand.exe"});
+  EXPECT_EQ(BeamStoppedFlag, 0) << "cleared for the next computation";
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thick.lay\n");
+  EXPECT_TRUE(dialog.Ended());
+  EXPECT_EQ(dialog.Result(), platform::kIdOk);
+}
+
+TEST_F(LayerActivationTest, LayerFileFailuresReturnThroughCancel) {
+  const struct {
+    const char* what;
+    const char* content;  // nullptr: the file is gone after the listing
+    const char* removed;  // a derived file missing at the commit
+    const char* message;
+  } cases[] = {
+      {"gone", nullptr, nullptr,
+       "Error opening file Stack.lay - layer information remains unchanged."},
+      {"broken", "silicon\n2.33\t1\t0\n14\n", nullptr,
+       "Error reading file Stack.lay - layer information remains unchanged."},
+      {"commit", "", "LayerSummary.dat",
+       "Error deleting file LayerSummary.dat - please fix the problem and restart the program."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    WriteStation();
+    folder.Write("Stack.lay", c.content ? c.content : "");
+    CPlypickerDlg opened;
+    opened.Open();
+    if (!c.content) std::filesystem::remove("Stack.lay");
+    if (c.removed) std::filesystem::remove(c.removed);
+    desk.ExpectBox({.text = "File Stack.lay has been selected."});
+    opened.UserSelect(kLayerListId, 1);  // after "Current.lay"
+    desk.ExpectBox({.text = c.message, .caption = "Plypicker", .icon = Icon::Error});
+    EXPECT_EQ(ExitCodeOf([&] { opened.UserClick(kActivateButtonId); }), 1);
+    EXPECT_EQ(desk.PendingBoxes(), 0u);
+    EXPECT_EQ(desk.StartedPrograms(), Names{"TovrinW.exe"});
+    EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"),
+              LayerFileText({Aluminium(10), Substrate()}));
+  }
+}
+
+TEST_F(LayerActivationTest, FailuresAfterTheCommitsEndWithoutSuccessor) {
+  const struct {
+    const char* removed;
+    std::string message;
+  } cases[] = {
+      {"CurrentBeamDELReB.dat", OpeningErrorText("CurrentBeamDELReB.dat")},
+      {"CurrentBeamName.dat", OpeningErrorText("CurrentBeamName.dat")},
+      {"CyclotronInUse.dat", OpeningErrorText("CyclotronInUse.dat")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.removed);
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    WriteStation();
+    WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+    CPlypickerDlg opened;
+    opened.Open();
+    std::filesystem::remove(c.removed);
+    desk.ExpectBox({.text = "File Thin.lay has been selected."});
+    opened.UserSelect(kLayerListId, 1);
+    desk.ExpectBox({.text = c.message, .icon = Icon::Error});
+    EXPECT_EQ(ExitCodeOf([&] { opened.UserClick(kActivateButtonId); }), 1);
+    EXPECT_EQ(desk.PendingBoxes(), 0u);
+    EXPECT_TRUE(desk.ProcessCalls().empty());
+    EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thin.lay\n") << "already current";
+  }
+}
+
+TEST_F(LayerActivationTest, AMissingStationModeFileEndsTheProgramBeforeAnythingIsWritten) {
+  WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+  Names before = DerivedFiles();
+  OpenAndSelect("Thin.lay");
+  std::filesystem::remove("DemoStatus.dat");
+  ExpectBox(OpeningErrorText("DemoStatus.dat"), Icon::Error);
+  EXPECT_EQ(ExitCodeOf([&] { dialog.UserClick(kActivateButtonId); }), 1);
+  EXPECT_TRUE(backend.ProcessCalls().empty());
+  EXPECT_EQ(DerivedFiles(), before);
+}
+
+}  // namespace

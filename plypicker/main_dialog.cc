@@ -1,0 +1,158 @@
+#include "plypicker/main_dialog.h"
+
+#include <fstream>
+
+#include "common/beam_at_target.h"
+#include "common/beam_files.h"
+#include "common/derived_layer_files.h"
+#include "common/dialog_frame.h"
+#include "common/file_viewer.h"
+#include "common/help_page.h"
+#include "common/layer_record.h"
+#include "common/layer_reports.h"
+#include "common/messages.h"
+#include "common/name_buffer.h"
+#include "common/program_starter.h"
+#include "common/station_files.h"
+#include "common/station_mode.h"
+#include "platform/program_exit.h"
+#include "plypicker/layer_file_list.h"
+#include "plypicker/main_dialog_template.h"
+
+namespace {
+
+constexpr const char* kSummaryCopy = "LayerSummary.tmp";
+constexpr const char* kUnchanged = " - layer information remains unchanged.";
+
+void ShowError(platform::Dialog* owner, const std::string& text) {
+  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Error);
+}
+
+void ReadStationModeOrExit(platform::Dialog* owner) {
+  if (!ReadStationMode(StationMode)) FailFatally(owner, OpeningErrorText(kStationModeFile));
+}
+
+}  // namespace
+
+CPlypickerDlg::CPlypickerDlg() : platform::Dialog(PlypickerDialogTemplate()) {
+  OnSelChange(kLayerListId, [this] { OnLbnSelchangeLayerList(); });
+  OnClicked(kBrowseButtonId, [this] { OnBnClickedBrowse(); });
+  OnClicked(kActivateButtonId, [this] { OnBnClickedOk(); });
+  OnClicked(kHelpButtonId, [this] { OpenHelpPage(this, "Plypicker.htm"); });
+}
+
+bool CPlypickerDlg::OnInitDialog() {
+  SetUpDialogFrame(*this, kPlypickerAbout);
+  ReadStationModeOrExit(this);
+  FillLayerList();
+  ReadCyclotronInUseOrExit(this, m_nCyclotron);
+  DegraderFoilCount = DegraderFoilCountFor(m_nCyclotron);
+  return true;
+}
+
+void CPlypickerDlg::FillLayerList() {
+  ListClear(kLayerListId);
+  for (const std::string& name : LayerFileNames(UserFolderPrefix())) ListAdd(kLayerListId, name);
+}
+
+void CPlypickerDlg::OnLbnSelchangeLayerList() {
+  int index = ListCurSel(kLayerListId);
+  if (index < 0) FailFatally(this, "Error selecting file from the list.");
+  SelectedLayerFileName = ListText(kLayerListId, index);
+  ShowMessage(this, "File " + SelectedLayerFileName + " has been selected.",
+              platform::Buttons::Ok, platform::Icon::None);
+}
+
+bool CPlypickerDlg::FileSelected() {
+  if (!SelectedLayerFileName.empty()) return true;
+  ShowMessage(this, "No file selected - request ignored.", platform::Buttons::Ok,
+              platform::Icon::Exclamation);
+  return false;
+}
+
+std::string CPlypickerDlg::SelectedLayerFilePath() {
+  ReadStationModeOrExit(this);
+  WorkString = UserFolderPrefix() + SelectedLayerFileName;
+  CopyWorkStringToBuffer();
+  return CommandBuffer;
+}
+
+void CPlypickerDlg::OnBnClickedBrowse() {
+  if (!FileSelected()) return;
+  if (!WriteSummaryCopy(SelectedLayerFilePath())) return OnCancel();
+  // The derived ".dat" files stay as they are; only the staging copy is
+  // shown, and Plypicker stays open.
+  WorkString = kSummaryCopy;
+  ViewFileCopy(this);
+}
+
+bool CPlypickerDlg::WriteSummaryCopy(const std::string& path) {
+  std::ifstream layers(path);
+  if (!layers) {
+    ShowError(this, "Error opening file " + path + kUnchanged);
+    return false;
+  }
+  std::ofstream summary(kSummaryCopy, std::ios::trunc);
+  if (!summary) {
+    ShowError(this, std::string("Error opening file ") + kSummaryCopy + kUnchanged);
+    return false;
+  }
+  LayerTable table;
+  switch (ReadLayerRecords(layers, EndOfListRule::kEndOfFile, table)) {
+    case LayerReadStatus::kTooMany:
+      FailFatally(this, "Number of layers exceeds program design maximum of 100 - load layer "
+                        "program aborted.");
+    case LayerReadStatus::kMalformed:
+      // A broken record is reported as the layer set's regeneration
+      // reports it, rather than summarised as if it were whole.
+      ShowError(this, "Error reading file " + path + kUnchanged);
+      return false;
+    case LayerReadStatus::kComplete:
+      break;
+  }
+  for (int k = 0; k <= table.last; ++k)
+    WriteLayerSummaryLine(summary, table.layers[k], kPlypickerUnitNames);
+  return true;
+}
+
+void CPlypickerDlg::OnBnClickedOk() {
+  if (!FileSelected()) return;
+  std::string path = SelectedLayerFilePath();
+  switch (RegenerateDerivedLayerFiles(this, path, SelectedLayerFileName, kPlypickerUnitNames)) {
+    case RegenerationResult::kAbandoned:
+      return OnCancel();
+    case RegenerationResult::kFatal:
+      EndDialog(platform::kIdCancel);
+      platform::FatalExit(1);
+    case RegenerationResult::kDone:
+      break;
+  }
+  // The beam-at-target computation reads the ".tmp" beam files: give it
+  // the committed beam to carry through the new layers.
+  CopyBeamFilesBack(this);
+  ReadCyclotronInUseOrExit(this, m_nCyclotron);
+  RecomputeBeamAtTarget(this);
+  StartSuccessorAndClose();
+}
+
+void CPlypickerDlg::StartSuccessorAndClose() {
+  if (BeamStoppedFlag) {
+    ShowMessage(this, "Not stopped", platform::Buttons::Ok, platform::Icon::Information);
+    BeamStoppedFlag = 0;
+    StartSuccessor(this, "Stagehand.exe");
+  } else {
+    StartSuccessor(this, "TovrinW.exe");
+  }
+  EndDialog(platform::kIdOk);
+}
+
+void CPlypickerDlg::OnCancel() {
+  StartSuccessor(this, "TovrinW.exe");
+  EndDialog(platform::kIdCancel);
+  platform::FatalExit(1);
+}
+
+void CPlypickerDlg::OnSysCommand(int command) {
+  // The desktop handles its own commands (move, minimise, close) itself.
+  HandleAboutCommand(command, kPlypickerAbout);
+}

@@ -1,0 +1,62 @@
+#include "plypicker/main_dialog_template.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlSpec;
+
+const ControlSpec* Find(const platform::DialogTemplate& t, int id) {
+  for (const ControlSpec& spec : t.controls)
+    if (spec.id == id) return &spec;
+  return nullptr;
+}
+
+TEST(PlypickerTemplateTest, HoldsTheListAndTheFourButtons) {
+  platform::DialogTemplate t = PlypickerDialogTemplate();
+  EXPECT_EQ(t.id, 102);
+  EXPECT_EQ(t.title, "Plypicker");
+  const struct {
+    int id;
+    ControlKind kind;
+    const char* caption;
+  } rows[] = {{1017, ControlKind::ListBox, ""},
+              {1011, ControlKind::PushButton, "OK"},
+              {1012, ControlKind::PushButton, "Browse"},
+              {2, ControlKind::PushButton, "Cancel"},
+              {57670, ControlKind::PushButton, "Help"}};
+  for (const auto& row : rows) {
+    const ControlSpec* spec = Find(t, row.id);
+    ASSERT_NE(spec, nullptr) << row.id;
+    EXPECT_EQ(spec->kind, row.kind) << row.id;
+    EXPECT_EQ(spec->caption, row.caption) << row.id;
+    EXPECT_EQ(spec->style & (platform::kHidden | platform::kDisabled), 0u) << row.id;
+  }
+  EXPECT_EQ(Find(t, 1017)->style,
+            platform::kSorted | platform::kNotify | platform::kVerticalScroll);
+  EXPECT_EQ(Find(t, platform::kIdOk), nullptr) << "Enter falls to the dialog's own OK";
+  for (const ControlSpec& spec : t.controls)
+    EXPECT_EQ(spec.style & platform::kDefaultButton, 0u) << spec.id;
+}
+
+TEST(PlypickerTemplateTest, TheGroupBoxHoldsTheListAndTheButtonsStandBesideIt) {
+  platform::DialogTemplate t = PlypickerDialogTemplate();
+  const ControlSpec& group = t.controls.front();
+  ASSERT_EQ(group.kind, ControlKind::GroupBox);
+  EXPECT_EQ(group.caption, "Click the file name from the list below to select the file.");
+  platform::Rect list = Find(t, 1017)->rect;
+  EXPECT_GT(list.x, group.rect.x);
+  EXPECT_GT(list.y, group.rect.y);
+  EXPECT_LT(list.x + list.width, group.rect.x + group.rect.width);
+  EXPECT_LT(list.y + list.height, group.rect.y + group.rect.height);
+  for (const ControlSpec& spec : t.controls) {
+    EXPECT_LE(spec.rect.x + spec.rect.width, t.width) << spec.id;
+    EXPECT_LE(spec.rect.y + spec.rect.height, t.height) << spec.id;
+    if (spec.kind == ControlKind::PushButton) {
+      EXPECT_GT(spec.rect.x, group.rect.x + group.rect.width) << spec.id;
+    }
+  }
+}
+
+}  // namespace

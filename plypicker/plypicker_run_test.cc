@@ -1,0 +1,111 @@
+// The built Plypicker run for real, headless, in a station working folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/text_io.h"
+#include "platform/process.h"
+#include "plypicker/plypicker_test_fixture.h"
+#include "testing/program_run.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class PlypickerRunTest : public PlypickerTest {
+ protected:
+  void SetUp() override {
+    WriteStation();
+    WriteLayerFile("Thin.lay", {Substrate(), Gold(2), Aluminium(20)});
+  }
+};
+
+TEST_F(PlypickerRunTest, ASelectedFileBecomesCurrentAndTovrinWIsStarted) {
+  std::string rangeTableBefore = folder.Read("RangeTable.txt");
+  ProgramRun run = RunProgramScripted("Plypicker",
+                                      "box Ok File Thin.lay has been selected.\n"
+                                      "select 1017 1\n"
+                                      "click 1011\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.starts, Names{"TovrinW.exe"});
+
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thin.lay\n");
+  EXPECT_EQ(folder.Read("LayerSummary.dat"),
+            "silicon   FIX   0  um\ngold   FIX   2  um\naluminium   FIX   20  um\n");
+  EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"),
+            LayerFileText({Aluminium(20), Gold(2), Substrate()}));
+  std::string details = folder.Read("LayerDetails.dat");
+  EXPECT_EQ(details.rfind("Layer data from file \"Thin.lay\"\n\nLayer 0: silicon\n", 0), 0u);
+  EXPECT_NE(details.find("Layer 2: aluminium\n"), std::string::npos);
+  EXPECT_NE(details.find("   Layer thickness = 20  um\n"), std::string::npos);
+  for (const char* tmp : {"filays.tmp", "LayerSummary.tmp", "CurrentLayersReversed.tmp"})
+    EXPECT_FALSE(folder.Exists(tmp)) << tmp;
+
+  // The committed beam carried through the new layers and committed again.
+  std::istringstream result(folder.Read("CurrentBeamDELReB.dat"));
+  std::vector<double> fields;
+  for (double value; result >> value;) fields.push_back(value);
+  ASSERT_EQ(fields.size(), 7u);
+  EXPECT_EQ(fields[0], 54);
+  EXPECT_GT(fields[2], 0.5 * kArgonEnergy);  // energy at the device
+  EXPECT_LT(fields[2], kArgonEnergy);
+  EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), folder.Read("CurrentBeamDELReB.dat"));
+  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"),
+            "54   18   " + FormatDefault(kArgonMass) + "   " + FormatDefault(kArgonEnergy) + "\n");
+  EXPECT_EQ(folder.Read("CurrentBeamName.dat"), "40Ar 15 MeV/u @ K150\n");
+  std::string rangeTable = folder.Read("RangeTable.txt");
+  EXPECT_NE(rangeTable, rangeTableBefore);
+  EXPECT_EQ(rangeTable.rfind("40Ar 15 MeV/u @ K150   at ", 0), 0u);
+  EXPECT_NE(rangeTable.find(StringPrintf("(%.0f MeV)   in silicon at", fields[2])),
+            std::string::npos);
+}
+
+TEST_F(PlypickerRunTest, CancelStartsTovrinWAndEndsWithCodeOne) {
+  std::string summaryBefore = folder.Read("LayerSummary.dat");
+  ProgramRun run = RunProgramScripted("Plypicker", "click 2\n");
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  EXPECT_EQ(run.starts, Names{"TovrinW.exe"});
+  EXPECT_EQ(folder.Read("LayerSummary.dat"), summaryBefore);
+}
+
+TEST_F(PlypickerRunTest, EnterEndsWithCodeZeroAndStartsNothing) {
+  ProgramRun run = RunProgramScripted("Plypicker",
+                                      "box Ok File Thin.lay has been selected.\n"
+                                      "select 1017 1\n"
+                                      "enter\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_TRUE(run.starts.empty());
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Current.lay\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlypickerDemoTest, TheDemoFolderOffersLayerFilesToChooseFrom) {
+  WorkingFolder folder;
+  std::filesystem::path demo = folder.path() / "demo";
+  setenv("TOVRIN_STATION_DATA", TOVRIN_STATION_DATA, 1);
+  ASSERT_EQ(platform::RunAndWaitFor(
+                {"/bin/sh", TOVRIN_SOURCE_DIR "/scripts/make_demo_folder.sh", demo.string()}),
+            0);
+  std::filesystem::current_path(demo);
+  // Listed: BareDie.lay, BeamTest.lay, Kapton.lay.
+  ProgramRun run = RunProgramScripted("Plypicker",
+                                      "box Ok File Kapton.lay has been selected.\n"
+                                      "select 1017 2\n"
+                                      "click 1011\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.starts, std::vector<std::string>{"TovrinW.exe"});
+  std::ifstream name("CurrentLayerFileName.dat"), summary("LayerSummary.dat");
+  std::stringstream names, lines;
+  names << name.rdbuf();
+  lines << summary.rdbuf();
+  EXPECT_EQ(names.str(), "Kapton.lay\n");
+  EXPECT_EQ(lines.str(), "Silicon   FIX   0  um\nPolyimide   ROT   25  um\n");
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// What Plypicker's tests share: a headless desktop, a station working
+// folder with a beam and a current layer set, the dialog, and a fresh
+// program state.
+#ifndef TOVRIN_PLYPICKER_PLYPICKER_TEST_FIXTURE_H_
+#define TOVRIN_PLYPICKER_PLYPICKER_TEST_FIXTURE_H_
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/beam_at_target.h"
+#include "common/layer_record.h"
+#include "common/messages.h"
+#include "common/station_mode.h"
+#include "platform/headless_backend.h"
+#include "plypicker/main_dialog.h"
+#include "plypicker/main_dialog_template.h"
+#include "testing/station_folder.h"
+
+constexpr double kArgonMass = 39.9624;
+constexpr double kArgonEnergy = 15 * kArgonMass;  // MeV, 15 MeV/u
+
+inline LayerRecord Substrate() { return ElementLayer("silicon", 14, 28.0855, 2.33, 0); }
+inline LayerRecord Aluminium(double um) { return ElementLayer("aluminium", 13, 26.982, 2.702, um); }
+inline LayerRecord Gold(double um) { return ElementLayer("gold", 79, 196.967, 19.32, um); }
+
+// A layer file's text: the records in upstream order.
+inline std::string LayerFileText(const std::vector<LayerRecord>& upstream) {
+  std::ostringstream out;
+  for (const LayerRecord& layer : upstream) WriteLayerRecord(out, layer);
+  return out.str();
+}
+
+class PlypickerTest : public ::testing::Test {
+ protected:
+  PlypickerTest() {
+    MessageCaption = "Plypicker";
+    StationMode = 3;
+    BeamStoppedFlag = 0;
+    BeamCalculationOk = 1;
+    DegraderFoilCount = 10;
+  }
+
+  // The station in the given mode with a committed argon beam and "Current.lay"
+  // (silicon behind 10 um of aluminium) as the current layer set.
+  void WriteStation(int mode = 3) {
+    setup.mode = mode;
+    WriteStationFiles(folder, setup);
+    WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
+    // The results the last computation committed, to be recomputed.
+    folder.Write("CurrentBeamDELReB.dat", "54   0   500   10   100   599.436   50\n");
+    WriteLayerSet(folder, "Current.lay", {Substrate(), Aluminium(10)}, mode <= 1);
+  }
+
+  // Writes a layer file into the user folder of the station's mode.
+  void WriteLayerFile(const std::string& name, const std::vector<LayerRecord>& upstream) {
+    folder.Write(UserFolder() + name, LayerFileText(upstream));
+  }
+  std::string UserFolder() const { return setup.mode <= 1 ? "users/" : ""; }
+
+  void ExpectBox(const std::string& text, platform::Icon icon) {
+    backend.ExpectBox({.text = text, .caption = "Plypicker", .buttons = platform::Buttons::Ok,
+                       .icon = icon});
+  }
+  void ExpectSelectionBox(const std::string& name) {
+    ExpectBox("File " + name + " has been selected.", platform::Icon::None);
+  }
+
+  // Opens the dialog and selects the named file as the user would.
+  void OpenAndSelect(const std::string& name) {
+    dialog.Open();
+    ExpectSelectionBox(name);
+    dialog.UserSelect(kLayerListId, IndexOf(name));
+  }
+  int IndexOf(const std::string& name) const {
+    const std::vector<std::string>& items = dialog.State(kLayerListId).items;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i] == name) return static_cast<int>(i);
+    ADD_FAILURE() << name << " is not listed";
+    return -1;
+  }
+
+  StationSetup setup;
+  platform::HeadlessBackend backend;
+  platform::ScopedBackend installed{backend};
+  WorkingFolder folder;
+  CPlypickerDlg dialog;
+};
+
+#endif  // TOVRIN_PLYPICKER_PLYPICKER_TEST_FIXTURE_H_
