@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds TovrinW, makes a fresh demo working folder (demo/, see
+# Builds the programs, makes a fresh demo working folder (demo/, see
 # make_demo_folder.sh) and starts TovrinW in it, in a real window.
 #
 # Without a display, TovrinW runs offscreen for a few seconds and leaves a
@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target TovrinW
+cmake --build build -j "$(nproc)" --target TovrinW IonpickerK150 Plypicker
 ./scripts/make_demo_folder.sh demo
 cd demo
 

@@ -86,14 +86,18 @@ N
 END
 
 # The current beam and where it stands after the degrader and the layers.
-printf '53   18   39.9624   595.44\n' > CurrentBeamNZAMeV.dat
-printf '%-22s\n' '40Ar 14.9 MeV/u @ K150' > CurrentBeamName.dat
-printf '53   0   582.1   9.62   232.4   595.44   61.5\n' > CurrentBeamDELReB.dat
+printf '66   18   39.9624   599.436\n' > CurrentBeamNZAMeV.dat
+printf '%-22s\n' '15.0 MeV/u 40Ar @ K150' > CurrentBeamName.dat
+printf '66   0   593.642   7.75799   225.675   599.436   28.3733\n' > CurrentBeamDELReB.dat
+# The staging copies a beam selection leaves behind.
+printf '66   18   39.9624   599.436' > CurrentBeamNZAMeV.tmp
+cp CurrentBeamName.dat CurrentBeamName.tmp
+cp CurrentBeamDELReB.dat CurrentBeamDELReB.tmp
 
 # Detector bias settings: beam number, energy 1, nine voltages at energy 1,
 # nine at energy 2, energy 2.
 cat > DetectorBiasLog.dat <<'END'
-53 400 410 402 399 405 395 388 370 391 380 330 322 319 325 315 308 290 311 300 700
+66 400 410 402 399 405 395 388 370 391 380 330 322 319 325 315 308 290 311 300 700
 58 300 450 440 445 452 430 425 410 431 420 380 372 375 381 360 355 342 361 350 900
 END
 
@@ -102,7 +106,7 @@ END
 layer_silicon='Silicon
 2.321	1	1
 14	28.0855	1	1
-500	28.0855	0'
+0	28.0855	0'
 layer_oxide='Silicon dioxide
 2.2	2	1
 14	28.0855	1	0.467435
@@ -116,7 +120,7 @@ printf '%s\n%s\n%s\n' "$layer_silicon" "$layer_oxide" "$layer_aluminium" > BeamT
 printf '%s\n%s\n%s\n' "$layer_aluminium" "$layer_oxide" "$layer_silicon" > CurrentLayersReversed.dat
 printf 'BeamTest.lay\n' > CurrentLayerFileName.dat
 cat > LayerSummary.dat <<'END'
-Silicon   ROT   500 um
+Silicon   ROT   0 um
 Silicon dioxide   ROT   1 um
 Aluminum   ROT   2 um
 END
@@ -137,7 +141,7 @@ details_end() {  # total-molar-mass thickness
   printf 'Layer data from file "BeamTest.lay"\n'
   details_layer 0 Silicon 2.321 1
   details_element 1 silicon 14 28.0855 1 1
-  details_end 28.0855 500
+  details_end 28.0855 0
   details_layer 1 'Silicon dioxide' 2.2 2
   details_element 1 silicon 14 28.0855 1 0.467435
   details_element 2 oxygen 8 15.9994 2 0.532565

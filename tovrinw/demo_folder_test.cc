@@ -7,9 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/beam_at_target.h"
+#include "common/messages.h"
 #include "common/station_files.h"
 #include "common/station_mode.h"
 #include "common/text_io.h"
+#include "platform/headless_backend.h"
 #include "platform/process.h"
 #include "testing/working_folder.h"
 
@@ -115,12 +118,25 @@ TEST_F(DemoFolderTest, TheBeamFilesDescribeOneBeam) {
   EXPECT_TRUE(found);
 }
 
+TEST_F(DemoFolderTest, TheCommittedBeamIsWhatTheComputationGives) {
+  std::string committed = Lines("CurrentBeamDELReB.dat")[0];
+  platform::HeadlessBackend backend;
+  platform::ScopedBackend installed(backend);
+  MessageCaption = "Tovrin";
+  ASSERT_TRUE(ReadStationMode(StationMode));
+  DegraderFoilCount = 6;
+  BeamStoppedFlag = 0;
+  EXPECT_TRUE(RecomputeBeamAtTarget(nullptr).committed);
+  EXPECT_EQ(BeamStoppedFlag, 0) << "the demo beam reaches the device";
+  EXPECT_EQ(Lines("CurrentBeamDELReB.dat")[0], committed);
+}
+
 TEST_F(DemoFolderTest, TheDerivedLayerFilesFollowTheLayerFile) {
   EXPECT_EQ(Lines("CurrentLayerFileName.dat"), std::vector<std::string>{"BeamTest.lay"});
   std::vector<std::string> layers = Lines("BeamTest.lay");  // mode 3: working folder
   std::vector<std::string> summary = Lines("LayerSummary.dat");
   ASSERT_EQ(summary.size(), 3u);
-  EXPECT_EQ(summary[0], "Silicon   ROT   500 um");
+  EXPECT_EQ(summary[0], "Silicon   ROT   0 um");
   std::vector<std::string> reversed = Lines("CurrentLayersReversed.dat");
   ASSERT_EQ(reversed.size(), layers.size());
   EXPECT_EQ(layers.front(), "Silicon");
