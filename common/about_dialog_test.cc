@@ -35,8 +35,8 @@ TEST(AboutDialogTest, EachProgramGetsItsOwnTitleAndVersionLine) {
 TEST(AboutDialogTest, ShowsTheProgramIconAndAnOkButtonTakenByEnter) {
   CAboutDlg about(kTovrinWAbout);
   bool hasIcon = false;
-  for (const platform::ControlSpec& spec : about.Controls())
-    hasIcon |= spec.kind == ControlKind::Picture && spec.bitmap == platform::kProgramIcon;
+  for (const platform::ControlSpec& declared : about.Controls())
+    hasIcon |= declared.kind == ControlKind::Picture && declared.bitmap == platform::kProgramIcon;
   EXPECT_TRUE(hasIcon);
   const platform::ControlSpec& ok = about.Spec(platform::kIdOk);
   EXPECT_EQ(ok.kind, ControlKind::PushButton);

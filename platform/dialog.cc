@@ -55,14 +55,14 @@ void DataExchange::TextLimit(int id, size_t limit) {
 Dialog::Dialog(DialogTemplate tmpl) : template_(std::move(tmpl)) {
   states_.resize(template_.controls.size());
   for (size_t i = 0; i < states_.size(); ++i) {
-    const ControlSpec& spec = template_.controls[i];
+    const ControlSpec& declared = template_.controls[i];
     ControlState& state = states_[i];
-    state.visible = !(spec.style & kHidden);
-    state.enabled = !(spec.style & kDisabled);
-    state.readOnlyLook = spec.kind == ControlKind::ReadOnlyEdit;
-    state.bitmap = spec.bitmap;
-    if (!IsEdit(spec.kind) && spec.kind != ControlKind::ListBox)
-      state.text = spec.caption;
+    state.visible = !(declared.style & kHidden);
+    state.enabled = !(declared.style & kDisabled);
+    state.readOnlyLook = declared.kind == ControlKind::ReadOnlyEdit;
+    state.bitmap = declared.bitmap;
+    if (!IsEdit(declared.kind) && declared.kind != ControlKind::ListBox)
+      state.text = declared.caption;
   }
 }
 
@@ -264,18 +264,18 @@ void Dialog::CheckRadioInGroup(int id) {
          template_.controls[first - 1].kind == ControlKind::RadioButton)
     --first;
   for (size_t i = first; i < template_.controls.size(); ++i) {
-    const ControlSpec& spec = template_.controls[i];
-    if (spec.kind != ControlKind::RadioButton ||
-        (i > first && (spec.style & kGroupStart)))
+    const ControlSpec& declared = template_.controls[i];
+    if (declared.kind != ControlKind::RadioButton ||
+        (i > first && (declared.style & kGroupStart)))
       break;
-    CheckItem(spec.id, i == index ? 1 : 0);
+    CheckItem(declared.id, i == index ? 1 : 0);
   }
 }
 
 void Dialog::UserClick(int id) {
   if (!TakesInput(id)) return;
-  const ControlSpec& spec = Spec(id);
-  switch (spec.kind) {
+  const ControlSpec& declared = Spec(id);
+  switch (declared.kind) {
     case ControlKind::CheckBox:
       CheckItem(id, IsChecked(id) ? 0 : 1);
       break;
@@ -283,7 +283,7 @@ void Dialog::UserClick(int id) {
       CheckRadioInGroup(id);
       break;
     case ControlKind::Picture:
-      if (!(spec.style & kNotify)) return;
+      if (!(declared.style & kNotify)) return;
       break;
     case ControlKind::PushButton:
       break;
@@ -347,9 +347,9 @@ void Dialog::UserSelect(int id, int index) {
 
 void Dialog::UserEnter() {
   // Enter presses the default button, or OK when there is none.
-  for (const ControlSpec& spec : template_.controls) {
-    if (spec.kind == ControlKind::PushButton && (spec.style & kDefaultButton)) {
-      if (TakesInput(spec.id)) UserCommand(spec.id);
+  for (const ControlSpec& declared : template_.controls) {
+    if (declared.kind == ControlKind::PushButton && (declared.style & kDefaultButton)) {
+      if (TakesInput(declared.id)) UserCommand(declared.id);
       return;
     }
   }

@@ -8,8 +8,8 @@ using platform::ControlKind;
 using platform::ControlSpec;
 
 const ControlSpec* Find(const platform::DialogTemplate& t, int id) {
-  for (const ControlSpec& spec : t.controls)
-    if (spec.id == id) return &spec;
+  for (const ControlSpec& declared : t.controls)
+    if (declared.id == id) return &declared;
   return nullptr;
 }
 
@@ -27,17 +27,17 @@ TEST(PlypickerTemplateTest, HoldsTheListAndTheFourButtons) {
               {2, ControlKind::PushButton, "Cancel"},
               {57670, ControlKind::PushButton, "Help"}};
   for (const auto& row : rows) {
-    const ControlSpec* spec = Find(t, row.id);
-    ASSERT_NE(spec, nullptr) << row.id;
-    EXPECT_EQ(spec->kind, row.kind) << row.id;
-    EXPECT_EQ(spec->caption, row.caption) << row.id;
-    EXPECT_EQ(spec->style & (platform::kHidden | platform::kDisabled), 0u) << row.id;
+    const ControlSpec* declared = Find(t, row.id);
+    ASSERT_NE(declared, nullptr) << row.id;
+    EXPECT_EQ(declared->kind, row.kind) << row.id;
+    EXPECT_EQ(declared->caption, row.caption) << row.id;
+    EXPECT_EQ(declared->style & (platform::kHidden | platform::kDisabled), 0u) << row.id;
   }
   EXPECT_EQ(Find(t, 1017)->style,
             platform::kSorted | platform::kNotify | platform::kVerticalScroll);
   EXPECT_EQ(Find(t, platform::kIdOk), nullptr) << "Enter falls to the dialog's own OK";
-  for (const ControlSpec& spec : t.controls)
-    EXPECT_EQ(spec.style & platform::kDefaultButton, 0u) << spec.id;
+  for (const ControlSpec& declared : t.controls)
+    EXPECT_EQ(declared.style & platform::kDefaultButton, 0u) << declared.id;
 }
 
 TEST(PlypickerTemplateTest, TheGroupBoxHoldsTheListAndTheButtonsStandBesideIt) {
@@ -50,11 +50,11 @@ TEST(PlypickerTemplateTest, TheGroupBoxHoldsTheListAndTheButtonsStandBesideIt) {
   EXPECT_GT(list.y, group.rect.y);
   EXPECT_LT(list.x + list.width, group.rect.x + group.rect.width);
   EXPECT_LT(list.y + list.height, group.rect.y + group.rect.height);
-  for (const ControlSpec& spec : t.controls) {
-    EXPECT_LE(spec.rect.x + spec.rect.width, t.width) << spec.id;
-    EXPECT_LE(spec.rect.y + spec.rect.height, t.height) << spec.id;
-    if (spec.kind == ControlKind::PushButton) {
-      EXPECT_GT(spec.rect.x, group.rect.x + group.rect.width) << spec.id;
+  for (const ControlSpec& declared : t.controls) {
+    EXPECT_LE(declared.rect.x + declared.rect.width, t.width) << declared.id;
+    EXPECT_LE(declared.rect.y + declared.rect.height, t.height) << declared.id;
+    if (declared.kind == ControlKind::PushButton) {
+      EXPECT_GT(declared.rect.x, group.rect.x + group.rect.width) << declared.id;
     }
   }
 }

@@ -121,8 +121,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 std::vector<ControlSpec> GroupBoxes(const platform::DialogTemplate& t) {
   std::vector<ControlSpec> groups;
-  for (const ControlSpec& spec : t.controls)
-    if (spec.kind == ControlKind::GroupBox) groups.push_back(spec);
+  for (const ControlSpec& declared : t.controls)
+    if (declared.kind == ControlKind::GroupBox) groups.push_back(declared);
   return groups;
 }
 
@@ -147,29 +147,29 @@ TEST(MainDialogTemplateTest, FrameAndCount) {
 TEST(MainDialogTemplateTest, EveryAddressedControlHasItsKindCaptionStateAndGroup) {
   platform::DialogTemplate t = MainDialogTemplate();
   std::map<int, const ControlSpec*> byId;
-  for (const ControlSpec& spec : t.controls) {
-    if (spec.id == kNoId) continue;
-    EXPECT_TRUE(byId.emplace(spec.id, &spec).second) << "id used twice: " << spec.id;
+  for (const ControlSpec& declared : t.controls) {
+    if (declared.id == kNoId) continue;
+    EXPECT_TRUE(byId.emplace(declared.id, &declared).second) << "id used twice: " << declared.id;
   }
   EXPECT_EQ(byId.size(), std::size(kControls));
   for (const Expected& e : kControls) {
     SCOPED_TRACE(e.id);
     ASSERT_TRUE(byId.count(e.id));
-    const ControlSpec& spec = *byId[e.id];
-    EXPECT_EQ(spec.kind, e.kind);
-    EXPECT_EQ(spec.caption, e.caption);
-    EXPECT_EQ(spec.style & (H | D), e.style & (H | D));
-    EXPECT_EQ(spec.style & e.style, e.style);
-    EXPECT_EQ(spec.bitmap, e.bitmap);
-    EXPECT_EQ(GroupOf(t, spec), e.group);
+    const ControlSpec& declared = *byId[e.id];
+    EXPECT_EQ(declared.kind, e.kind);
+    EXPECT_EQ(declared.caption, e.caption);
+    EXPECT_EQ(declared.style & (H | D), e.style & (H | D));
+    EXPECT_EQ(declared.style & e.style, e.style);
+    EXPECT_EQ(declared.bitmap, e.bitmap);
+    EXPECT_EQ(GroupOf(t, declared), e.group);
   }
 }
 
 TEST(MainDialogTemplateTest, TheLabelsAndGroupsTheUserReadsAreThere) {
   platform::DialogTemplate t = MainDialogTemplate();
   std::multiset<std::string> captions;
-  for (const ControlSpec& spec : t.controls)
-    if (spec.id == kNoId) captions.insert(spec.caption);
+  for (const ControlSpec& declared : t.controls)
+    if (declared.id == kNoId) captions.insert(declared.caption);
   for (const char* text :
        {"Log file:", "Beam:", "Al degrader (mil):", "Beam energy (MeV/u):",
         "Beam energy (MeV):", "Target substrate:", "Nominal LET (MeVcm\xB2/mg):",
@@ -186,8 +186,8 @@ TEST(MainDialogTemplateTest, TheLabelsAndGroupsTheUserReadsAreThere) {
 TEST(MainDialogTemplateTest, TheAxisRowsStandInScreenOrderXYZTUVSR) {
   platform::DialogTemplate t = MainDialogTemplate();
   auto top = [&](int id) {
-    for (const ControlSpec& spec : t.controls)
-      if (spec.id == id) return spec.rect.y;
+    for (const ControlSpec& declared : t.controls)
+      if (declared.id == id) return declared.rect.y;
     return -1;
   };
   const int positions[] = {1020, 1021, 1023, 1024, 1025, 1026, 1027, 1028};
@@ -222,10 +222,10 @@ TEST(MainDialogTemplateTest, ControlsLieInsideTheDialogWithoutOverlapping) {
 TEST(MainDialogTemplateTest, TheDecorationIsAmongTheOperatorsControlsAndTheBannerBelow) {
   platform::DialogTemplate t = MainDialogTemplate();
   Rect operatorGroup, banner, decoration;
-  for (const ControlSpec& spec : t.controls) {
-    if (spec.caption == kOperator) operatorGroup = spec.rect;
-    if (spec.bitmap == platform::kBannerBitmap) banner = spec.rect;
-    if (spec.bitmap == platform::kDecorationBitmap) decoration = spec.rect;
+  for (const ControlSpec& declared : t.controls) {
+    if (declared.caption == kOperator) operatorGroup = declared.rect;
+    if (declared.bitmap == platform::kBannerBitmap) banner = declared.rect;
+    if (declared.bitmap == platform::kDecorationBitmap) decoration = declared.rect;
   }
   EXPECT_TRUE(Contains(operatorGroup, decoration));
   EXPECT_GE(banner.y, operatorGroup.y + operatorGroup.height);

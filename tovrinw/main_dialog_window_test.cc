@@ -66,20 +66,20 @@ TEST_F(MainDialogWindowTest, EveryControlIsShownWithItsCaptionStateAndPlace) {
   EXPECT_EQ(probe.Title(), "Tovrin 2024");
   const auto& controls = dialog.Controls();
   for (size_t i = 0; i < controls.size(); ++i) {
-    const platform::ControlSpec& spec = controls[i];
-    SCOPED_TRACE(std::to_string(spec.id) + " " + spec.caption);
+    const platform::ControlSpec& declared = controls[i];
+    SCOPED_TRACE(std::to_string(declared.id) + " " + declared.caption);
     ShownControl shown = probe.ControlAt(i);
-    EXPECT_EQ(shown.widgetClass, WidgetClassFor(spec.kind));
-    bool addressed = spec.id != platform::kNoId;
-    EXPECT_EQ(shown.text, addressed ? dialog.GetItemText(spec.id) : spec.caption);
-    EXPECT_EQ(shown.visible, addressed ? dialog.State(spec.id).visible : true);
-    EXPECT_EQ(shown.enabled, addressed ? dialog.State(spec.id).enabled : true);
-    platform::Rect place = probe.ToPixels(spec.rect);
+    EXPECT_EQ(shown.widgetClass, WidgetClassFor(declared.kind));
+    bool addressed = declared.id != platform::kNoId;
+    EXPECT_EQ(shown.text, addressed ? dialog.GetItemText(declared.id) : declared.caption);
+    EXPECT_EQ(shown.visible, addressed ? dialog.State(declared.id).visible : true);
+    EXPECT_EQ(shown.enabled, addressed ? dialog.State(declared.id).enabled : true);
+    platform::Rect place = probe.ToPixels(declared.rect);
     EXPECT_EQ(shown.pixels.x, place.x);
     EXPECT_EQ(shown.pixels.y, place.y);
     EXPECT_EQ(shown.pixels.width, place.width);
     EXPECT_EQ(shown.pixels.height, place.height);
-    if (spec.kind == ControlKind::Picture) {
+    if (declared.kind == ControlKind::Picture) {
       EXPECT_TRUE(shown.hasPicture);
     }
   }
@@ -94,11 +94,11 @@ TEST_F(MainDialogWindowTest, EveryCaptionFitsItsControl) {
   platform::WindowProbe probe(dialog);
   const auto& controls = dialog.Controls();
   for (size_t i = 0; i < controls.size(); ++i) {
-    const platform::ControlSpec& spec = controls[i];
+    const platform::ControlSpec& declared = controls[i];
     ShownControl shown = probe.ControlAt(i);
-    if (shown.text.empty() || spec.kind == ControlKind::Picture) continue;
-    EXPECT_LE(shown.textWidth + Padding(spec.kind), shown.pixels.width)
-        << spec.id << " \"" << shown.text << "\" in " << shown.pointSize << " pt";
+    if (shown.text.empty() || declared.kind == ControlKind::Picture) continue;
+    EXPECT_LE(shown.textWidth + Padding(declared.kind), shown.pixels.width)
+        << declared.id << " \"" << shown.text << "\" in " << shown.pointSize << " pt";
   }
 }
 

@@ -26,29 +26,29 @@ Qt::Alignment HorizontalAlignment(unsigned style) {
   return Qt::AlignLeft;
 }
 
-QLabel* CreateLabel(const ControlSpec& spec, QWidget* parent) {
+QLabel* CreateLabel(const ControlSpec& declared, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
-  if (spec.kind == ControlKind::Picture) {
+  if (declared.kind == ControlKind::Picture) {
     label->setAlignment(Qt::AlignCenter);
   } else {
     // Statics wrap at word boundaries and start at the top of their box.
     label->setWordWrap(true);
-    label->setAlignment(HorizontalAlignment(spec.style) | Qt::AlignTop);
+    label->setAlignment(HorizontalAlignment(declared.style) | Qt::AlignTop);
   }
   return label;
 }
 
-QLineEdit* CreateEdit(const ControlSpec& spec, QWidget* parent) {
+QLineEdit* CreateEdit(const ControlSpec& declared, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
-  edit->setAlignment(HorizontalAlignment(spec.style) | Qt::AlignVCenter);
+  edit->setAlignment(HorizontalAlignment(declared.style) | Qt::AlignVCenter);
   return edit;
 }
 
-QListWidget* CreateList(const ControlSpec& spec, QWidget* parent) {
+QListWidget* CreateList(const ControlSpec& declared, QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setVerticalScrollBarPolicy((spec.style & kVerticalScroll)
+  list->setVerticalScrollBarPolicy((declared.style & kVerticalScroll)
                                        ? Qt::ScrollBarAsNeeded
                                        : Qt::ScrollBarAlwaysOff);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,11 +63,11 @@ void ShowFont(QWidget* widget, const ControlState& state, const Font& dialogFont
   if (widget->font() != font) widget->setFont(font);
 }
 
-void ShowText(QLineEdit* edit, const ControlSpec& spec, const ControlState& state) {
+void ShowText(QLineEdit* edit, const ControlSpec& declared, const ControlState& state) {
   QString text = FromCp1252(state.text);
   if (edit->text() != text) edit->setText(text);
   edit->setMaxLength(state.textLimit ? static_cast<int>(state.textLimit) : 32767);
-  edit->setReadOnly(spec.kind == ControlKind::ReadOnlyEdit || state.readOnlyLook);
+  edit->setReadOnly(declared.kind == ControlKind::ReadOnlyEdit || state.readOnlyLook);
   // The read-only look is the face colour of the dialog; the writable look,
   // white, is how a value out of tolerance stands out.
   QPalette palette = edit->palette();
@@ -121,11 +121,11 @@ bool IsEditKind(ControlKind kind) {
   return kind == ControlKind::Edit || kind == ControlKind::ReadOnlyEdit;
 }
 
-QWidget* CreateControlWidget(const ControlSpec& spec, QWidget* parent) {
-  switch (spec.kind) {
+QWidget* CreateControlWidget(const ControlSpec& declared, QWidget* parent) {
+  switch (declared.kind) {
     case ControlKind::PushButton: {
       auto* button = new QPushButton(parent);
-      button->setDefault(spec.style & kDefaultButton);
+      button->setDefault(declared.style & kDefaultButton);
       return button;
     }
     case ControlKind::CheckBox:
@@ -139,34 +139,34 @@ QWidget* CreateControlWidget(const ControlSpec& spec, QWidget* parent) {
     }
     case ControlKind::Edit:
     case ControlKind::ReadOnlyEdit:
-      return CreateEdit(spec, parent);
+      return CreateEdit(declared, parent);
     case ControlKind::StaticText:
     case ControlKind::Picture:
-      return CreateLabel(spec, parent);
+      return CreateLabel(declared, parent);
     case ControlKind::GroupBox:
       return new QGroupBox(parent);
     case ControlKind::ListBox:
-      return CreateList(spec, parent);
+      return CreateList(declared, parent);
   }
   return new QWidget(parent);
 }
 
-void ShowControlState(QWidget* widget, const ControlSpec& spec,
+void ShowControlState(QWidget* widget, const ControlSpec& declared,
                       const ControlState& state, const Font& dialogFont) {
   ShowFont(widget, state, dialogFont);
   QString text = FromCp1252(state.text);
-  switch (spec.kind) {
+  switch (declared.kind) {
     case ControlKind::PushButton:
     case ControlKind::CheckBox:
     case ControlKind::RadioButton: {
       auto* button = static_cast<QAbstractButton*>(widget);
       if (button->text() != text) button->setText(text);
-      if (spec.kind != ControlKind::PushButton) ShowCheck(button, state);
+      if (declared.kind != ControlKind::PushButton) ShowCheck(button, state);
       break;
     }
     case ControlKind::Edit:
     case ControlKind::ReadOnlyEdit:
-      ShowText(static_cast<QLineEdit*>(widget), spec, state);
+      ShowText(static_cast<QLineEdit*>(widget), declared, state);
       break;
     case ControlKind::StaticText: {
       auto* label = static_cast<QLabel*>(widget);

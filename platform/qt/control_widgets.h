@@ -12,10 +12,10 @@ class QWidget;
 
 namespace platform {
 
-QWidget* CreateControlWidget(const ControlSpec& spec, QWidget* parent);
+QWidget* CreateControlWidget(const ControlSpec& declared, QWidget* parent);
 
 // dialogFont is the font of a control whose state names none of its own.
-void ShowControlState(QWidget* widget, const ControlSpec& spec,
+void ShowControlState(QWidget* widget, const ControlSpec& declared,
                       const ControlState& state, const Font& dialogFont);
 
 bool IsEditKind(ControlKind kind);

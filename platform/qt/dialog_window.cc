@@ -63,12 +63,12 @@ DialogWindow::~DialogWindow() { dialog_.SetView(nullptr); }
 void DialogWindow::Build() {
   const std::vector<ControlSpec>& controls = dialog_.Controls();
   for (size_t index = 0; index < controls.size(); ++index) {
-    const ControlSpec& spec = controls[index];
-    QWidget* widget = CreateControlWidget(spec, this);
-    widget->setObjectName(QString("control%1").arg(spec.id));
-    widget->setGeometry(units_.ToPixels(spec.rect));
+    const ControlSpec& declared = controls[index];
+    QWidget* widget = CreateControlWidget(declared, this);
+    widget->setObjectName(QString("control%1").arg(declared.id));
+    widget->setGeometry(units_.ToPixels(declared.rect));
     widgets_.push_back(widget);
-    if (spec.id != kNoId) indexOf_[spec.id] = index;
+    if (declared.id != kNoId) indexOf_[declared.id] = index;
     Show(index);
     Connect(index);
   }
@@ -84,14 +84,14 @@ QWidget* DialogWindow::WidgetFor(int id) const {
 }
 
 void DialogWindow::Connect(size_t index) {
-  const ControlSpec& spec = dialog_.Controls()[index];
+  const ControlSpec& declared = dialog_.Controls()[index];
   QWidget* widget = widgets_[index];
-  int id = spec.id;
+  int id = declared.id;
   if (id == kNoId) return;
   // After each input the widget is shown again from the dialog's state, so
   // input the dialog refused leaves no trace on the screen.
   auto after = [this, index] { Show(index); };
-  switch (spec.kind) {
+  switch (declared.kind) {
     case ControlKind::PushButton:
     case ControlKind::CheckBox:
     case ControlKind::RadioButton:
@@ -134,18 +134,18 @@ void DialogWindow::Connect(size_t index) {
 }
 
 void DialogWindow::Show(size_t index) {
-  const ControlSpec& spec = dialog_.Controls()[index];
-  if (spec.id != kNoId) {
-    ShowControlState(widgets_[index], spec, dialog_.State(spec.id), dialogFont_);
+  const ControlSpec& declared = dialog_.Controls()[index];
+  if (declared.id != kNoId) {
+    ShowControlState(widgets_[index], declared, dialog_.State(declared.id), dialogFont_);
     return;
   }
   // Unaddressed controls keep the state their style gives them.
   ControlState fixed;
-  fixed.text = spec.caption;
-  fixed.visible = !(spec.style & kHidden);
-  fixed.enabled = !(spec.style & kDisabled);
-  fixed.bitmap = spec.bitmap;
-  ShowControlState(widgets_[index], spec, fixed, dialogFont_);
+  fixed.text = declared.caption;
+  fixed.visible = !(declared.style & kHidden);
+  fixed.enabled = !(declared.style & kDisabled);
+  fixed.bitmap = declared.bitmap;
+  ShowControlState(widgets_[index], declared, fixed, dialogFont_);
 }
 
 void DialogWindow::ControlChanged(int id) {
@@ -223,15 +223,15 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   auto found = std::find(widgets_.begin(), widgets_.end(), widget);
   if (found == widgets_.end()) return QDialog::eventFilter(watched, event);
-  const ControlSpec& spec = dialog_.Controls()[found - widgets_.begin()];
-  if (event->type() == QEvent::KeyPress && IsEditKind(spec.kind)) {
+  const ControlSpec& declared = dialog_.Controls()[found - widgets_.begin()];
+  if (event->type() == QEvent::KeyPress && IsEditKind(declared.kind)) {
     // The edit's character filter sees each typed character first.
     char c = KeyChar(*static_cast<QKeyEvent*>(event));
-    return c != 0 && !dialog_.PassesCharFilter(spec.id, c);
+    return c != 0 && !dialog_.PassesCharFilter(declared.id, c);
   }
-  if (event->type() == QEvent::MouseButtonRelease && spec.kind == ControlKind::Picture &&
-      (spec.style & kNotify)) {
-    CallGuarded([&] { dialog_.UserClick(spec.id); });
+  if (event->type() == QEvent::MouseButtonRelease && declared.kind == ControlKind::Picture &&
+      (declared.style & kNotify)) {
+    CallGuarded([&] { dialog_.UserClick(declared.id); });
     return true;
   }
   return QDialog::eventFilter(watched, event);

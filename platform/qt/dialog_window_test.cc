@@ -93,21 +93,21 @@ TEST_F(DialogWindowTest, EveryControlOfTheTableHasItsWidgetCaptionStateAndPlace)
   EXPECT_EQ(probe.Height(), frame.height);
   const auto& controls = dialog.Controls();
   for (size_t i = 0; i < controls.size(); ++i) {
-    const ControlSpec& spec = controls[i];
-    SCOPED_TRACE("control " + std::to_string(spec.id) + " " + spec.caption);
+    const ControlSpec& declared = controls[i];
+    SCOPED_TRACE("control " + std::to_string(declared.id) + " " + declared.caption);
     ShownControl shown = probe.ControlAt(i);
-    EXPECT_EQ(shown.widgetClass, WidgetClassFor(spec.kind));
-    if (!IsEditKind(spec.kind) && spec.kind != ControlKind::ListBox) {
-      EXPECT_EQ(shown.text, spec.caption);
+    EXPECT_EQ(shown.widgetClass, WidgetClassFor(declared.kind));
+    if (!IsEditKind(declared.kind) && declared.kind != ControlKind::ListBox) {
+      EXPECT_EQ(shown.text, declared.caption);
     }
-    EXPECT_EQ(shown.visible, !(spec.style & kHidden));
-    EXPECT_EQ(shown.enabled, !(spec.style & kDisabled));
-    Rect place = probe.ToPixels(spec.rect);
+    EXPECT_EQ(shown.visible, !(declared.style & kHidden));
+    EXPECT_EQ(shown.enabled, !(declared.style & kDisabled));
+    Rect place = probe.ToPixels(declared.rect);
     EXPECT_EQ(shown.pixels.x, place.x);
     EXPECT_EQ(shown.pixels.y, place.y);
     EXPECT_EQ(shown.pixels.width, place.width);
     EXPECT_EQ(shown.pixels.height, place.height);
-    EXPECT_EQ(shown.hasPicture, spec.kind == ControlKind::Picture);
+    EXPECT_EQ(shown.hasPicture, declared.kind == ControlKind::Picture);
   }
   EXPECT_TRUE(probe.Control(kReadOnly).readOnly);
   EXPECT_FALSE(probe.Control(kEdit).readOnly);
