@@ -39,11 +39,7 @@ std::vector<std::string> Lines(const std::string& text) {
 class BeamAtTargetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MessageCaption = "Ionpicker";
-    StationMode = 3;
-    BeamStoppedFlag = 0;
-    BeamCalculationOk = 1;
-    DegraderFoilCount = 6;
+    ResetProgramGlobals("Ionpicker", 6);
     WriteStationFiles(folder, setup);
     WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
     WriteLayerSet(folder, "Stack.lay",

@@ -18,10 +18,7 @@ constexpr double kArgonMass = 39.9624;
 class BeamSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MessageCaption = "Ionpicker";
-    BeamStoppedFlag = 0;
-    BeamCalculationOk = 1;
-    DegraderFoilCount = 6;
+    ResetProgramGlobals("Ionpicker", 6);
     WriteStationFiles(folder, StationSetup{});
     WriteBeam(folder, 54, 18, kArgonMass, 15 * kArgonMass, "40Ar 15 MeV/u @ K150  ");
     WriteLayerSet(folder, "Stack.lay", {ElementLayer("silicon", 14, 28.0855, 2.33, 0)}, false);

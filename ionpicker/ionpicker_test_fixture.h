@@ -22,11 +22,7 @@ constexpr double kArgonLowEnergy = 375.647;
 class IonpickerTest : public ::testing::Test {
  protected:
   IonpickerTest() {
-    MessageCaption = "Ionpicker";
-    StationMode = 3;
-    DegraderFoilCount = 0;
-    BeamStoppedFlag = 0;
-    BeamCalculationOk = 1;
+    ResetProgramGlobals("Ionpicker", 0);
     WriteStationFiles(folder, StationSetup{});
     WriteK150BeamList(folder);
     WriteBeam(folder, 54, 18, kArgonMass, kArgonLowEnergy, "9.40 MeV/u 40Ar @ K150");

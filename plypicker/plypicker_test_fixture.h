@@ -36,11 +36,7 @@ inline std::string LayerFileText(const std::vector<LayerRecord>& upstream) {
 class PlypickerTest : public ::testing::Test {
  protected:
   PlypickerTest() {
-    MessageCaption = "Plypicker";
-    StationMode = 3;
-    BeamStoppedFlag = 0;
-    BeamCalculationOk = 1;
-    DegraderFoilCount = 10;
+    ResetProgramGlobals("Plypicker", 10);
   }
 
   // The station in the given mode with a committed argon beam and "Current.lay"

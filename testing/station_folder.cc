@@ -3,7 +3,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "common/beam_at_target.h"
 #include "common/layer_reports.h"
+#include "common/messages.h"
+#include "common/station_mode.h"
 #include "common/text_io.h"
 
 namespace {
@@ -13,6 +16,14 @@ std::string Count(double position) {
 }
 
 }  // namespace
+
+void ResetProgramGlobals(const char* caption, int foilCount) {
+  MessageCaption = caption;
+  StationMode = 3;
+  BeamStoppedFlag = 0;
+  BeamCalculationOk = 1;
+  DegraderFoilCount = foilCount;
+}
 
 void WriteStationFiles(const WorkingFolder& folder, const StationSetup& setup) {
   folder.CopyStationData();

@@ -10,6 +10,10 @@
 #include "common/layer_record.h"
 #include "testing/working_folder.h"
 
+// The program-wide values a program starts with, under its caption: station
+// mode 3, no stopped beam, the calculation fine, the given foil count.
+void ResetProgramGlobals(const char* caption, int foilCount);
+
 struct StationSetup {
   int mode = 3;           // "DemoStatus.dat"
   int cyclotron = 150;
