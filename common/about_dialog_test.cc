@@ -38,7 +38,7 @@ TEST(AboutDialogTest, ShowsTheProgramIconAndAnOkButtonTakenByEnter) {
   for (const platform::ControlSpec& declared : about.Controls())
     hasIcon |= declared.kind == ControlKind::Picture && declared.bitmap == platform::kProgramIcon;
   EXPECT_TRUE(hasIcon);
-  const platform::ControlSpec& ok = about.Spec(platform::kIdOk);
+  const platform::ControlSpec& ok = about.Declaration(platform::kIdOk);
   EXPECT_EQ(ok.kind, ControlKind::PushButton);
   EXPECT_EQ(ok.caption, "OK");
   EXPECT_TRUE(ok.style & platform::kDefaultButton);

@@ -80,7 +80,7 @@ bool Dialog::HasControl(int id) const {
                      [&](const ControlSpec& c) { return c.id == id; });
 }
 
-const ControlSpec& Dialog::Spec(int id) const {
+const ControlSpec& Dialog::Declaration(int id) const {
   return template_.controls[IndexOf(id)];
 }
 
@@ -105,7 +105,7 @@ void Dialog::StoreText(int id, const std::string& text) {
   state.text = text;
   Changed(id);
   // Edits report every change of their text, whoever made it.
-  if (IsEdit(Spec(id).kind)) Fire(changed_, id);
+  if (IsEdit(Declaration(id).kind)) Fire(changed_, id);
 }
 
 void Dialog::SetItemText(int id, const std::string& text) { StoreText(id, text); }
@@ -137,7 +137,7 @@ void Dialog::SetReadOnlyLook(int id, bool readOnly) {
 int Dialog::ListAdd(int id, const std::string& text) {
   ControlState& state = MutableState(id);
   auto where = state.items.end();
-  if (Spec(id).style & kSorted)
+  if (Declaration(id).style & kSorted)
     where = std::upper_bound(state.items.begin(), state.items.end(), text);
   int index = static_cast<int>(where - state.items.begin());
   state.items.insert(where, text);
@@ -274,7 +274,7 @@ void Dialog::CheckRadioInGroup(int id) {
 
 void Dialog::UserClick(int id) {
   if (!TakesInput(id)) return;
-  const ControlSpec& declared = Spec(id);
+  const ControlSpec& declared = Declaration(id);
   switch (declared.kind) {
     case ControlKind::CheckBox:
       CheckItem(id, IsChecked(id) ? 0 : 1);
@@ -303,7 +303,7 @@ void Dialog::UserCommand(int id) {
 }
 
 void Dialog::UserSetText(int id, const std::string& text) {
-  if (!TakesInput(id) || Spec(id).kind != ControlKind::Edit) return;
+  if (!TakesInput(id) || Declaration(id).kind != ControlKind::Edit) return;
   size_t limit = State(id).textLimit;
   StoreText(id, limit && text.size() > limit ? text.substr(0, limit) : text);
 }
@@ -317,7 +317,7 @@ void Dialog::UserChar(int id, char c) {
   // Keys reach the focused edit even when it is hidden, as long as it is
   // enabled: a hidden trap edit is how a keystroke stops a measurement.
   if (!HasControl(id) || !State(id).enabled) return;
-  if (!IsEdit(Spec(id).kind) || State(id).readOnlyLook) return;
+  if (!IsEdit(Declaration(id).kind) || State(id).readOnlyLook) return;
   if (!PassesCharFilter(id, c)) return;
   std::string text = State(id).text;
   if (c == '\b') {
@@ -340,7 +340,7 @@ void Dialog::UserChar(int id, char c) {
 }
 
 void Dialog::UserSelect(int id, int index) {
-  if (!TakesInput(id) || Spec(id).kind != ControlKind::ListBox) return;
+  if (!TakesInput(id) || Declaration(id).kind != ControlKind::ListBox) return;
   ListSetCurSel(id, index);
   Fire(selChanged_, id);
 }

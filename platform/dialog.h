@@ -78,7 +78,7 @@ class Dialog {
   const DialogTemplate& Template() const { return template_; }
   const std::vector<ControlSpec>& Controls() const { return template_.controls; }
   bool HasControl(int id) const;
-  const ControlSpec& Spec(int id) const;
+  const ControlSpec& Declaration(int id) const;
   const ControlState& State(int id) const;
 
   // Runs the dialog modally through the current backend; returns the value

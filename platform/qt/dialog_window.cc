@@ -157,7 +157,7 @@ void DialogWindow::ControlChanged(int id) {
 
 bool DialogWindow::RoutesToHiddenEdit(int focus) const {
   if (focus == kNoId || !dialog_.HasControl(focus)) return false;
-  return IsEditKind(dialog_.Spec(focus).kind) && !dialog_.State(focus).visible;
+  return IsEditKind(dialog_.Declaration(focus).kind) && !dialog_.State(focus).visible;
 }
 
 void DialogWindow::FollowFocus(int changedId) {
