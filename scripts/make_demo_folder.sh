@@ -8,7 +8,7 @@
 set -eu
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 folder="${1:-$repo/demo}"
-station_data="${TOVRIN_STATION_DATA:-$repo/../shared/station-data}"
+station_data="${TOVRIN_STATION_DATA:-$repo/station-data}"
 
 case "$folder" in
   "" | "/") echo "refusing to use the folder '$folder'" >&2; exit 1 ;;
