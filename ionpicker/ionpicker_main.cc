@@ -1,5 +1,5 @@
 // Ionpicker: selects the current beam from the K150 cyclotron's beam list.
-#include "common/messages.h"
+#include "common/frame/messages.h"
 #include "ionpicker/app.h"
 #include "platform/application.h"
 

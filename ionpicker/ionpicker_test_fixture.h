@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
-#include "common/beam_at_target.h"
-#include "common/messages.h"
-#include "common/station_mode.h"
+#include "common/beam/beam_at_target.h"
+#include "common/frame/messages.h"
+#include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
 #include "testing/k150_beam_list.h"
 #include "testing/station_folder.h"

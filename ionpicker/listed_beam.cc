@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "common/messages.h"
+#include "common/frame/messages.h"
 #include "common/text_io.h"
 
 std::string ReadListedBeamName(platform::Dialog* owner, int n) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/messages.h"
+#include "common/frame/messages.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
 #include "testing/k150_beam_list.h"

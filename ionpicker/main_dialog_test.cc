@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "common/dialog_frame.h"
+#include "common/frame/dialog_frame.h"
 #include "ionpicker/ionpicker_test_fixture.h"
 #include "platform/resources.h"
 #include "testing/exit_code.h"

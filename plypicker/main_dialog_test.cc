@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "common/dialog_frame.h"
-#include "common/help_page.h"
+#include "common/frame/dialog_frame.h"
+#include "common/frame/help_page.h"
 #include "platform/resources.h"
 #include "plypicker/plypicker_test_fixture.h"
 #include "testing/exit_code.h"

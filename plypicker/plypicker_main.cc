@@ -1,5 +1,5 @@
 // Plypicker: makes one of the user's layer files the current layer set.
-#include "common/messages.h"
+#include "common/frame/messages.h"
 #include "platform/application.h"
 #include "plypicker/app.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "common/beam_at_target.h"
-#include "common/layer_record.h"
-#include "common/messages.h"
-#include "common/station_mode.h"
+#include "common/beam/beam_at_target.h"
+#include "common/station/layer_record.h"
+#include "common/frame/messages.h"
+#include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
 #include "plypicker/main_dialog.h"
 #include "plypicker/main_dialog_template.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "common/beam_at_target.h"
-#include "common/layer_reports.h"
-#include "common/messages.h"
-#include "common/station_mode.h"
+#include "common/beam/beam_at_target.h"
+#include "common/station/layer_reports.h"
+#include "common/frame/messages.h"
+#include "common/station/station_mode.h"
 #include "common/text_io.h"
 
 namespace {

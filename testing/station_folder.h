@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/layer_record.h"
+#include "common/station/layer_record.h"
 #include "testing/working_folder.h"
 
 // The program-wide values a program starts with, under its caption: station

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "common/stopping_table.h"
+#include "common/calc/stopping_table.h"
 
 // lnS gives ln S for ln E.
 inline std::string StoppingTableText(const std::function<double(double)>& lnS) {

@@ -2,8 +2,8 @@
 // cyclotron operator and the user, and the flux simulation buttons.
 #include <span>
 
-#include "common/messages.h"
-#include "common/station_files.h"
+#include "common/frame/messages.h"
+#include "common/station/station_files.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/main_dialog_template.h"
 #include "tovrinw/station_state.h"

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/beam_at_target.h"
-#include "common/messages.h"
-#include "common/station_files.h"
-#include "common/station_mode.h"
+#include "common/beam/beam_at_target.h"
+#include "common/frame/messages.h"
+#include "common/station/station_files.h"
+#include "common/station/station_mode.h"
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
 #include "platform/process.h"

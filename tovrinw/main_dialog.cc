@@ -1,7 +1,7 @@
 #include "tovrinw/main_dialog.h"
 
-#include "common/dialog_frame.h"
-#include "common/station_mode.h"
+#include "common/frame/dialog_frame.h"
+#include "common/station/station_mode.h"
 #include "platform/resources.h"
 #include "tovrinw/main_dialog_template.h"
 #include "tovrinw/manual_edit.h"

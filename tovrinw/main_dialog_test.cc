@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/dialog_frame.h"
+#include "common/frame/dialog_frame.h"
 #include "platform/resources.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 

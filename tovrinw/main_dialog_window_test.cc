@@ -3,8 +3,8 @@
 // and screenshots of the window land in the build folder.
 #include <gtest/gtest.h>
 
-#include "common/about_dialog.h"
-#include "common/dialog_frame.h"
+#include "common/frame/about_dialog.h"
+#include "common/frame/dialog_frame.h"
 #include "platform/qt/window_probe.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "common/messages.h"
+#include "common/frame/messages.h"
 #include "platform/application.h"
 #include "tovrinw/app.h"
 

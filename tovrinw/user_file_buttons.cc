@@ -1,9 +1,9 @@
 #include "tovrinw/user_file_buttons.h"
 
-#include "common/file_viewer.h"
-#include "common/messages.h"
-#include "common/name_buffer.h"
-#include "common/station_mode.h"
+#include "common/frame/file_viewer.h"
+#include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
+#include "common/station/station_mode.h"
 #include "platform/backend.h"
 
 void ShowLayerSummary(platform::Dialog* owner) {

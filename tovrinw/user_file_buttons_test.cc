@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/messages.h"
-#include "common/station_mode.h"
+#include "common/frame/messages.h"
+#include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
 #include "testing/working_folder.h"

@@ -1,0 +1,308 @@
+#include "common/beam/beam_at_target.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "common/station/beam_files.h"
+#include "common/beam/calculation_error.h"
+#include "common/calc/calculation_trace.h"
+#include "common/beam/degrader.h"
+#include "common/station/derived_layer_files.h"
+#include "common/calc/layer_passage.h"
+#include "common/station/layer_record.h"
+#include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
+#include "common/beam/range_table.h"
+#include "common/station/station_options.h"
+#include "common/calc/stopping_coefficients.h"
+#include "common/calc/stopping_table.h"
+#include "common/text_io.h"
+#include "common/station/user_log.h"
+
+double DegraderFoilThickness = 0;
+double DegraderEffectiveThickness = 0;
+double EnergyAfterDegrader = 0;
+double BeamEnergyAtDut = 0;
+double NominalLet = 0;
+double NominalRange = 0;
+double HighestLetEnergy = 0;
+int BeamStoppedFlag = 0;
+int BeamCalculationOk = 1;
+int DegraderFoilCount = 10;
+
+namespace {
+
+constexpr const char* kDegraderPassName = "Al degrader";
+constexpr const char* kUnchanged = " - beam parameters remain unchanged.";
+
+// The calculator's results live as long as the program: a pass that fails
+// leaves the previous ones in place.
+CalculatorResults g_results;
+
+void Warn(platform::Dialog* owner, const std::string& text) {
+  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Exclamation);
+}
+
+void ShowError(platform::Dialog* owner, const std::string& text) {
+  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Error);
+}
+
+// A name as the name buffer leaves it: trailing blanks gone, 127 at most.
+std::string ThroughNameBuffer(const std::string& name) {
+  WorkString = name;
+  CopyWorkStringToBuffer();
+  return CommandBuffer;
+}
+
+// Options, location, setup file and positioner counts; the view gets the
+// values read on the way.
+double ReadStation(platform::Dialog* owner, BeamAtTargetView& view) {
+  ReadStationOptionsOrExit(owner, CurrentStationOptions);
+  ReadTargetLocationOrExit(owner, view.targetLocation);
+  int cyclotron = 150;
+  ReadCyclotronInUseOrExit(owner, cyclotron);
+  ReadSetupFileOrExit(owner, SetupFileName(view.targetLocation, cyclotron), view.axes);
+  ReadPositionerStatusOrExit(owner, view.status);
+  view.positions = ComputeAxisPositions(view.axes, view.status);
+  return CurrentStationOptions.DegraderOffsetLevel;
+}
+
+bool ReadLegacyFlag(platform::Dialog* owner) {
+  std::ifstream in(kLegacyCalculationsFile);
+  if (!in) FailFatally(owner, OpeningErrorText(kLegacyCalculationsFile, false));
+  int legacy = 0;
+  ReadValue(in, legacy);
+  return legacy != 0;
+}
+
+BeamDefinition ReadBeam(platform::Dialog* owner, std::string& name) {
+  BeamDefinition beam;
+  std::string tmp = std::string(kBeamDefinitionBase) + ".tmp";
+  if (!ReadBeamDefinition(tmp, beam)) FailFatally(owner, OpeningErrorText(tmp));
+  tmp = std::string(kBeamNameBase) + ".tmp";
+  if (!ReadBeamName(tmp, name)) FailFatally(owner, OpeningErrorText(tmp));
+  name = ThroughNameBuffer(name);
+  return beam;
+}
+
+// Stopping from tables that failed to load would be plainly wrong, so a
+// coefficient file that cannot be opened ends the program like any other.
+void LoadCoefficientsOrExit(platform::Dialog* owner) {
+  for (const char* name : {"scoef.95a", "scoef.95b", "scoefgas.95"})
+    if (!std::ifstream(name)) FailFatally(owner, OpeningErrorText(name));
+  LoadStoppingCoefficients();
+}
+
+void WarnMisalignedDegrader(platform::Dialog* owner, double tolerance) {
+  Warn(owner,
+       "Deviation of coordinate S (selected degrader foil) from the closest integer value "
+       "is not within specified tolerance" +
+           StringPrintf(" (%.3f).", tolerance) + "\n\n" +
+           "It will be assumed that the degrader is infinitely thick or at least thick "
+           "enough to stop the beam.");
+  AppendLogLine("Degrader misaligned - acknowleged.", owner);
+}
+
+void CreateTrace(platform::Dialog* owner) {
+  if (!std::ofstream(kCalculationTraceFile, std::ios::trunc))
+    FailFatally(owner, OpeningErrorText(kCalculationTraceFile));
+}
+
+CalculatorLayer AluminiumLayer(double effectiveThickness) {
+  CalculatorLayer layer;
+  layer.LayerDensity = kAluminiumDensity;
+  layer.ElementCount = 1;
+  layer.ElementZ[1] = kAluminiumZ;
+  layer.ElementMass[1] = kAluminiumMolarMass;
+  layer.ElementFraction[1] = 1;
+  layer.LayerThickness = effectiveThickness * kAluminiumDensity / 10;
+  return layer;
+}
+
+CalculatorLayer FromRecord(const LayerRecord& record, double thickness) {
+  CalculatorLayer layer;
+  layer.LayerDensity = record.density;
+  layer.ElementCount = record.elementCount;
+  for (int i = 0; i < record.elementCount; ++i) {
+    layer.ElementZ[i + 1] = record.elements[i].z;
+    layer.ElementMass[i + 1] = record.elements[i].molarMass;
+    layer.ElementFraction[i + 1] = record.elements[i].massFraction;
+  }
+  layer.LayerThickness = thickness;
+  return layer;
+}
+
+// Reads the layers in beam order; false (after a message) when they cannot
+// be passed: a broken file, a negative thickness, or a substrate without a
+// positive density to turn its depths into micrometres.
+bool ReadLayersInBeamOrder(platform::Dialog* owner, LayerTable& layers) {
+  std::ifstream in(kLayersReversed);
+  if (!in) FailFatally(owner, OpeningErrorText(kLayersReversed));
+  if (ReadLayerRecords(in, EndOfListRule::kNameLength, layers) == LayerReadStatus::kMalformed) {
+    ShowError(owner, std::string("Error reading file ") + kLayersReversed + kUnchanged);
+    return false;
+  }
+  for (int k = 0; k <= layers.last; ++k) {
+    const LayerRecord& layer = layers.layers[k];
+    std::string name = ThroughNameBuffer(layer.name);
+    if (ArealThickness(layer) < 0) {
+      ShowError(owner, "The thickness of the " + name + " layer is negative" + kUnchanged);
+      return false;
+    }
+    if (k == layers.last && !(layer.density > 0)) {
+      ShowError(owner, "The density of the " + name + " layer is not positive" + kUnchanged);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber) {
+  const std::string name = std::string(kBeamResultBase) + ".tmp";
+  std::ofstream out(name, std::ios::trunc);
+  if (!out) FailFatally(owner, OpeningErrorText(name));
+  out << beamNumber;
+  for (double value : {DegraderEffectiveThickness, BeamEnergyAtDut, NominalLet, NominalRange,
+                       EnergyAfterDegrader, HighestLetEnergy})
+    out << "   " << FormatDefault(value);
+  out << "\n";
+}
+
+void ClearBeamResults() {
+  BeamEnergyAtDut = 0;
+  NominalLet = 0;
+  NominalRange = 0;
+}
+
+namespace {
+
+struct Passage {
+  double energy = 0;  // MeV/u at the end
+  bool stopped = false;
+  std::string stoppedIn;  // the pass name for the message
+  CalculatorLayer layer;  // the last layer passed
+  int compoundIndex = 0;
+};
+
+// The degrader pass; false when no stopping table applies.
+bool PassDegrader(platform::Dialog* owner, const BeamDefinition& beam, double e,
+                  Passage& passage) {
+  passage.layer = AluminiumLayer(DegraderEffectiveThickness);
+  int code = ComputeLayerPassage(passage.layer, beam.mass, beam.z, e,
+                                 passage.layer.LayerThickness, kMatchDepth, 0, g_results);
+  EnergyAfterDegrader = beam.mass * g_results.FinalEnergy;
+  ReportCalculationError(code, kDegraderPassName, owner);
+  if (code == kNoStoppingTable) return false;
+  passage.energy = g_results.FinalEnergy;
+  passage.stopped = passage.energy == 0;
+  passage.stoppedIn = kDegraderPassName;
+  return true;
+}
+
+// The layer passes in beam order; false when the computation must end
+// without committing anything.
+bool PassLayers(platform::Dialog* owner, const BeamDefinition& beam, double t,
+                Passage& passage, BeamAtTargetView& view) {
+  LayerTable layers;
+  if (!ReadLayersInBeamOrder(owner, layers)) {
+    BeamCalculationOk = 0;
+    return false;
+  }
+  double cosT = CosDegrees(t);
+  for (int k = 0; k <= layers.last; ++k) {
+    const LayerRecord& record = layers.layers[k];
+    std::string name = ThroughNameBuffer(record.name);
+    double thickness = ArealThickness(record);
+    if (cosT == 0) {
+      Warn(owner, StringPrintf("Solution for the current target tilt angle (%.3f deg) could "
+                               "not be obtained.",
+                               t));
+      return false;
+    }
+    if (record.rotating == 1) thickness /= std::fabs(cosT);
+    passage.layer = FromRecord(record, thickness);
+    passage.compoundIndex = CompoundIndex(name);
+    int code = ComputeLayerPassage(passage.layer, beam.mass, beam.z, passage.energy, thickness,
+                                   kMatchDepth, passage.compoundIndex, g_results);
+    ReportCalculationError(code, name + " layer", owner);
+    view.substrateName = name;
+    if (g_results.FinalEnergy == 0) {
+      passage.stopped = true;
+      passage.stoppedIn = name + " layer";
+      return true;
+    }
+    passage.energy = g_results.FinalEnergy;
+  }
+  return true;
+}
+
+void RecordStoppedBeam(platform::Dialog* owner, const BeamDefinition& beam,
+                       const std::string& stoppedIn) {
+  BeamStoppedFlag = 1;
+  Warn(owner, "Beam fully stopped in " + stoppedIn + ".");
+  ClearBeamResults();
+  HighestLetEnergy = beam.energy;
+}
+
+void RecordBeamAtDut(platform::Dialog* owner, const BeamDefinition& beam,
+                     const Passage& passage, bool legacy, double t,
+                     BeamAtTargetView& view) {
+  view.energyPerNucleonAtDut = passage.energy;
+  NominalLet = g_results.Let;
+  BeamEnergyAtDut = beam.mass * passage.energy;
+  RangeTableInput input;
+  input.beamName = view.beamName;
+  input.z = beam.z;
+  input.mass = beam.mass;
+  input.entryEnergy = passage.energy;
+  input.entryLet = NominalLet;
+  input.substrate = passage.layer;
+  input.substrateName = view.substrateName;
+  input.compoundIndex = passage.compoundIndex;
+  input.cosT = CosDegrees(t);
+  input.measuredT = view.positions[kAxisT];
+  input.tLabel = view.axes.AxisLabel[kAxisT];
+  input.legacy = legacy;
+  RangeTableOutput output = WriteRangeTable(owner, input, g_results);
+  NominalRange = output.nominalRange;
+  HighestLetEnergy = output.highestLetEnergy;
+}
+
+}  // namespace
+
+BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero) {
+  BeamAtTargetView view;
+  double tolerance = ReadStation(owner, view);
+  double s = view.positions[kAxisS];
+  double r = view.positions[kAxisR];
+  view.degraderDisplayMil = DegraderDisplayMil(s, r, tolerance);
+  bool legacy = ReadLegacyFlag(owner);
+  BeamDefinition beam = ReadBeam(owner, view.beamName);
+  double e = beam.mass == 0 ? 0 : std::fabs(beam.energy / beam.mass);
+  LoadCoefficientsOrExit(owner);
+  double t = assumeTZero ? 0 : view.positions[kAxisT];
+  if (DegraderMisaligned(s, tolerance)) WarnMisalignedDegrader(owner, tolerance);
+  DegraderFoil foil = SelectDegraderFoil(s, r, tolerance, DegraderFoilCount);
+  DegraderFoilThickness = foil.thickness;
+  DegraderEffectiveThickness = foil.effectiveThickness;
+  CreateTrace(owner);
+
+  Passage passage;
+  view.substrateName = kDegraderPassName;
+  if (!PassDegrader(owner, beam, e, passage)) {
+    BeamCalculationOk = 0;
+    return view;
+  }
+  if (!passage.stopped && !PassLayers(owner, beam, t, passage, view)) return view;
+  if (passage.stopped)
+    RecordStoppedBeam(owner, beam, passage.stoppedIn);
+  else
+    RecordBeamAtDut(owner, beam, passage, legacy, t, view);
+
+  WriteBeamAtTargetResult(owner, beam.number);
+  CommitBeamFiles(owner);
+  view.committed = true;
+  return view;
+}

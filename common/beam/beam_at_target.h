@@ -1,0 +1,60 @@
+// The station's central computation: the current beam carried through the
+// aluminium degrader and the current layer set to the device under test,
+// giving its energy, LET and range there; then the range table, the
+// beam-at-target record and the commit of the beam files.
+#ifndef TOVRIN_COMMON_BEAM_BEAM_AT_TARGET_H_
+#define TOVRIN_COMMON_BEAM_BEAM_AT_TARGET_H_
+
+#include <string>
+
+#include "common/station/station_files.h"
+
+namespace platform {
+class Dialog;
+}
+
+// The results of the last computation, process-wide.
+extern double DegraderFoilThickness;       // um; 0 without degrader
+extern double DegraderEffectiveThickness;  // um along the beam
+extern double EnergyAfterDegrader;         // MeV
+extern double BeamEnergyAtDut;             // MeV entering the substrate
+extern double NominalLet;                  // MeV cm2/mg entering the substrate
+extern double NominalRange;                // um in the substrate
+extern double HighestLetEnergy;            // MeV where the LET peaks
+// Set to 1 when the beam stops before the substrate; callers clear it.
+extern int BeamStoppedFlag;
+// Cleared when a computation ends early without committing anything.
+extern int BeamCalculationOk;
+// The station's degrader foils (6 at the K150, 10 at the K500); each
+// program's start-up sets it.
+extern int DegraderFoilCount;
+
+// What the computation read and found, for a caller that shows it.
+struct BeamAtTargetView {
+  bool committed = false;      // reached the commit of the beam files
+  std::string substrateName;   // the last layer passed, or "Al degrader"
+  std::string beamName;
+  int targetLocation = 0;
+  SetupAxes axes;
+  PositionerStatus status;
+  AxisPositions positions{};
+  double degraderDisplayMil = 0;
+  double energyPerNucleonAtDut = 0;
+};
+
+// Carries the beam of the ".tmp" beam files to the device and commits the
+// beam files. TovrinW may ask for the tilt T to be taken as 0; the other
+// programs always use the measured T. A file that cannot be opened ends the
+// program with its message.
+BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero = false);
+
+// Writes "CurrentBeamDELReB.tmp": the beam number, then the degrader's
+// effective thickness, the energy at the device, the nominal LET and range,
+// the energy behind the degrader and the energy of the highest LET, as the
+// last computation left them. An open failure ends the program.
+void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber);
+
+// Energy, LET and range at the device set to 0.
+void ClearBeamResults();
+
+#endif  // TOVRIN_COMMON_BEAM_BEAM_AT_TARGET_H_

@@ -1,0 +1,279 @@
+#include "common/beam/beam_at_target.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include "common/frame/messages.h"
+#include "common/station/station_mode.h"
+#include "common/text_io.h"
+#include "platform/headless_backend.h"
+#include "testing/exit_code.h"
+#include "testing/station_folder.h"
+
+namespace {
+
+using platform::Icon;
+
+constexpr double kArgonMass = 39.9624;
+constexpr double kArgonEnergy = 15 * kArgonMass;  // MeV, 15 MeV/u
+
+LayerRecord Substrate() { return ElementLayer("silicon", 14, 28.0855, 2.33, 0); }
+
+std::vector<double> Fields(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<double> fields;
+  for (double value; in >> value;) fields.push_back(value);
+  return fields;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class BeamAtTargetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramGlobals("Ionpicker", 6);
+    WriteStationFiles(folder, setup);
+    WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
+    WriteLayerSet(folder, "Stack.lay",
+                  {Substrate(), ElementLayer("aluminium", 13, 26.982, 2.702, 10),
+                   ElementLayer("gold", 79, 196.967, 19.32, 1)},
+                  false);
+  }
+
+  void ExpectWarning(const std::string& text) {
+    backend.ExpectBox({.text = text, .caption = "Ionpicker", .icon = Icon::Exclamation});
+  }
+
+  StationSetup setup;
+  WorkingFolder folder;
+  platform::HeadlessBackend backend;
+  platform::ScopedBackend installed{backend};
+};
+
+TEST_F(BeamAtTargetTest, CarriesTheBeamThroughTheLayersToTheDevice) {
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  ASSERT_TRUE(view.committed);
+  EXPECT_EQ(view.substrateName, "silicon");
+  EXPECT_EQ(BeamStoppedFlag, 0);
+  EXPECT_EQ(DegraderFoilThickness, 0);
+  EXPECT_EQ(EnergyAfterDegrader, kArgonEnergy) << "no degrader, no loss";
+  EXPECT_LT(BeamEnergyAtDut, kArgonEnergy);
+  EXPECT_GT(BeamEnergyAtDut, 0.8 * kArgonEnergy);
+  EXPECT_GT(NominalLet, 5);
+  EXPECT_LT(NominalLet, 30);
+  EXPECT_GT(NominalRange, 100);
+  EXPECT_LT(NominalRange, 400);
+  EXPECT_LT(HighestLetEnergy, 0.2 * BeamEnergyAtDut) << "the Bragg peak lies near the end";
+
+  std::string record = folder.Read("CurrentBeamDELReB.dat");
+  EXPECT_EQ(record, "54   0   " + FormatDefault(BeamEnergyAtDut) + "   " +
+                        FormatDefault(NominalLet) + "   " + FormatDefault(NominalRange) +
+                        "   " + FormatDefault(kArgonEnergy) + "   " +
+                        FormatDefault(HighestLetEnergy) + "\n");
+  EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), record);
+  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), folder.Read("CurrentBeamNZAMeV.tmp") + "\n");
+  EXPECT_EQ(folder.Read("CurrentBeamName.dat"), "40Ar 15 MeV/u @ K150\n");
+  EXPECT_FALSE(folder.Read("atempt.txt").empty());
+}
+
+TEST_F(BeamAtTargetTest, RangeTableStepsDownToRest) {
+  RecomputeBeamAtTarget(nullptr);
+  std::vector<std::string> lines = Lines(folder.Read("RangeTable.txt"));
+  ASSERT_GT(lines.size(), 1000u);
+  double e0 = BeamEnergyAtDut / kArgonMass;
+  EXPECT_EQ(lines[0], "40Ar 15 MeV/u @ K150   at " + StringPrintf("%.2f", e0) +
+                          " MeV/amu (" + StringPrintf("%.0f", BeamEnergyAtDut) +
+                          " MeV)   in silicon at 0.000 Tdeg   LET = " +
+                          FormatDefault(NominalLet) + "   eLET = " + FormatDefault(NominalLet) +
+                          "   A = 39.9624");
+  EXPECT_EQ(lines[2],
+            "   MeV/u        MeV    (nom)um(eff)   (nom)MeVcm2/mg(eff)   LEGACY CALCULATIONS");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[3], "");
+  size_t last = lines.size() - 4;  // the row at rest
+  EXPECT_EQ(lines[last + 1], "");
+  EXPECT_EQ(lines[last + 3], "");
+  EXPECT_EQ(lines[last + 2].rfind("Highest LET: ", 0), 0u);
+  std::vector<double> previous = Fields(lines[4]);
+  EXPECT_EQ(previous[2], 0);
+  EXPECT_NEAR(Fields(lines[5])[0], std::trunc(e0 * 100) / 100 - 0.01, 1e-9);
+  for (size_t i = 5; i <= last; ++i) {
+    std::vector<double> row = Fields(lines[i]);
+    ASSERT_EQ(row.size(), 6u) << lines[i];
+    EXPECT_LT(row[0], previous[0]) << lines[i];
+    EXPECT_GE(row[2], previous[2]) << lines[i];
+    EXPECT_EQ(row[2], row[3]) << "no tilt: effective depth is nominal";
+    previous = row;
+  }
+  EXPECT_EQ(previous[0], 0) << "the last row is at rest";
+  EXPECT_NEAR(previous[2], NominalRange, 0.05);
+}
+
+TEST_F(BeamAtTargetTest, AFoilSlowsTheBeam) {
+  WritePositions(folder, 0, 0, 1.02);
+  RecomputeBeamAtTarget(nullptr);
+  EXPECT_EQ(DegraderFoilThickness, 25.4);
+  EXPECT_EQ(DegraderEffectiveThickness, 25.4);
+  EXPECT_LT(EnergyAfterDegrader, kArgonEnergy);
+  EXPECT_GT(EnergyAfterDegrader, 0.5 * kArgonEnergy);
+  EXPECT_EQ(Fields(folder.Read("CurrentBeamDELReB.dat"))[1], 25.4);
+}
+
+TEST_F(BeamAtTargetTest, BeamStoppedInTheDegraderKeepsTheRangeTable) {
+  folder.Write("RangeTable.txt", "earlier beam\n");
+  WritePositions(folder, 0, 0, 8);  // no eighth foil at the K150
+  ExpectWarning("Beam fully stopped in Al degrader.");
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  EXPECT_TRUE(view.committed);
+  EXPECT_EQ(view.substrateName, "Al degrader");
+  EXPECT_EQ(BeamStoppedFlag, 1);
+  EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"),
+            "54   2.54e+06   0   0   0   0   " + FormatDefault(kArgonEnergy) + "\n");
+  EXPECT_EQ(folder.Read("RangeTable.txt"), "earlier beam\n");
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+TEST_F(BeamAtTargetTest, BeamStoppedInALayer) {
+  WriteLayerSet(folder, "Thick.lay",
+                {Substrate(), ElementLayer("thick aluminium", 13, 26.982, 2.702, 1, kCentimetre)},
+                false);
+  ExpectWarning("Beam fully stopped in thick aluminium layer.");
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  EXPECT_EQ(view.substrateName, "thick aluminium");
+  EXPECT_EQ(BeamStoppedFlag, 1);
+  std::vector<double> record = Fields(folder.Read("CurrentBeamDELReB.dat"));
+  EXPECT_EQ(record[2], 0);
+  EXPECT_EQ(record[3], 0);
+  EXPECT_EQ(record[4], 0);
+  EXPECT_EQ(record[5], kArgonEnergy);
+  EXPECT_EQ(record[6], kArgonEnergy);
+}
+
+TEST_F(BeamAtTargetTest, MisalignedDegraderIsLoggedAndStopsTheBeam) {
+  WritePositions(folder, 0, 0, 3.2);
+  ExpectWarning(
+      "Deviation of coordinate S (selected degrader foil) from the closest integer value is "
+      "not within specified tolerance (0.050).\n\nIt will be assumed that the degrader is "
+      "infinitely thick or at least thick enough to stop the beam.");
+  ExpectWarning("Beam fully stopped in Al degrader.");
+  RecomputeBeamAtTarget(nullptr);
+  EXPECT_EQ(BeamStoppedFlag, 1);
+  std::string log = folder.Read("run2024");
+  EXPECT_EQ(log.substr(22), "Degrader misaligned - acknowleged.\n");
+}
+
+TEST_F(BeamAtTargetTest, RotatingLayersFollowTheTilt) {
+  auto energyAtDut = [&](double t, double thickness, int rotating, bool assumeTZero) {
+    WritePositions(folder, t, 0, 0);
+    WriteLayerSet(folder, "Tilt.lay",
+                  {Substrate(), ElementLayer("aluminium", 13, 26.982, 2.702, thickness,
+                                             kMicrometre, rotating)},
+                  false);
+    RecomputeBeamAtTarget(nullptr, assumeTZero);
+    return BeamEnergyAtDut;
+  };
+  double doubled = energyAtDut(0, 40, 0, false);
+  double single = energyAtDut(0, 20, 0, false);
+  EXPECT_NEAR(energyAtDut(60, 20, 1, false), doubled, 1e-6 * doubled);
+  EXPECT_EQ(energyAtDut(60, 20, 1, true), single);
+  EXPECT_EQ(energyAtDut(60, 20, 0, false), single) << "a fixed layer does not turn";
+  // At T = 60 the table shows half the depth and twice the LET.
+  energyAtDut(60, 20, 1, false);
+  std::vector<std::string> lines = Lines(folder.Read("RangeTable.txt"));
+  std::vector<double> row = Fields(lines[lines.size() - 5]);
+  EXPECT_NEAR(row[3], row[2] / 2, 0.06);
+  EXPECT_NEAR(row[5], 2 * row[4], 1e-3 * row[5]);
+}
+
+TEST_F(BeamAtTargetTest, WithoutLayersTheBeamEndsInTheDegradersAluminium) {
+  folder.Write("CurrentLayersReversed.dat", "\nsilicon\n2.33\t1\t0\n14\t28\t1\t1\n0\t28\t0\n");
+  WritePositions(folder, 0, 0, 1);
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  EXPECT_EQ(view.substrateName, "Al degrader");
+  EXPECT_EQ(BeamEnergyAtDut, EnergyAfterDegrader);
+  EXPECT_NE(folder.Read("RangeTable.txt").find(" MeV)   in Al degrader at "), std::string::npos);
+}
+
+TEST_F(BeamAtTargetTest, LayersThatCannotBePassedCommitNothing) {
+  struct Case {
+    LayerRecord bad;
+    bool asSubstrate;
+    const char* message;
+  } cases[] = {
+      {ElementLayer("foil", 13, 26.982, 2.702, -5), false,
+       "The thickness of the foil layer is negative - beam parameters remain unchanged."},
+      {ElementLayer("vacuum", 14, 28.0855, 0, 0), true,
+       "The density of the vacuum layer is not positive - beam parameters remain unchanged."},
+  };
+  for (const Case& c : cases) {
+    std::vector<LayerRecord> layers = {Substrate(), c.bad};
+    if (c.asSubstrate) layers = {c.bad};
+    WriteLayerSet(folder, "Bad.lay", layers, false);
+    backend.ExpectBox({.text = c.message, .icon = Icon::Error});
+    BeamCalculationOk = 1;
+    BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+    EXPECT_FALSE(view.committed);
+    EXPECT_EQ(BeamCalculationOk, 0);
+    EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.dat"));
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+  }
+}
+
+TEST_F(BeamAtTargetTest, WithoutAStoppingTableNothingIsCommitted) {
+  folder.Write("DoLegacyCalculations.dat", "0\n");  // tables, and there are none
+  backend.ExpectBox({.text = " \n\nError - Stopping power table for the selected nuclide not "
+                             "found.\n\nUse Prefsmith to switch to legacy calculations and "
+                             "try again.",
+                     .icon = Icon::Error});
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  EXPECT_FALSE(view.committed);
+  EXPECT_EQ(BeamCalculationOk, 0);
+  EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.tmp"));
+  EXPECT_EQ(folder.Read("CurrentBeamName.dat"), "40Ar 15 MeV/u @ K150\n");
+}
+
+TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
+  struct Case {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"Options.dat",
+       "Error opening file Options.dat - please fix the problem and restart the program"},
+      {"TargetLocation.dat",
+       "Error opening file TargetLocation.dat - please fix the problem and restart the "
+       "program."},
+      {"VacK150.dat",
+       "Error opening file VacK150.dat - please fix the problem and restart the program."},
+      {"DoLegacyCalculations.dat",
+       "Error opening file DoLegacyCalculations.dat - please fix the problem and restart the "
+       "program"},
+      {"CurrentBeamName.tmp",
+       "Error opening file CurrentBeamName.tmp - please fix the problem and restart the "
+       "program."},
+      {"scoef.95b",
+       "Error opening file scoef.95b - please fix the problem and restart the program."},
+      {"CurrentLayersReversed.dat",
+       "Error opening file CurrentLayersReversed.dat - please fix the problem and restart "
+       "the program."},
+  };
+  for (const Case& c : cases) {
+    WriteStationFiles(folder, setup);
+    WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
+    WriteLayerSet(folder, "Stack.lay", {Substrate()}, false);
+    std::filesystem::remove(c.file);
+    std::filesystem::remove("CurrentBeamDELReB.dat");
+    backend.ExpectBox({.text = c.message, .caption = "Ionpicker", .icon = Icon::Error});
+    EXPECT_EQ(ExitCodeOf([] { RecomputeBeamAtTarget(nullptr); }), 1) << c.file;
+    EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.dat")) << c.file;
+  }
+}
+
+}  // namespace

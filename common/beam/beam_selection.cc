@@ -1,0 +1,61 @@
+#include "common/beam/beam_selection.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "common/beam/beam_at_target.h"
+#include "common/station/beam_history.h"
+#include "common/calc/calculation_trace.h"
+#include "common/frame/file_viewer.h"
+#include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
+#include "common/frame/program_starter.h"
+#include "common/station/station_mode.h"
+#include "common/text_io.h"
+#include "common/station/user_log.h"
+#include "platform/dialog.h"
+
+namespace {
+
+bool HistoryEntryWanted(platform::Dialog& dialog, const BeamSelection& selection) {
+  int noHistoryUpdate = 0;
+  if (selection.noHistoryUpdate) {
+    noHistoryUpdate = *selection.noHistoryUpdate;
+  } else {
+    std::ifstream flag(kHistoryFlagFile);
+    if (!flag) FailFatally(&dialog, OpeningErrorText(kHistoryFlagFile, false));
+    ReadValue(flag, noHistoryUpdate);
+  }
+  return noHistoryUpdate != 1;
+}
+
+// Log line, history entry, confirmation and the current beam's history.
+void RecordSelection(platform::Dialog& dialog, const BeamSelection& selection) {
+  WorkString = selection.beamName;
+  CopyWorkStringToBuffer();
+  std::string name = CommandBuffer;
+  AppendLogLine(selection.logPrefix + name, &dialog);
+  if (HistoryEntryWanted(dialog, selection)) AppendBeamHistoryEntry(&dialog, selection.beamNumber);
+  ShowMessage(&dialog, name + " beam selected successfully.", platform::Buttons::Ok,
+              platform::Icon::Information);
+  WriteCurrentBeamHistory(&dialog, selection.label, selection.beamNumber);
+  WorkString = kCurrentBeamHistory;
+  ViewFileCopy(&dialog);
+}
+
+}  // namespace
+
+void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection) {
+  if (!ReadStationMode(StationMode))
+    FailFatally(&dialog, OpeningErrorText(kStationModeFile));
+  if (selection.ownsTrace) std::ofstream(kCalculationTraceFile, std::ios::trunc);
+  RecomputeBeamAtTarget(&dialog);
+  if (BeamCalculationOk)
+    RecordSelection(dialog, selection);
+  else
+    BeamCalculationOk = 1;
+  if (selection.ownsTrace) std::remove(kCalculationTraceFile);
+  StartSuccessor(&dialog, BeamStoppedFlag ? "Stagehand.exe" : "TovrinW.exe");
+  BeamStoppedFlag = 0;
+  dialog.EndDialog(platform::kIdOk);
+}

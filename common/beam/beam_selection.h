@@ -1,0 +1,32 @@
+// How both beam programs end their OK handler once the new beam's ".tmp"
+// files are written: the beam is carried to the device and committed, then
+// logged, recorded in the beam history, confirmed and shown, and control
+// goes to TovrinW, or to the positioning program when the beam now stops
+// before the device.
+#ifndef TOVRIN_COMMON_BEAM_BEAM_SELECTION_H_
+#define TOVRIN_COMMON_BEAM_BEAM_SELECTION_H_
+
+#include <optional>
+#include <string>
+
+namespace platform {
+class Dialog;
+}
+
+struct BeamSelection {
+  std::string logPrefix;  // "New beam: " or "New Ionforge: "
+  std::string beamName;   // as written to "CurrentBeamName.tmp"
+  int beamNumber = 0;
+  std::string label;      // heads "HistoryOfCurrentBeam.dat"
+  // 1: no history entry. Empty: decided by "UpdateHistory.dat" when the
+  // entry is due (Ionforge).
+  std::optional<int> noHistoryUpdate;
+  // Ionforge empties the trace before the computation and removes it after.
+  bool ownsTrace = false;
+};
+
+// Runs the completion and ends the dialog as accepted. File failures end
+// the program with exit code 1.
+void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection);
+
+#endif  // TOVRIN_COMMON_BEAM_BEAM_SELECTION_H_

@@ -1,0 +1,86 @@
+#include "common/beam/beam_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "common/beam/beam_at_target.h"
+#include "common/frame/messages.h"
+#include "common/station/station_mode.h"
+#include "platform/dialog.h"
+#include "platform/headless_backend.h"
+#include "testing/station_folder.h"
+
+namespace {
+
+using platform::Icon;
+
+constexpr double kArgonMass = 39.9624;
+
+class BeamSelectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramGlobals("Ionpicker", 6);
+    WriteStationFiles(folder, StationSetup{});
+    WriteBeam(folder, 54, 18, kArgonMass, 15 * kArgonMass, "40Ar 15 MeV/u @ K150  ");
+    WriteLayerSet(folder, "Stack.lay", {ElementLayer("silicon", 14, 28.0855, 2.33, 0)}, false);
+  }
+  BeamSelection Listed() {
+    return {"New beam: ", "40Ar 15 MeV/u @ K150  ", 54, "40Ar 15 MeV/u @ K150", 0, false};
+  }
+  void ExpectConfirmation() {
+    backend.ExpectBox({.text = "40Ar 15 MeV/u @ K150 beam selected successfully.",
+                       .caption = "Ionpicker", .icon = Icon::Information});
+  }
+  WorkingFolder folder;
+  platform::HeadlessBackend backend;
+  platform::ScopedBackend installed{backend};
+  platform::Dialog dialog{platform::DialogTemplate{102, "Ionpicker K150"}};
+};
+
+TEST_F(BeamSelectionTest, RecordsTheBeamAndHandsOverToTovrinW) {
+  ExpectConfirmation();
+  CompleteBeamSelection(dialog, Listed());
+  EXPECT_EQ(folder.Read("run2024").substr(22), "New beam: 40Ar 15 MeV/u @ K150\n");
+  EXPECT_EQ(folder.Read("HistoryOfAllBeams.dat"), " 54  24/03/05  09:07:03\n");
+  EXPECT_EQ(folder.Read("HistoryOfCurrentBeam.dat"),
+            "40Ar 15 MeV/u @ K150 \nhas been selected on \n \n  24/03/05  09:07:03\n");
+  ASSERT_EQ(backend.ProcessCalls().size(), 2u);
+  EXPECT_EQ(backend.ProcessCalls()[0].argv,
+            (std::vector<std::string>{"Copy of HistoryOfCurrentBeam(dat).txt"}));
+  EXPECT_EQ(backend.StartedPrograms(), (std::vector<std::string>{"TovrinW.exe"}));
+  EXPECT_TRUE(dialog.Ended());
+  EXPECT_EQ(dialog.Result(), platform::kIdOk);
+  EXPECT_TRUE(folder.Exists("CurrentBeamDELReB.dat"));
+}
+
+TEST_F(BeamSelectionTest, AStoppedBeamGoesToThePositioningProgram) {
+  WritePositions(folder, 0, 0, 8);
+  backend.ExpectBox({.text = "Beam fully stopped in Al degrader.", .icon = Icon::Exclamation});
+  ExpectConfirmation();
+  CompleteBeamSelection(dialog, Listed());
+  EXPECT_EQ(backend.StartedPrograms(), (std::vector<std::string>{"Stagehand.exe"}));
+  EXPECT_EQ(BeamStoppedFlag, 0);
+}
+
+TEST_F(BeamSelectionTest, IonforgeReadsTheHistoryFlagAndRemovesTheTrace) {
+  folder.Write("UpdateHistory.dat", "1\n");
+  folder.Write("HistoryOfAllBeams.dat", "  0  24/01/01  10:00:00\n");
+  backend.ExpectBox({.text = "15.0 MeV/u Ar @ K150 beam selected successfully."});
+  CompleteBeamSelection(dialog, {"New Ionforge: ", "15.0 MeV/u Ar @ K150", 0, "Ionforge",
+                                 std::nullopt, true});
+  EXPECT_EQ(folder.Read("HistoryOfAllBeams.dat"), "  0  24/01/01  10:00:00\n");
+  EXPECT_EQ(folder.Read("run2024").substr(22), "New Ionforge: 15.0 MeV/u Ar @ K150\n");
+  EXPECT_FALSE(folder.Exists("atempt.txt"));
+}
+
+TEST_F(BeamSelectionTest, AFailedComputationRecordsNothingButStillHandsOver) {
+  folder.Write("DoLegacyCalculations.dat", "0\n");
+  backend.ExpectBox({.icon = Icon::Error});  // no stopping table
+  CompleteBeamSelection(dialog, Listed());
+  EXPECT_FALSE(folder.Exists("run2024"));
+  EXPECT_FALSE(folder.Exists("HistoryOfAllBeams.dat"));
+  EXPECT_EQ(backend.StartedPrograms(), (std::vector<std::string>{"TovrinW.exe"}));
+  EXPECT_EQ(BeamCalculationOk, 1);
+  EXPECT_TRUE(dialog.Ended());
+}
+
+}  // namespace

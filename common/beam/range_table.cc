@@ -1,0 +1,102 @@
+#include "common/beam/range_table.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "common/beam/calculation_error.h"
+#include "common/frame/messages.h"
+#include "common/text_io.h"
+
+namespace {
+
+constexpr double kGridStep = 0.01;   // MeV/u
+constexpr double kGridEnd = 0.001;   // the last grid goal lies above this
+
+// The LET along the ion's path as seen across a tilted device.
+double Effective(double let, double cosT) {
+  return cosT == 0 ? let : std::fabs(let / cosT);
+}
+
+std::string EnergyPerNucleonText(double e) {
+  return StringPrintf(e < 1 ? "%.3f" : "%.2f", e);
+}
+
+std::string Title(const RangeTableInput& in) {
+  return in.beamName + "   at " + EnergyPerNucleonText(in.entryEnergy) + " MeV/amu (" +
+         StringPrintf("%.0f", in.mass * in.entryEnergy) + " MeV)   in " +
+         in.substrateName + " at " + StringPrintf("%.3f", in.measuredT) + " " + in.tLabel +
+         "   LET = " + FormatDefault(in.entryLet) +
+         "   eLET = " + FormatDefault(Effective(in.entryLet, in.cosT)) +
+         "   A = " + FormatDefault(in.mass);
+}
+
+class RangeTableWriter {
+ public:
+  RangeTableWriter(std::ofstream& out, const RangeTableInput& in) : out_(out), in_(in) {}
+
+  void Row(double e, double depth, double let) {
+    out_ << StringPrintf("%8.2f %10.3f %7.1f %7.1f   %#8.4g   %#8.4g", e, in_.mass * e, depth,
+                         std::fabs(depth * in_.cosT), let, Effective(let, in_.cosT))
+         << "\n";
+    // On equal LETs the later, lower-energy point wins.
+    if (let >= highestLet_) {
+      highestLet_ = let;
+      highestEnergy_ = e;
+    }
+  }
+
+  void Trailer() {
+    out_ << "\n"
+         << "Highest LET: " << FormatDefault(highestLet_) << ",  highest effective LET: "
+         << FormatDefault(Effective(highestLet_, in_.cosT)) << "  at  E = "
+         << FormatDefault(highestEnergy_) << " MeV/u" << "  or  "
+         << FormatDefault(in_.mass * highestEnergy_) << " MeV" << "\n"
+         << "\n";
+  }
+
+  double highestTotalEnergy() const { return in_.mass * highestEnergy_; }
+
+ private:
+  std::ofstream& out_;
+  const RangeTableInput& in_;
+  double highestLet_ = -HUGE_VAL;
+  double highestEnergy_ = 0;
+};
+
+}  // namespace
+
+RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput& in,
+                                 CalculatorResults& results) {
+  std::ofstream out(kRangeTableFile, std::ios::trunc);
+  if (!out)
+    FailFatally(owner,
+                "Error opening RangeTable.txt - please fix the problem and restart the program.");
+  out << Title(in) << "\n\n"
+      << "   MeV/u        MeV    (nom)um(eff)   (nom)MeVcm2/mg(eff)"
+      << (in.legacy ? "   LEGACY CALCULATIONS" : "") << "\n\n";
+  RangeTableWriter table(out, in);
+  table.Row(in.entryEnergy, 0, in.entryLet);
+
+  const std::string passName = in.substrateName + " range";
+  double e = in.entryEnergy;
+  double depth = 0;
+  // One pass towards goal; false (after its message) when it failed or
+  // left the energy where it was, which would step the grid for ever.
+  auto pass = [&](double goal) {
+    int code = ComputeLayerPassage(in.substrate, in.mass, in.z, e, goal, kMatchEnergy,
+                                   in.compoundIndex, results);
+    ReportCalculationError(code, passName, owner);
+    if (code != kPassDone || !(results.FinalEnergy < e)) return false;
+    e = results.FinalEnergy;
+    depth += results.Depth * 10 / in.substrate.LayerDensity;
+    table.Row(e, depth, results.Let);
+    return true;
+  };
+  bool ok = true;
+  for (double goal = std::trunc(e * 100) / 100 - kGridStep; ok && goal > kGridEnd;
+       goal = e - kGridStep)
+    ok = pass(goal);
+  if (ok) pass(0);
+  table.Trailer();
+  return {depth, table.highestTotalEnergy()};
+}

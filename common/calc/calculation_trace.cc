@@ -1,0 +1,33 @@
+#include "common/calc/calculation_trace.h"
+
+#include "common/text_io.h"
+
+CalculationTrace::CalculationTrace() : out_(kCalculationTraceFile, std::ios::app) {}
+
+void CalculationTrace::WriteCall(int match, int z2, double energy, double goal,
+                                 int elementCount) {
+  line_ = "match=" + std::to_string(match) + "\tZ2=" + std::to_string(z2) +
+          "\tE/A=" + FormatDefault(energy) + "\tgoal=" + FormatDefault(goal) +
+          "\tnumber of elements=" + std::to_string(elementCount);
+  EndLine();
+}
+
+void CalculationTrace::WriteTableUse(int icompound, int iz1, double rm1) {
+  line_ = "icompound=" + std::to_string(icompound) + "   iz1=" + std::to_string(iz1) +
+          "   rm1=" + FormatDefault(rm1) + "   iUse13=1";
+  EndLine();
+}
+
+void CalculationTrace::WriteStep(double depth, double energy, double stopping) {
+  line_ = FormatDefault(depth);
+  line_ += '\t';
+  line_ += FormatDefault(energy);
+  line_ += '\t';
+  line_ += FormatDefault(stopping);
+  EndLine();
+}
+
+void CalculationTrace::EndLine() {
+  line_ += '\n';
+  out_.write(line_.data(), line_.size());
+}

@@ -1,0 +1,31 @@
+#include "common/frame/messages.h"
+
+#include "platform/backend.h"
+#include "platform/program_exit.h"
+
+std::string MessageCaption;
+std::string MessageText;
+
+platform::Answer ShowMessage(platform::Dialog* owner, const std::string& text,
+                             platform::Buttons buttons, platform::Icon icon,
+                             int defaultButton) {
+  return ShowCaptionedMessage(owner, text, MessageCaption, buttons, icon, defaultButton);
+}
+
+platform::Answer ShowCaptionedMessage(platform::Dialog* owner, const std::string& text,
+                                      const std::string& caption, platform::Buttons buttons,
+                                      platform::Icon icon, int defaultButton) {
+  MessageText = text;
+  return platform::Current().ShowMessageBox(owner,
+                                            {text, caption, buttons, icon, defaultButton});
+}
+
+std::string OpeningErrorText(const std::string& name, bool fullStop) {
+  return "Error opening file " + name +
+         " - please fix the problem and restart the program" + (fullStop ? "." : "");
+}
+
+void FailFatally(platform::Dialog* owner, const std::string& text) {
+  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Error);
+  platform::FatalExit(1);
+}

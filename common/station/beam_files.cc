@@ -1,0 +1,110 @@
+#include "common/station/beam_files.h"
+
+#include <fstream>
+
+#include "common/frame/messages.h"
+#include "common/text_io.h"
+#include "platform/program_exit.h"
+
+namespace {
+
+std::string Tmp(const char* base) { return std::string(base) + ".tmp"; }
+std::string Dat(const char* base) { return std::string(base) + ".dat"; }
+
+[[noreturn]] void FailWithWarning(platform::Dialog* owner, const std::string& text) {
+  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Exclamation);
+  platform::FatalExit(1);
+}
+
+}  // namespace
+
+void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass,
+                         double energy) {
+  std::ofstream out(Tmp(kBeamDefinitionBase), std::ios::trunc);
+  if (!out) FailFatally(owner, OpeningErrorText(Tmp(kBeamDefinitionBase)));
+  out << number << "   " << z << "   " << FormatDefault(mass) << "   "
+      << FormatDefault(energy);
+}
+
+void WriteBeamName(platform::Dialog* owner, const std::string& name, int width) {
+  std::ofstream out(Tmp(kBeamNameBase), std::ios::trunc);
+  if (!out) FailFatally(owner, OpeningErrorText(Tmp(kBeamNameBase)));
+  std::string padded = name;
+  if (static_cast<int>(padded.size()) < width) padded.resize(width, ' ');
+  out << padded << "\n";
+}
+
+bool ReadBeamDefinition(const std::string& file, BeamDefinition& beam) {
+  std::ifstream in(file);
+  if (!in) return false;
+  // A failed read fails the stream, so the fields after it stay as well.
+  ReadValue(in, beam.number);
+  ReadValue(in, beam.z);
+  ReadValue(in, beam.mass);
+  ReadValue(in, beam.energy);
+  return true;
+}
+
+bool ReadBeamName(const std::string& file, std::string& name) {
+  std::ifstream in(file);
+  if (!in) return false;
+  std::string line;
+  name = ReadLine(in, line) ? line : "";
+  return true;
+}
+
+std::string CyclotronSuffix(int cyclotron) {
+  return StringPrintf(" @ K%3d", cyclotron == 150 ? 150 : 500);
+}
+
+std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symbol,
+                                int cyclotron) {
+  return StringPrintf("%#.3g", energyPerNucleon) + " MeV/u " + symbol +
+         CyclotronSuffix(cyclotron);
+}
+
+CopyLineResult CopyFirstLine(const std::string& from, const std::string& to) {
+  std::ifstream in(from);
+  if (!in) return CopyLineResult::kSourceFailed;
+  std::ofstream out(to, std::ios::trunc);
+  if (!out) return CopyLineResult::kTargetFailed;
+  std::string line;
+  ReadLine(in, line);
+  out << line << "\n";
+  return CopyLineResult::kCopied;
+}
+
+void CommitBeamFiles(platform::Dialog* owner) {
+  for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
+    switch (CopyFirstLine(Tmp(base), Dat(base))) {
+      case CopyLineResult::kSourceFailed:
+        FailFatally(owner, OpeningErrorText(Tmp(base)));
+      case CopyLineResult::kTargetFailed:
+        ShowMessage(owner, "Error opening file " + Dat(base) + ".", platform::Buttons::Ok,
+                    platform::Icon::Error);
+        FailWithWarning(owner, base == kBeamDefinitionBase
+                                   ? "The beam selection process failed or remained "
+                                     "incomplete - some beam parameters may be incorrect. "
+                                     "Please fix the problem, restart the program, and "
+                                     "try again."
+                                   : "The beam selection process is incomplete - some beam "
+                                     "parameters will be incorrect. Please fix the problem "
+                                     "and restart the program.");
+      case CopyLineResult::kCopied:
+        break;
+    }
+  }
+}
+
+void CopyBeamFilesBack(platform::Dialog* owner) {
+  for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
+    switch (CopyFirstLine(Dat(base), Tmp(base))) {
+      case CopyLineResult::kSourceFailed:
+        FailFatally(owner, OpeningErrorText(Dat(base)));
+      case CopyLineResult::kTargetFailed:
+        FailFatally(owner, OpeningErrorText(Tmp(base)));
+      case CopyLineResult::kCopied:
+        break;
+    }
+  }
+}

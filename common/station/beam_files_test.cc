@@ -1,0 +1,93 @@
+#include "common/station/beam_files.h"
+
+#include <gtest/gtest.h>
+
+#include "common/frame/messages.h"
+#include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "testing/working_folder.h"
+
+namespace {
+
+using platform::Icon;
+
+class BeamFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MessageCaption = "Ionpicker"; }
+  WorkingFolder folder;
+  platform::HeadlessBackend backend;
+  platform::ScopedBackend installed{backend};
+};
+
+TEST_F(BeamFilesTest, DefinitionIsOneLineWithoutLineEnd) {
+  WriteBeamDefinition(nullptr, 55, 18, 39.9624, 599.436);
+  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), "55   18   39.9624   599.436");
+  WriteBeamDefinition(nullptr, 0, 1, 1.00783, 1234567.0);
+  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), "0   1   1.00783   1.23457e+06");
+}
+
+TEST_F(BeamFilesTest, NamesArePaddedButNeverCut) {
+  struct Case {
+    std::string name;
+    int width;
+    std::string line;
+  } cases[] = {
+      {"Ar 15 MeV/u @ K150", 22, "Ar 15 MeV/u @ K150    \n"},
+      {"15.0 MeV/u Ar @ K500", 14, "15.0 MeV/u Ar @ K500\n"},
+      {std::string(30, 'x'), 22, std::string(30, 'x') + "\n"},
+  };
+  for (const Case& c : cases) {
+    WriteBeamName(nullptr, c.name, c.width);
+    EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), c.line);
+    std::string read;
+    ASSERT_TRUE(ReadBeamName("CurrentBeamName.tmp", read));
+    EXPECT_EQ(read + "\n", c.line) << "padding is part of the name";
+  }
+}
+
+TEST_F(BeamFilesTest, UserDefinedNamesCarryEnergySymbolAndCyclotron) {
+  EXPECT_EQ(UserDefinedBeamName(15.0, "Ar", 150), "15.0 MeV/u Ar @ K150");
+  EXPECT_EQ(UserDefinedBeamName(4.5, "Xe", 0), "4.50 MeV/u Xe @ K500");
+  EXPECT_EQ(CyclotronSuffix(999), " @ K500");
+}
+
+TEST_F(BeamFilesTest, ReadingKeepsWhatAShortFileDoesNotHold) {
+  folder.Write("CurrentBeamNZAMeV.dat", "55   18\r\n");
+  BeamDefinition beam{1, 2, 3.0, 4.0};
+  ASSERT_TRUE(ReadBeamDefinition("CurrentBeamNZAMeV.dat", beam));
+  EXPECT_EQ(beam.number, 55);
+  EXPECT_EQ(beam.z, 18);
+  EXPECT_EQ(beam.mass, 3.0);
+  EXPECT_EQ(beam.energy, 4.0);
+  EXPECT_FALSE(ReadBeamDefinition("missing.dat", beam));
+}
+
+TEST_F(BeamFilesTest, AFileThatCannotBeWrittenEndsTheProgram) {
+  std::filesystem::create_directory("CurrentBeamNZAMeV.tmp");
+  backend.ExpectBox({.text = "Error opening file CurrentBeamNZAMeV.tmp - please fix the "
+                             "problem and restart the program.",
+                     .caption = "Ionpicker", .icon = Icon::Error});
+  EXPECT_THROW(WriteBeamDefinition(nullptr, 51, 1, 1, 1), platform::ProgramExit);
+}
+
+TEST_F(BeamFilesTest, CopyBackAddsALineEndToLineOne) {
+  folder.Write("CurrentBeamNZAMeV.dat", "55   18   39.9624   599.436\r\nextra\n");
+  folder.Write("CurrentBeamDELReB.dat", "55   0   599   10   200   599   100");
+  folder.Write("CurrentBeamName.dat", "Ar @ K150\n");
+  CopyBeamFilesBack(nullptr);
+  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), "55   18   39.9624   599.436\n");
+  EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), "55   0   599   10   200   599   100\n");
+  EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), "Ar @ K150\n");
+}
+
+TEST_F(BeamFilesTest, CopyBackStopsAtTheFirstMissingFile) {
+  folder.Write("CurrentBeamNZAMeV.dat", "55   18   39.9624   599.436\n");
+  backend.ExpectBox({.text = "Error opening file CurrentBeamDELReB.dat - please fix the "
+                             "problem and restart the program.",
+                     .icon = Icon::Error});
+  EXPECT_THROW(CopyBeamFilesBack(nullptr), platform::ProgramExit);
+  EXPECT_TRUE(folder.Exists("CurrentBeamNZAMeV.tmp"));
+  EXPECT_FALSE(folder.Exists("CurrentBeamName.tmp"));
+}
+
+}  // namespace

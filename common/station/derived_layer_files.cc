@@ -1,0 +1,157 @@
+#include "common/station/derived_layer_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "common/station/layer_record.h"
+#include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
+#include "common/text_io.h"
+
+namespace {
+
+constexpr const char* kUnchanged = " - layer information remains unchanged.";
+constexpr const char* kSelectionAborted = " - layer selection aborted.";
+constexpr const char* kStagedName = "filays.tmp";
+constexpr const char* kSummaryTmp = "LayerSummary.tmp";
+constexpr const char* kReversedTmp = "CurrentLayersReversed.tmp";
+
+void ShowError(platform::Dialog* owner, const std::string& text) {
+  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Error);
+}
+
+std::string DeletionMessage(const std::string& datName) {
+  return "Error deleting file " + datName +
+         (datName == kCurrentLayerFileName ? " - layer parameters remain unchanged."
+                                           : " - please fix the problem and restart the program.");
+}
+
+// Errors of a rename that removing the old file would have met as well.
+bool RemovalWouldFail(int error) {
+  return error == EACCES || error == EPERM || error == EROFS || error == EBUSY ||
+         error == EISDIR || error == ENOTEMPTY;
+}
+
+// Reads the layer file and writes the summary and reversed staging files.
+RegenerationResult StageLayerFiles(platform::Dialog* owner, const std::string& path,
+                                   const ThicknessUnitNames& names) {
+  std::ifstream layers(path);
+  if (!layers) {
+    ShowError(owner, "Error opening file " + path + kUnchanged);
+    return RegenerationResult::kAbandoned;
+  }
+  std::ofstream reversed(kReversedTmp, std::ios::trunc);
+  if (!reversed) {
+    ShowError(owner, std::string("Error opening file ") + kReversedTmp + kUnchanged);
+    return RegenerationResult::kAbandoned;
+  }
+  std::ofstream summary(kSummaryTmp, std::ios::trunc);
+  if (!summary) {
+    ShowError(owner, std::string("Error opening file ") + kSummaryTmp + kUnchanged);
+    return RegenerationResult::kAbandoned;
+  }
+  LayerTable table;
+  switch (ReadLayerRecords(layers, EndOfListRule::kEndOfFile, table)) {
+    case LayerReadStatus::kTooMany:
+      ShowError(owner, "Number of layers exceeds program design maximum of 100 - load "
+                       "layer program aborted.");
+      return RegenerationResult::kFatal;
+    case LayerReadStatus::kMalformed:
+      ShowError(owner, "Error reading file " + path + kUnchanged);
+      return RegenerationResult::kAbandoned;
+    case LayerReadStatus::kComplete:
+      break;
+  }
+  for (int k = 0; k <= table.last; ++k) WriteLayerSummaryLine(summary, table.layers[k], names);
+  for (int k = table.last; k >= 0; --k) WriteLayerRecord(reversed, table.layers[k]);
+  return RegenerationResult::kDone;
+}
+
+RegenerationResult StageFileName(platform::Dialog* owner, const std::string& fileName) {
+  std::ofstream staged(kStagedName, std::ios::trunc);
+  if (!staged) {
+    ShowError(owner, std::string("Error opening file ") + kStagedName +
+                         " - layer parameters remain unchanged.");
+    return RegenerationResult::kAbandoned;
+  }
+  staged << fileName << "\n";
+  return RegenerationResult::kDone;
+}
+
+// Rewrites "LayerDetails.dat" from the committed files.
+RegenerationResult WriteDetailsFromCommittedFiles(platform::Dialog* owner,
+                                                  const ThicknessUnitNames& names) {
+  std::ifstream nameFile(kCurrentLayerFileName);
+  if (!nameFile) {
+    ShowError(owner, OpeningErrorText(kCurrentLayerFileName));
+    return RegenerationResult::kFatal;
+  }
+  std::ifstream reversed(kLayersReversed);
+  if (!reversed) {
+    ShowError(owner, std::string("Error opening file ") + kLayersReversed + kSelectionAborted);
+    return RegenerationResult::kFatal;
+  }
+  std::ofstream details(kLayerDetails, std::ios::trunc);
+  if (!details) {
+    ShowError(owner, std::string("Error opening file ") + kLayerDetails + kSelectionAborted);
+    return RegenerationResult::kFatal;
+  }
+  std::string layerFileName;
+  ReadLine(nameFile, layerFileName);
+  LayerTable beamOrder;
+  switch (ReadLayerRecords(reversed, EndOfListRule::kEndOfFile, beamOrder)) {
+    case LayerReadStatus::kTooMany:
+      ShowError(owner, "Number of layers exceeds program design maximum of 100 - layer "
+                       "definition program aborted.");
+      return RegenerationResult::kFatal;
+    case LayerReadStatus::kMalformed:
+      ShowError(owner, std::string("Error reading file ") + kLayersReversed + kSelectionAborted);
+      return RegenerationResult::kFatal;
+    case LayerReadStatus::kComplete:
+      break;
+  }
+  LayerTable upstream;
+  for (int k = beamOrder.last; k >= 0; --k) upstream.layers[++upstream.last] = beamOrder.layers[k];
+  WriteLayerDetails(details, layerFileName, upstream, names);
+  return RegenerationResult::kDone;
+}
+
+}  // namespace
+
+bool CommitByRename(platform::Dialog* owner, const std::string& tmpName,
+                    const std::string& datName) {
+  std::error_code missing;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(datName, missing))) {
+    ShowError(owner, DeletionMessage(datName));
+    return false;
+  }
+  if (std::rename(tmpName.c_str(), datName.c_str()) == 0) return true;
+  if (RemovalWouldFail(errno)) {
+    ShowError(owner, DeletionMessage(datName));
+  } else {
+    ShowCaptionedMessage(owner,
+                         "Error renaming " + tmpName + " to " + datName +
+                             " - please fix the problem and restart the program.",
+                         "Plychooser", platform::Buttons::Ok, platform::Icon::Error);
+  }
+  return false;
+}
+
+RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner,
+                                               const std::string& path,
+                                               const std::string& fileName,
+                                               const ThicknessUnitNames& names) {
+  WorkString = path;
+  CopyWorkStringToBuffer();
+  RegenerationResult result = StageLayerFiles(owner, CommandBuffer, names);
+  if (result != RegenerationResult::kDone) return result;
+  result = StageFileName(owner, fileName);
+  if (result != RegenerationResult::kDone) return result;
+  if (!CommitByRename(owner, kStagedName, kCurrentLayerFileName) ||
+      !CommitByRename(owner, kSummaryTmp, kLayerSummary) ||
+      !CommitByRename(owner, kReversedTmp, kLayersReversed))
+    return RegenerationResult::kAbandoned;
+  return WriteDetailsFromCommittedFiles(owner, names);
+}

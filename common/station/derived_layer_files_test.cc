@@ -1,0 +1,134 @@
+#include "common/station/derived_layer_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "common/frame/messages.h"
+#include "platform/headless_backend.h"
+#include "testing/working_folder.h"
+
+namespace {
+
+using platform::Icon;
+
+LayerRecord Layer(const std::string& name, double thickness) {
+  LayerRecord layer;
+  layer.name = name;
+  layer.density = 2.33;
+  layer.elementCount = 1;
+  layer.elements[0] = {14, 28.0855, 1, 1};
+  layer.thickness = thickness;
+  layer.totalMolarMass = 28.0855;
+  return layer;
+}
+
+std::string LayerFile(int count) {
+  std::ostringstream out;
+  for (int i = 0; i < count; ++i) WriteLayerRecord(out, Layer("L" + std::to_string(i), i + 1));
+  return out.str();
+}
+
+class DerivedLayerFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MessageCaption = "Plypicker";
+    folder.Write("CurrentLayerFileName.dat", "Old.lay\n");
+    folder.Write("LayerSummary.dat", "old summary\n");
+    folder.Write("CurrentLayersReversed.dat", "old reversed\n");
+  }
+  RegenerationResult Regenerate(const std::string& path, const std::string& name) {
+    return RegenerateDerivedLayerFiles(nullptr, path, name, kPlypickerUnitNames);
+  }
+  void ExpectError(const std::string& text, const char* caption = "Plypicker") {
+    backend.ExpectBox({.text = text, .caption = caption, .icon = Icon::Error});
+  }
+  WorkingFolder folder;
+  platform::HeadlessBackend backend;
+  platform::ScopedBackend installed{backend};
+};
+
+TEST_F(DerivedLayerFilesTest, MakesALayerFileCurrent) {
+  folder.Write("users/Stack.lay", LayerFile(3));
+  ASSERT_EQ(Regenerate("users/Stack.lay", "Stack.lay"), RegenerationResult::kDone);
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Stack.lay\n");
+  EXPECT_EQ(folder.Read("LayerSummary.dat"),
+            "L0   FIX   1  um\nL1   FIX   2  um\nL2   FIX   3  um\n");
+  std::ostringstream reversed;
+  for (int i : {2, 1, 0}) WriteLayerRecord(reversed, Layer("L" + std::to_string(i), i + 1));
+  EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"), reversed.str());
+  std::string details = folder.Read("LayerDetails.dat");
+  EXPECT_EQ(details.rfind("Layer data from file \"Stack.lay\"\n\nLayer 0: L0\n", 0), 0u);
+  EXPECT_NE(details.find("Layer 2: L2\n"), std::string::npos);
+  for (const char* tmp : {"filays.tmp", "LayerSummary.tmp", "CurrentLayersReversed.tmp"})
+    EXPECT_FALSE(folder.Exists(tmp)) << tmp;
+  EXPECT_TRUE(backend.ShownBoxes().empty());
+}
+
+TEST_F(DerivedLayerFilesTest, AnEmptyLayerFileGivesAnEmptySet) {
+  folder.Write("Empty.lay", "");
+  ASSERT_EQ(Regenerate("Empty.lay", "Empty.lay"), RegenerationResult::kDone);
+  EXPECT_EQ(folder.Read("LayerSummary.dat"), "");
+  EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"), "");
+  EXPECT_EQ(folder.Read("LayerDetails.dat"), "Layer data from file \"Empty.lay\"\n");
+}
+
+TEST_F(DerivedLayerFilesTest, FailuresBeforeTheCommitsChangeNothing) {
+  struct Case {
+    const char* what;
+    std::string layerFile;  // empty: no layer file
+    std::string message;
+    RegenerationResult result;
+  } cases[] = {
+      {"missing layer file", "",
+       "Error opening file Missing.lay - layer information remains unchanged.",
+       RegenerationResult::kAbandoned},
+      {"broken record", "L0\n2.33\t1\t0\n14\t28\n",
+       "Error reading file Missing.lay - layer information remains unchanged.",
+       RegenerationResult::kAbandoned},
+      {"101 layers", LayerFile(101),
+       "Number of layers exceeds program design maximum of 100 - load layer program "
+       "aborted.",
+       RegenerationResult::kFatal},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove("Missing.lay");
+    if (!c.layerFile.empty()) folder.Write("Missing.lay", c.layerFile);
+    ExpectError(c.message);
+    EXPECT_EQ(Regenerate("Missing.lay   ", "Missing.lay"), c.result) << c.what;
+    EXPECT_EQ(backend.PendingBoxes(), 0u) << c.what;
+    EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Old.lay\n") << c.what;
+    EXPECT_EQ(folder.Read("LayerSummary.dat"), "old summary\n") << c.what;
+  }
+}
+
+TEST_F(DerivedLayerFilesTest, AMissingCommittedFileStopsAtItsCommit) {
+  folder.Write("Stack.lay", LayerFile(2));
+  std::filesystem::remove("LayerSummary.dat");
+  ExpectError("Error deleting file LayerSummary.dat - please fix the problem and restart "
+              "the program.");
+  EXPECT_EQ(Regenerate("Stack.lay", "Stack.lay"), RegenerationResult::kAbandoned);
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Stack.lay\n") << "committed before";
+  EXPECT_TRUE(folder.Exists("LayerSummary.tmp"));
+  EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"), "old reversed\n");
+  EXPECT_FALSE(folder.Exists("LayerDetails.dat"));
+}
+
+TEST_F(DerivedLayerFilesTest, TheFileNameCommitHasItsOwnDeletionMessage) {
+  std::filesystem::remove("CurrentLayerFileName.dat");
+  folder.Write("filays.tmp", "New.lay\n");
+  ExpectError("Error deleting file CurrentLayerFileName.dat - layer parameters remain "
+              "unchanged.");
+  EXPECT_FALSE(CommitByRename(nullptr, "filays.tmp", "CurrentLayerFileName.dat"));
+}
+
+TEST_F(DerivedLayerFilesTest, AFailedRenameKeepsTheCommittedFile) {
+  ExpectError("Error renaming LayerSummary.tmp to LayerSummary.dat - please fix the "
+              "problem and restart the program.",
+              "Plychooser");
+  EXPECT_FALSE(CommitByRename(nullptr, "LayerSummary.tmp", "LayerSummary.dat"));
+  EXPECT_EQ(folder.Read("LayerSummary.dat"), "old summary\n");
+}
+
+}  // namespace

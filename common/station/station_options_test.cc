@@ -1,0 +1,163 @@
+#include "common/station/station_options.h"
+
+#include <gtest/gtest.h>
+
+#include "common/frame/messages.h"
+#include "platform/headless_backend.h"
+#include "testing/exit_code.h"
+#include "testing/working_folder.h"
+
+namespace {
+
+// Every token differs from the initial values, so a field that was not read
+// shows.
+constexpr const char* kFullFile =
+    "Y\nN\nY\nN\nY\nN\nY\n"
+    "75\n10\n1.5\n20\n"
+    "2.5 2\n3.0 -1\n1.0 7\n4 3\n"
+    "0.05\n0.1\n0.2\n";
+
+void ExpectAllTokensRead(const StationOptions& o) {
+  EXPECT_EQ(std::string({o.CountsInRunFile, o.ShowRunFileAtEnd, o.SuppressInfoPopups,
+                         o.SuppressWarningPopups, o.ReportDetectedHardware,
+                         o.PrintRunFileAtEnd, o.ExcludeDiagnostics}),
+            "YNYNYNY");
+  EXPECT_EQ(o.LowUniformityLevel, 75);
+  EXPECT_EQ(o.HighCentralShiftLevel, 10);
+  EXPECT_EQ(o.AxialGainRangeFactor, 1.5);
+  EXPECT_EQ(o.CalibrationDeviationLevel, 20);
+  EXPECT_DOUBLE_EQ(o.BackgroundFluxLevel, 250);
+  EXPECT_DOUBLE_EQ(o.HighFluxLevel, 0.3);
+  EXPECT_DOUBLE_EQ(o.DetectorSavingRate, 1.0e7);
+  EXPECT_DOUBLE_EQ(o.LowStatisticsFluxLevel, 4000);
+  EXPECT_EQ(o.DegraderOffsetLevel, 0.05);
+  EXPECT_EQ(o.NarrowHorizontalSlitLevel, 0.1);
+  EXPECT_EQ(o.NarrowVerticalSlitLevel, 0.2);
+}
+
+TEST(StationOptionsTest, InitialValuesHoldBeforeAnyRead) {
+  StationOptions o;
+  EXPECT_EQ(o.CountsInRunFile, '\0');
+  EXPECT_EQ(o.ExcludeDiagnostics, '\0');
+  EXPECT_EQ(o.LowUniformityLevel, 70);
+  EXPECT_EQ(o.HighCentralShiftLevel, 13);
+  EXPECT_EQ(o.AxialGainRangeFactor, 2.0);
+  EXPECT_EQ(o.BackgroundFluxLevel, 0);
+  EXPECT_EQ(o.HighFluxLevel, 1.0e7);
+  EXPECT_EQ(o.DetectorSavingRate, 30000);
+  EXPECT_EQ(o.AxialGainLow, 0.5);
+  EXPECT_EQ(o.AxialGainHigh, 2.0);
+}
+
+TEST(StationOptionsTest, ReadsTheTokensWhateverTheWhiteSpace) {
+  WorkingFolder folder;
+  std::string layouts[] = {
+      kFullFile,
+      "Y N Y N Y N Y 75 10 1.5 20 2.5 2 3.0 -1 1.0 7 4 3 0.05 0.1 0.2",
+      "YNYNYNY75\t10\r\n1.5 20\r\n2.5\t2 3.0 -1\n\n1.0 7 4 3\n0.05 0.1 0.2",
+      "  YN\nYN YNY  75 10 1.5 20 2.5e0 2 3 -1 1 7 4 3 .05 0.1 0.2 and more",
+  };
+  for (const std::string& layout : layouts) {
+    folder.Write("Options.dat", layout);
+    StationOptions o;
+    ASSERT_TRUE(ReadStationOptions(o));
+    ExpectAllTokensRead(o);
+  }
+}
+
+TEST(StationOptionsTest, PairsKeepOnlyTheirValue) {
+  WorkingFolder folder;
+  struct Case {
+    const char* pair;
+    double value;
+  } cases[] = {{"1.0 7", 1.0e7}, {"3.0 -1", 0.3}, {"0 12", 0}, {"-2 0", -2}, {"7.5 -3", 0.0075}};
+  for (const Case& c : cases) {
+    folder.Write("Options.dat",
+                 std::string("NNNNNNN 70 13 2.0 10 ") + c.pair + " 1 7 3 4 1 3 0.05 0.1 0.2");
+    StationOptions o;
+    ASSERT_TRUE(ReadStationOptions(o));
+    EXPECT_DOUBLE_EQ(o.BackgroundFluxLevel, c.value) << c.pair;
+  }
+}
+
+// A short file or a token that cannot be read: that field and every later
+// one keep what they held.
+TEST(StationOptionsTest, FieldsBehindAFailedTokenKeepTheirValues) {
+  WorkingFolder folder;
+  struct Case {
+    const char* content;
+    int lowUniformity;
+    double axialGain;
+    double highFlux;
+    double tolerance;
+  } cases[] = {
+      {"", 70, 2.0, 1.0e7, 0.5},
+      {"YNYN", 70, 2.0, 1.0e7, 0.5},
+      {"YNYNYNN80", 80, 2.0, 1.0e7, 0.5},
+      {"YNYNYNN 80 x 1.5 20 0 0 1 6 3 4 1 3 0.1 1 1", 80, 2.0, 1.0e7, 0.5},
+      {"YNYNYNN 80 12 1.5 20 0 0 1 six 3 4 1 3 0.1 1 1", 80, 1.5, 1.0e7, 0.5},
+      {"YNYNYNN 80 12 1.5 20 0 0 1 6 3 4 1 3 0.1", 80, 1.5, 1.0e6, 0.1},
+  };
+  for (const Case& c : cases) {
+    folder.Write("Options.dat", c.content);
+    StationOptions o;
+    o.DegraderOffsetLevel = 0.5;  // as an earlier reader left it
+    ASSERT_TRUE(ReadStationOptions(o));
+    EXPECT_EQ(o.LowUniformityLevel, c.lowUniformity) << c.content;
+    EXPECT_EQ(o.AxialGainRangeFactor, c.axialGain) << c.content;
+    EXPECT_DOUBLE_EQ(o.HighFluxLevel, c.highFlux) << c.content;
+    EXPECT_EQ(o.DegraderOffsetLevel, c.tolerance) << c.content;
+  }
+}
+
+TEST(StationOptionsTest, PreferencesAreSingleCharacters) {
+  WorkingFolder folder;
+  folder.Write("Options.dat", "yes");
+  StationOptions o;
+  ASSERT_TRUE(ReadStationOptions(o));
+  EXPECT_EQ(o.CountsInRunFile, 'y');
+  EXPECT_EQ(o.ShowRunFileAtEnd, 'e');
+  EXPECT_EQ(o.SuppressInfoPopups, 's');
+  EXPECT_EQ(o.SuppressWarningPopups, '\0');
+}
+
+TEST(StationOptionsTest, AMissingFileIsReported) {
+  WorkingFolder folder;
+  StationOptions o;
+  o.LowUniformityLevel = 55;
+  EXPECT_FALSE(ReadStationOptions(o));
+  EXPECT_EQ(o.LowUniformityLevel, 55);
+
+  platform::HeadlessBackend backend;
+  platform::ScopedBackend installed(backend);
+  MessageCaption = "Tovrin";
+  backend.ExpectBox({.text = "Error opening file Options.dat - please fix the problem "
+                             "and restart the program",
+                     .caption = "Tovrin",
+                     .buttons = platform::Buttons::Ok,
+                     .icon = platform::Icon::Error});
+  EXPECT_EQ(ExitCodeOf([&] { ReadStationOptionsOrExit(nullptr, o); }), 1);
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+TEST(StationOptionsTest, AxialGainBoundsAreTheFactorAndItsInverse) {
+  struct Case {
+    double factor;
+    double low;
+    double high;
+    double factorAfter;
+  } cases[] = {
+      {2.0, 0.5, 2.0, 2.0}, {0.5, 0.5, 2.0, 0.5}, {1.0, 1.0, 1.0, 1.0},
+      {0.0, 1.0, 1.0, 1.0}, {4.0, 0.25, 4.0, 4.0},
+  };
+  for (const Case& c : cases) {
+    StationOptions o;
+    o.AxialGainRangeFactor = c.factor;
+    UpdateAxialGainBounds(o);
+    EXPECT_EQ(o.AxialGainLow, c.low) << c.factor;
+    EXPECT_EQ(o.AxialGainHigh, c.high) << c.factor;
+    EXPECT_EQ(o.AxialGainRangeFactor, c.factorAfter) << c.factor;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "common/station/user_log.h"
+
+#include <fstream>
+
+#include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
+#include "common/station/station_mode.h"
+#include "common/text_io.h"
+#include "platform/backend.h"
+
+std::string LogText;
+std::time_t LogTime = 0;
+std::string LogTimestamp;
+std::function<void(const std::string& name)> LogFileNameShown;
+
+std::string FormatLogTimestamp(std::time_t time) {
+  char text[64] = {};
+  // std::localtime: the programs are single-threaded.
+  if (const std::tm* local = std::localtime(&time))
+    std::strftime(text, sizeof text, kLogTimestampFormat, local);
+  return text;
+}
+
+namespace {
+
+// WorkString := the first line of the log-name file (empty for an empty
+// file). False when the file cannot be opened.
+bool ReadLogFileName() {
+  std::ifstream in(kLogFileNameFile);
+  if (!in) return false;
+  WorkString.clear();
+  ReadLine(in, WorkString);
+  return true;
+}
+
+}  // namespace
+
+void AppendLogLine(const std::string& text, platform::Dialog* owner) {
+  LogText = text;
+  if (!ReadLogFileName()) FailFatally(owner, OpeningErrorText(kLogFileNameFile));
+  CopyWorkStringToBuffer();
+  if (LogFileNameShown) LogFileNameShown(CommandBuffer);
+  WorkString = UserFolderPrefix() + WorkString;
+  CopyWorkStringToBuffer();
+  std::ofstream log(CommandBuffer, std::ios::app);
+  if (!log) FailFatally(owner, OpeningErrorText(CommandBuffer));
+  LogTime = platform::Current().Now();
+  LogTimestamp = FormatLogTimestamp(LogTime);
+  // A failing write after a successful open goes unnoticed, as the log has
+  // no better place to report it.
+  log << LogTimestamp << LogText << '\n';
+}

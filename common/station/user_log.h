@@ -1,0 +1,43 @@
+// The user log: the station's diary, one time-stamped line per operator
+// action or notable event, appended to the file that "CurrentLogFileName.dat"
+// names (below the user folder when the signal-processing hardware is
+// present). The name is looked up again for every line and the log is
+// opened and closed for each, so a line is on disk when the call returns.
+#ifndef TOVRIN_COMMON_STATION_USER_LOG_H_
+#define TOVRIN_COMMON_STATION_USER_LOG_H_
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+namespace platform {
+class Dialog;
+}
+
+constexpr const char* kLogFileNameFile = "CurrentLogFileName.dat";
+
+// The layout of a line's time stamp: 22 characters, local time.
+constexpr const char* kLogTimestampFormat = "%y/%m/%d   %H:%M:%S   ";
+
+// The message, time and time stamp of the line last written; other parts
+// of a program reuse them (run records, comments).
+extern std::string LogText;
+extern std::time_t LogTime;
+extern std::string LogTimestamp;
+
+// Told the log's name (as read, cut and trimmed, without the user folder)
+// each time a line is about to be written; TovrinW shows it in its
+// "Log file:" edit. Empty by default.
+extern std::function<void(const std::string& name)> LogFileNameShown;
+
+// A time as local time in the log's time-stamp layout.
+std::string FormatLogTimestamp(std::time_t time);
+
+// Appends the time stamp, the text unchanged and a line end to the current
+// log. When "CurrentLogFileName.dat" or the log cannot be opened, shows the
+// opening error (owned by owner, which may be null) and ends the program
+// with exit code 1. On return WorkString holds the log's path before the
+// cut and CommandBuffer the path that was opened.
+void AppendLogLine(const std::string& text, platform::Dialog* owner = nullptr);
+
+#endif  // TOVRIN_COMMON_STATION_USER_LOG_H_
