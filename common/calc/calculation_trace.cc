@@ -12,9 +12,9 @@ void CalculationTrace::WriteCall(int match, int z2, double energy, double goal,
   EndLine();
 }
 
-void CalculationTrace::WriteTableUse(int icompound, int iz1, double rm1) {
-  line_ = "icompound=" + std::to_string(icompound) + "   iz1=" + std::to_string(iz1) +
-          "   rm1=" + FormatDefault(rm1) + "   iUse13=1";
+void CalculationTrace::WriteTableUse(int icompound, const Ion& ion) {
+  line_ = "icompound=" + std::to_string(icompound) + "   iz1=" + std::to_string(ion.z) +
+          "   rm1=" + FormatDefault(ion.mass) + "   iUse13=1";
   EndLine();
 }
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "common/calc/ion.h"
+
 constexpr const char* kCalculationTraceFile = "atempt.txt";
 
 class CalculationTrace {
@@ -17,7 +19,7 @@ class CalculationTrace {
   // The pass's inputs, first of all.
   void WriteCall(int match, int z2, double energy, double goal, int elementCount);
   // Only when a stopping table is used.
-  void WriteTableUse(int icompound, int iz1, double rm1);
+  void WriteTableUse(int icompound, const Ion& ion);
   // Depth, energy per nucleon and total stopping at one step.
   void WriteStep(double depth, double energy, double stopping);
 

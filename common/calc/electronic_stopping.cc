@@ -90,10 +90,11 @@ double TargetFactor(int z2, double e) {
   return InterpolateColumns(z2, j, x);
 }
 
-double ElectronicStopping(int z1, double m1, int z2, double m2, double t, int gas) {
+double ElectronicStopping(const Ion& ion, int z2, double m2, double t, int gas) {
+  const int z1 = ion.z;
   if (t == 0 || z1 <= 0) return 0;
   if (!HasCoefficients(z1) || !HasCoefficients(z2)) return 0;
-  double e = t / m1;
+  double e = t / ion.mass;
   ProtonStoppingSource sp{z1, z2, gas == 1 ? GasIndex(z2) : 0};
   double se;
   if (z1 == 1)

@@ -3,12 +3,14 @@
 #ifndef TOVRIN_COMMON_CALC_ELECTRONIC_STOPPING_H_
 #define TOVRIN_COMMON_CALC_ELECTRONIC_STOPPING_H_
 
-// Ion (z1, mass m1 in u) in the element (z2, molar mass m2 in g/mol) at
+#include "common/calc/ion.h"
+
+// The ion in the element (z2, molar mass m2 in g/mol) at
 // kinetic energy t (keV), in MeV cm2/mg. gas = 1 takes the gas coefficients
 // where the element has them. Zero for t = 0, for an atomic number without
 // coefficients (outside 1-92), and wherever the coefficients give no finite
 // value (a table not loaded, a zero molar mass).
-double ElectronicStopping(int z1, double m1, int z2, double m2, double t, int gas);
+double ElectronicStopping(const Ion& ion, int z2, double m2, double t, int gas);
 
 // The ion's screening length at ionisation fraction q, from row z1 against
 // the grid of columns 22-39 (extrapolated beyond its ends), divided by

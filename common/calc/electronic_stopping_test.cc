@@ -25,7 +25,7 @@ const Ion kCarbon{"C", 6, 12.011};
 
 // Electronic stopping of the ion in the target at e keV/u.
 double Stopping(const Ion& ion, const Ion& target, double e, int gas = 0) {
-  return ElectronicStopping(ion.z, ion.mass, target.z, target.mass, e * ion.mass, gas);
+  return ElectronicStopping({ion.z, ion.mass}, target.z, target.mass, e * ion.mass, gas);
 }
 
 class PublishedCoefficientsTest : public ::testing::Test {

@@ -103,16 +103,17 @@ int ComputeLayerPassage(const CalculatorLayer& layer, double rm1, int iz1, doubl
     results.Let = 0;
     return kZeroEntryEnergy;
   }
+  const Ion ion{iz1, rm1};
   std::string tableName =
-      StoppingTableName(iz1, rm1, layer.ElementCount, layer.ElementZ[1], icompound);
+      StoppingTableName(ion, layer.ElementCount, layer.ElementZ[1], icompound);
   int legacy = 0;
   if (!ReadLegacyFlag(legacy)) return kNoLegacyFile;
   StoppingTable table;
   bool useTable = !tableName.empty() && legacy != 1;
   if (useTable) {
-    trace.WriteTableUse(icompound, iz1, rm1);
+    trace.WriteTableUse(icompound, ion);
     if (!ReadStoppingTable(tableName, table)) return kNoStoppingTable;
   }
-  LayerStopping stopping(layer, iz1, rm1, useTable ? &table : nullptr, icompound != 0);
+  LayerStopping stopping(layer, ion, useTable ? &table : nullptr, icompound != 0);
   return Pass(stopping, rm1, energy, goal, match, d, trace, results);
 }

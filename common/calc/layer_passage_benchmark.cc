@@ -45,7 +45,7 @@ void PassToRest(benchmark::State& state, const char* legacy) {
   LoadStoppingCoefficients();
   folder.Write(kLegacyCalculationsFile, legacy);
   folder.Write("40ArSi.inp", StoppingTableText([](double lnE) {
-                 return std::log(ElectronicStopping(18, kArgonMass, 14, 28.086,
+                 return std::log(ElectronicStopping({18, kArgonMass}, 14, 28.086,
                                                     std::exp(lnE) / 1000, 0));
                }));
   CalculatorLayer layer = ThickSilicon();

@@ -171,7 +171,7 @@ TEST_F(LayerPassageTest, TraceShowsEveryStepOfAShortPassage) {
   EXPECT_NEAR(results.FinalEnergy, 0.9975, 1e-12);
   // The compound's LET: its total stopping less the elements' nuclear
   // stopping, weighted by mass.
-  EXPECT_NEAR(results.Let + NuclearStopping(1, 1.0, 7, 14.007, 997.5), 100, 1e-9);
+  EXPECT_NEAR(results.Let + NuclearStopping({1, 1.0}, 7, 14.007, 997.5), 100, 1e-9);
   EXPECT_LT(results.Let, 100);
 }
 
@@ -213,7 +213,7 @@ TEST_F(PublishedPassageTest, TheLegacyIntegerAndTheIonChooseTheTable) {
                                      "   iUse13=1");
       EXPECT_NEAR(results.Let, 10, 1e-9);
     } else {
-      EXPECT_EQ(results.Let, ElectronicStopping(18, c.rm1, 14, 28.086, 10 * c.rm1 * 1000, 0));
+      EXPECT_EQ(results.Let, ElectronicStopping({18, c.rm1}, 14, 28.086, 10 * c.rm1 * 1000, 0));
     }
   }
 }
@@ -240,12 +240,12 @@ TEST_F(PublishedPassageTest, AnElementTableGivesTheElectronicPartOnly) {
   ASSERT_EQ(Pass(Silicon(5), kArgon40, 0.5, 0, kMatchDepth), kPassDone);
   EXPECT_NEAR(results.Let, 10, 1e-9);
   // The steps use the total: the table's value plus the nuclear stopping.
-  double total = 10 + NuclearStopping(18, 39.962, 14, 28.086, 0.5 * 39.962 * 1000);
+  double total = 10 + NuclearStopping({18, 39.962}, 14, 28.086, 0.5 * 39.962 * 1000);
   EXPECT_EQ(TraceLines().back(), "0\t0.5\t" + FormatDefault(total));
 }
 
 TEST_F(PublishedPassageTest, AGoalMetAtTheEntryReturnsTheEntryValues) {
-  double entry = ElectronicStopping(18, 39.962, 14, 28.086, 15 * 39.962 * 1000, 0);
+  double entry = ElectronicStopping({18, 39.962}, 14, 28.086, 15 * 39.962 * 1000, 0);
   for (int match : {kMatchDepth, kMatchEnergy}) {
     SCOPED_TRACE(match);
     folder.Write(kCalculationTraceFile, "");
@@ -347,7 +347,7 @@ TEST_F(PublishedPassageTest, TheElementCountIsKeptWithinTheArrays) {
   layer.ElementCount = 11;
   folder.Write(kCalculationTraceFile, "");
   ASSERT_EQ(Pass(layer, kArgon40, 15, 15, kMatchEnergy), kPassDone);
-  EXPECT_EQ(results.Let, ElectronicStopping(18, 39.962, 14, 28.086, 15 * 39.962 * 1000, 0));
+  EXPECT_EQ(results.Let, ElectronicStopping({18, 39.962}, 14, 28.086, 15 * 39.962 * 1000, 0));
   EXPECT_EQ(TraceLines()[0], "match=3\tZ2=14\tE/A=15\tgoal=15\tnumber of elements=11");
 }
 

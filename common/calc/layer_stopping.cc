@@ -3,11 +3,10 @@
 #include "common/calc/electronic_stopping.h"
 #include "common/calc/nuclear_stopping.h"
 
-LayerStopping::LayerStopping(const CalculatorLayer& layer, int iz1, double rm1,
+LayerStopping::LayerStopping(const CalculatorLayer& layer, const Ion& ion,
                              const StoppingTable* table, bool compound)
     : layer_(layer),
-      iz1_(iz1),
-      rm1_(rm1),
+      ion_(ion),
       table_(table),
       compound_(compound),
       elementCount_(UsableElementCount(layer)),
@@ -24,8 +23,8 @@ StoppingPower LayerStopping::FromFormulas(double t) const {
     int z = layer_.ElementZ[i];
     double m = layer_.ElementMass[i];
     double f = layer_.ElementFraction[i];
-    double se = ElectronicStopping(iz1_, rm1_, z, m, t, gas_);
-    double sn = NuclearStopping(iz1_, rm1_, z, m, t);
+    double se = ElectronicStopping(ion_, z, m, t, gas_);
+    double sn = NuclearStopping(ion_, z, m, t);
     s.electronic += f * se;
     s.total += f * (se + sn);
   }
@@ -34,7 +33,7 @@ StoppingPower LayerStopping::FromFormulas(double t) const {
 
 StoppingPower LayerStopping::FromElementTable(double t) const {
   double se = InterpolateStoppingTable(t, table_->lnE, table_->lnS);
-  double sn = NuclearStopping(iz1_, rm1_, layer_.ElementZ[1], layer_.ElementMass[1], t);
+  double sn = NuclearStopping(ion_, layer_.ElementZ[1], layer_.ElementMass[1], t);
   return {se + sn, se};
 }
 
@@ -49,6 +48,6 @@ double LayerStopping::WeightedNuclearStopping(double t) const {
   double sn = 0;
   for (int i = 1; i <= elementCount_; ++i)
     sn += layer_.ElementFraction[i] *
-          NuclearStopping(iz1_, rm1_, layer_.ElementZ[i], layer_.ElementMass[i], t);
+          NuclearStopping(ion_, layer_.ElementZ[i], layer_.ElementMass[i], t);
   return sn;
 }

@@ -5,6 +5,7 @@
 #define TOVRIN_COMMON_CALC_LAYER_STOPPING_H_
 
 #include "common/calc/calculator_layer.h"
+#include "common/calc/ion.h"
 #include "common/calc/stopping_table.h"
 
 // MeV cm2/mg.
@@ -18,7 +19,7 @@ class LayerStopping {
   // table is null for the formulas; the layer, and a table, must outlive
   // this object. With a table, compound says whether it holds a compound's
   // total stopping rather than an element's electronic stopping.
-  LayerStopping(const CalculatorLayer& layer, int iz1, double rm1,
+  LayerStopping(const CalculatorLayer& layer, const Ion& ion,
                 const StoppingTable* table, bool compound);
 
   // At kinetic energy t (keV).
@@ -31,8 +32,7 @@ class LayerStopping {
   double WeightedNuclearStopping(double t) const;
 
   const CalculatorLayer& layer_;
-  int iz1_;
-  double rm1_;
+  Ion ion_;
   const StoppingTable* table_;
   bool compound_;
   int elementCount_;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-double NuclearStopping(int z1, double m1, int z2, double m2, double t) {
+double NuclearStopping(const Ion& ion, int z2, double m2, double t) {
+  const int z1 = ion.z;
+  const double m1 = ion.mass;
   if (t <= 0 || m2 == 0) return 0;
   if (z1 * z2 * (m1 + m2) == 0) return 0;
   // A negative atomic number has no meaning and would give a non-number.

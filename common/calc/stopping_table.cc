@@ -24,11 +24,11 @@ constexpr TabulatedIon kTabulatedIons[] = {
 constexpr const char* kCompoundParts[] = {"Air", "Aramica", "GaAs", "GaN",
                                           "SiGe", "SiC", "InP", "NaI"};
 
-const TabulatedIon* FindTabulatedIon(int iz1, double rm1) {
+const TabulatedIon* FindTabulatedIon(const Ion& ion) {
   // Kept in floating point: an absurd mass must not overflow an int.
-  double massNumber = std::trunc(rm1 + 0.3);
-  for (const TabulatedIon& ion : kTabulatedIons)
-    if (ion.z == iz1 && ion.massNumber == massNumber) return &ion;
+  double massNumber = std::trunc(ion.mass + 0.3);
+  for (const TabulatedIon& tabulated : kTabulatedIons)
+    if (tabulated.z == ion.z && tabulated.massNumber == massNumber) return &tabulated;
   return nullptr;
 }
 
@@ -41,12 +41,11 @@ const char* MaterialPart(int elementCount, int firstZ, int icompound) {
 
 }  // namespace
 
-std::string StoppingTableName(int iz1, double rm1, int elementCount, int firstZ,
-                              int icompound) {
-  const TabulatedIon* ion = FindTabulatedIon(iz1, rm1);
+std::string StoppingTableName(const Ion& ion, int elementCount, int firstZ, int icompound) {
+  const TabulatedIon* tabulated = FindTabulatedIon(ion);
   const char* material = MaterialPart(elementCount, firstZ, icompound);
-  if (!ion || !material) return "";
-  return std::to_string(ion->massNumber) + ion->symbol + material + ".inp";
+  if (!tabulated || !material) return "";
+  return std::to_string(tabulated->massNumber) + tabulated->symbol + material + ".inp";
 }
 
 bool ReadStoppingTable(const std::string& name, StoppingTable& table) {

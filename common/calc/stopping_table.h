@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "common/calc/ion.h"
+
 constexpr int kStoppingTablePairs = 235;
 
 using StoppingTableColumn = std::array<double, kStoppingTablePairs>;
@@ -17,13 +19,13 @@ struct StoppingTable {
   StoppingTableColumn lnS{};
 };
 
-// The table's file name for the ion (atomic number iz1, mass rm1 in u, its
-// mass number the integer part of rm1 + 0.3) in a layer of elementCount
+// The table's file name for the ion (its mass number the integer part of
+// its mass + 0.3) in a layer of elementCount
 // elements, the first of atomic number firstZ, with compound index
 // icompound (1-8, 0 for none). A layer of aluminium or silicon alone takes
 // the element's table, any other the compound's. Empty when the ion or the
 // layer has no table.
-std::string StoppingTableName(int iz1, double rm1, int elementCount, int firstZ,
+std::string StoppingTableName(const Ion& ion, int elementCount, int firstZ,
                               int icompound);
 
 // The stopping-table index of a compound (1-8), by its exact name; 0 for

@@ -41,7 +41,7 @@ TEST(StoppingTableNameTest, NamesTheTabulatedIonsInTheTabulatedMaterials) {
       {18, 39.962, 1, 6, 0, ""},                 {18, 39.962, 2, 14, 0, ""},
       {18, 39.962, 0, 14, 0, ""},                {18, 39.962, 2, 31, 9, ""}};
   for (const Case& c : cases)
-    EXPECT_EQ(StoppingTableName(c.iz1, c.rm1, c.elementCount, c.firstZ, c.icompound), c.name)
+    EXPECT_EQ(StoppingTableName({c.iz1, c.rm1}, c.elementCount, c.firstZ, c.icompound), c.name)
         << "Z " << c.iz1 << " mass " << c.rm1 << " elements " << c.elementCount << " first "
         << c.firstZ << " compound " << c.icompound;
 }
