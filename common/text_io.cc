@@ -15,8 +15,7 @@ std::string FormatDefault(double value) {
   // to_chars with a precision is "%g" in the "C" locale, without the cost of
   // a stream: the range calculator writes three numbers per step.
   char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                              std::chars_format::general, 6);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
   return std::string(buffer, result.ptr);
 }
 

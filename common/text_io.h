@@ -27,7 +27,6 @@ std::string FormatDefault(double value);
 
 // printf-style formatting into a string, in the "C" locale's conventions
 // that the programs keep.
-std::string StringPrintf(const char* format, ...)
-    __attribute__((format(printf, 1, 2)));
+std::string StringPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 #endif  // TOVRIN_COMMON_TEXT_IO_H_

@@ -34,9 +34,9 @@ TEST(TextIoTest, DefaultFormatIsSixSignificantDigits) {
   struct Case {
     double value;
     const char* text;
-  } cases[] = {{0, "0"},          {1.5, "1.5"},       {123456789.0, "1.23457e+08"},
-               {0.0001, "0.0001"}, {0.00001, "1e-05"}, {-12.5, "-12.5"},
-               {99999.999, "100000"}};
+  } cases[] = {
+      {0, "0"},           {1.5, "1.5"},     {123456789.0, "1.23457e+08"}, {0.0001, "0.0001"},
+      {0.00001, "1e-05"}, {-12.5, "-12.5"}, {99999.999, "100000"}};
   for (const Case& c : cases) EXPECT_EQ(FormatDefault(c.value), c.text);
 }
 

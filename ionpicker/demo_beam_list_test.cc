@@ -13,9 +13,9 @@ TEST(DemoBeamListTest, TheDemoFolderHoldsTheTestsBeamList) {
   WorkingFolder folder;
   setenv("TOVRIN_STATION_DATA", TOVRIN_STATION_DATA, 1);
   std::string demo = (folder.path() / "demo").string();
-  ASSERT_EQ(platform::RunAndWaitFor(
-                {"/bin/sh", TOVRIN_SOURCE_DIR "/scripts/make_demo_folder.sh", demo}),
-            0);
+  ASSERT_EQ(
+      platform::RunAndWaitFor({"/bin/sh", TOVRIN_SOURCE_DIR "/scripts/make_demo_folder.sh", demo}),
+      0);
   EXPECT_EQ(folder.Read("demo/ListOfBeamNamesK150.dat"), kK150BeamNames);
   EXPECT_EQ(folder.Read("demo/ListOfBeamZAMeVdataK150.dat"), kK150BeamRecords);
 }

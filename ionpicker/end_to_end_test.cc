@@ -44,9 +44,8 @@ TEST_F(IonpickerRunTest, SelectingArgonAt15MevPerNucleonCommitsRecordsAndHandsOv
   EXPECT_EQ(folder.Read("UpdateHistory.dat"), "0\n");
 
   const std::string log = folder.Read("run2024");
-  EXPECT_TRUE(std::regex_match(
-      log, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{2}   [0-9:]{8}   "
-                      "New beam: 15\\.0 MeV/u 40Ar @ K150\n")))
+  EXPECT_TRUE(std::regex_match(log, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{2}   [0-9:]{8}   "
+                                               "New beam: 15\\.0 MeV/u 40Ar @ K150\n")))
       << log;
   const std::string entry = folder.Read("HistoryOfAllBeams.dat");
   EXPECT_TRUE(std::regex_match(entry, std::regex(" 66  [0-9/]{8}  [0-9:]{8}\n"))) << entry;

@@ -30,8 +30,7 @@ class IonpickerTest : public ::testing::Test {
     // ".tmp" files.
     std::filesystem::remove("CurrentBeamNZAMeV.tmp");
     std::filesystem::remove("CurrentBeamName.tmp");
-    WriteLayerSet(folder, "Stack.lay", {ElementLayer("silicon", 14, 28.0855, 2.33, 0)},
-                  false);
+    WriteLayerSet(folder, "Stack.lay", {ElementLayer("silicon", 14, 28.0855, 2.33, 0)}, false);
   }
 
   WorkingFolder folder;

@@ -42,8 +42,7 @@ TEST_F(ListedBeamTest, TheDemoListNamesEveryButtonsBeamAtItsHeadingsEnergy) {
 }
 
 TEST_F(ListedBeamTest, ANameDropsItsIndexAndKeepsSeventeenCharacters) {
-  folder.Write(kBeamNamesFile,
-               "01  short\r\n02  a name that is far too long\n0003\n04   \n");
+  folder.Write(kBeamNamesFile, "01  short\r\n02  a name that is far too long\n0003\n04   \n");
   EXPECT_EQ(ReadListedBeamName(nullptr, 1), "short");
   EXPECT_EQ(ReadListedBeamName(nullptr, 2), "a name that is fa");
   EXPECT_EQ(ReadListedBeamName(nullptr, 3), "");
@@ -67,18 +66,21 @@ TEST_F(ListedBeamTest, AMissingOrBrokenRecordEndsTheProgram) {
   for (const char* records : {"1 2 4 37\n2 7 14 131\n", "1 2 4 37\n2 7 14\n",
                               "1 2 4 37\n2 7 N/A 131\n3 10 20 188\n", ""}) {
     folder.Write(kBeamRecordsFile, records);
-    ExpectFatal("Error reading file ListOfBeamZAMeVdataK150.dat - please fix the problem "
-                "and restart the program.");
+    ExpectFatal(
+        "Error reading file ListOfBeamZAMeVdataK150.dat - please fix the problem "
+        "and restart the program.");
     EXPECT_EQ(ExitCodeOf([] { ReadListedBeamRecord(nullptr, 3); }), 1) << records;
   }
 }
 
 TEST_F(ListedBeamTest, MissingFilesShowTheirOpeningErrors) {
-  ExpectFatal("Error opening file ListOfBeamNamesK150.dat - please fix the problem and "
-              "restart the program.");
+  ExpectFatal(
+      "Error opening file ListOfBeamNamesK150.dat - please fix the problem and "
+      "restart the program.");
   EXPECT_EQ(ExitCodeOf([] { ReadListedBeamName(nullptr, 1); }), 1);
-  ExpectFatal("Error opening file ListOfBeamZAMeVdataK150.dat - please fix the problem and "
-              "restart the program.");
+  ExpectFatal(
+      "Error opening file ListOfBeamZAMeVdataK150.dat - please fix the problem and "
+      "restart the program.");
   EXPECT_EQ(ExitCodeOf([] { ReadListedBeamRecord(nullptr, 1); }), 1);
 }
 

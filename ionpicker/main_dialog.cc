@@ -1,12 +1,12 @@
 #include "ionpicker/main_dialog.h"
 
 #include "common/beam/beam_at_target.h"
-#include "common/station/beam_files.h"
-#include "common/station/beam_history.h"
 #include "common/beam/beam_selection.h"
 #include "common/frame/dialog_frame.h"
 #include "common/frame/messages.h"
 #include "common/frame/program_starter.h"
+#include "common/station/beam_files.h"
+#include "common/station/beam_history.h"
 #include "common/station/station_files.h"
 #include "ionpicker/energy_correction.h"
 #include "ionpicker/listed_beam.h"
@@ -33,8 +33,7 @@ bool CIonpickerDlg::OnInitDialog() {
 
 void CIonpickerDlg::SetUpHeadings() {
   const platform::Font big{"MS Sans Serif", 12};
-  for (int id : {kLowEnergyHeadingId, kHighEnergyHeadingId, kProtonHeadingId})
-    SetItemFont(id, big);
+  for (int id : {kLowEnergyHeadingId, kHighEnergyHeadingId, kProtonHeadingId}) SetItemFont(id, big);
   SetItemText(kLowEnergyHeadingId, "9.4 MeV/u");
   SetItemText(kHighEnergyHeadingId, "15 MeV/u");
   SetItemText(kProtonHeadingId, "");

@@ -36,8 +36,7 @@ Rect BeamButtonPlace(int id) {
     top = 134;
   }
   int index = id - first;
-  return {kLeft + (index % 6) * kColumnWidth, top + (index / 6) * kRowHeight,
-          kColumnWidth - 4, 10};
+  return {kLeft + (index % 6) * kColumnWidth, top + (index / 6) * kRowHeight, kColumnWidth - 4, 10};
 }
 
 }  // namespace
@@ -52,20 +51,24 @@ platform::DialogTemplate IonpickerDialogTemplate() {
   c.push_back(Label(kIonforgeLabelId, "Ionforge", {kLeft, 8, 32, 8}));
   c.push_back(Label(kLowEnergyHeadingId, "9.4 MeV/u", {kLeft, 23, 100, 14}));
   c.push_back(Label(kHighEnergyHeadingId, "15 MeV/u", {kLeft, 71, 100, 14}));
-  c.push_back(Label(kProtonHeadingId, "Protons (MeV)", {kLeft, 117, 100, 14},
-                    platform::kDisabled));
+  c.push_back(Label(kProtonHeadingId, "Protons (MeV)", {kLeft, 117, 100, 14}, platform::kDisabled));
   // One radio group from 1008 on: checking any beam unchecks every other.
   for (const BeamButton& button : kBeamButtons) {
     unsigned style = button.id == kFirstBeamButtonId ? platform::kGroupStart : 0u;
     if (button.hidden) style |= platform::kHidden | platform::kDisabled;
-    c.push_back({button.id, ControlKind::RadioButton, button.caption,
-                 BeamButtonPlace(button.id), style});
+    c.push_back(
+        {button.id, ControlKind::RadioButton, button.caption, BeamButtonPlace(button.id), style});
   }
   c.push_back(Label(kNoId, "MeV/u increment: ", {kLeft, 152, 62, 8}));
   c.push_back({kIncrementId, ControlKind::Edit, "", {74, 150, 40, 12}});
-  c.push_back({kNoHistoryUpdateId, ControlKind::CheckBox, "Do not update beam history",
+  c.push_back({kNoHistoryUpdateId,
+               ControlKind::CheckBox,
+               "Do not update beam history",
                {130, 151, 120, 10}});
-  c.push_back({platform::kIdOk, ControlKind::PushButton, "OK", {176, 166, 50, 14},
+  c.push_back({platform::kIdOk,
+               ControlKind::PushButton,
+               "OK",
+               {176, 166, 50, 14},
                platform::kDefaultButton});
   c.push_back({platform::kIdCancel, ControlKind::PushButton, "Cancel", {232, 166, 50, 14}});
   return t;

@@ -98,8 +98,8 @@ TEST(IonpickerTemplateTest, VisibleControlsLieInsideTheDialogWithoutOverlapping)
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const platform::Rect& a = shown[i].rect;
       const platform::Rect& b = shown[j].rect;
-      bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x ||
-                   a.y + a.height <= b.y || b.y + b.height <= a.y;
+      bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                   b.y + b.height <= a.y;
       EXPECT_TRUE(apart) << shown[i].id << " and " << shown[j].id;
     }
   }

@@ -19,7 +19,8 @@ class IonpickerDialogTest : public IonpickerTest {
   // The confirmation of a completed selection.
   void ExpectConfirmation(const std::string& name) {
     backend.ExpectBox({.text = name + " beam selected successfully.",
-                       .caption = "Ionpicker", .icon = Icon::Information});
+                       .caption = "Ionpicker",
+                       .icon = Icon::Information});
   }
   void ExpectFatal(const std::string& text) {
     backend.ExpectBox({.text = text, .caption = "Ionpicker", .icon = Icon::Error});
@@ -27,8 +28,11 @@ class IonpickerDialogTest : public IonpickerTest {
   void ExpectLargeCorrectionQuestion(Answer answer) {
     backend.ExpectBox({.text = "Specified energy per nucleon correction seem large. Are you "
                                "sure?",
-                       .caption = "Ionpicker", .buttons = platform::Buttons::YesNo,
-                       .icon = Icon::Exclamation, .defaultButton = 1, .answer = answer});
+                       .caption = "Ionpicker",
+                       .buttons = platform::Buttons::YesNo,
+                       .icon = Icon::Exclamation,
+                       .defaultButton = 1,
+                       .answer = answer});
   }
   // OK with the increment typed first.
   void Commit(const std::string& increment = "") {
@@ -83,12 +87,19 @@ TEST_F(IonpickerDialogTest, TheCurrentBeamPreselectsItsButton) {
     int checked;
   };
   const Case cases[] = {
-      {"54   18   39.9624   375.647\n", 1011}, {"51   2   4.0026   37.6244\n", 1008},
-      {"66   18   39.9624   599.436\n", 1023}, {"70   29   62.9296   943.944\n", 1027},
+      {"54   18   39.9624   375.647\n", 1011},
+      {"51   2   4.0026   37.6244\n", 1008},
+      {"66   18   39.9624   599.436\n", 1023},
+      {"70   29   62.9296   943.944\n", 1027},
       // An Ionforge beam, the hidden buttons, and numbers no button has.
-      {"0   18   40   600\n", 1028}, {"57   0   0   0\n", 1028}, {"68   0   0   0\n", 1028},
-      {"71   0   0   0\n", 1028}, {"50   0   0   0\n", 1028}, {"-2   0   0   0\n", 1028},
-      {"abc\n", 1028}, {"", 1028},
+      {"0   18   40   600\n", 1028},
+      {"57   0   0   0\n", 1028},
+      {"68   0   0   0\n", 1028},
+      {"71   0   0   0\n", 1028},
+      {"50   0   0   0\n", 1028},
+      {"-2   0   0   0\n", 1028},
+      {"abc\n", 1028},
+      {"", 1028},
   };
   for (const Case& c : cases) {
     if (*c.definition)
@@ -159,8 +170,7 @@ TEST_F(IonpickerDialogTest, TheUserDefinedButtonHandsOverToIonforgeAndEndsAtOnce
     EXPECT_EQ(ExitCodeOf([&] { fresh.UserClick(platform::kIdOk); }), 1);
     EXPECT_FALSE(fresh.Ended());
   }
-  EXPECT_EQ(backend.StartedPrograms(),
-            (std::vector<std::string>{"Ionforge.exe", "Ionforge.exe"}));
+  EXPECT_EQ(backend.StartedPrograms(), (std::vector<std::string>{"Ionforge.exe", "Ionforge.exe"}));
   EXPECT_TRUE(NothingWritten());
   EXPECT_EQ(backend.ShownBoxes().size(), 0u);
 }
@@ -190,7 +200,8 @@ TEST_F(IonpickerDialogTest, IncrementsUpToOneAreAppliedWithoutAQuestion) {
     EXPECT_EQ(Name(), std::string(c.name) + "\n") << c.increment;
     // The history's label is the listed name.
     EXPECT_EQ(Head("HistoryOfCurrentBeam.dat", "9.40 MeV/u 40Ar @ K150 \n"),
-              "9.40 MeV/u 40Ar @ K150 \n") << c.increment;
+              "9.40 MeV/u 40Ar @ K150 \n")
+        << c.increment;
   }
   EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
@@ -298,15 +309,17 @@ TEST_F(IonpickerDialogTest, ListFailuresEndTheProgramBeforeAnythingIsWritten) {
 
 TEST_F(IonpickerDialogTest, StartUpFailuresEndTheProgram) {
   std::filesystem::remove("CyclotronInUse.dat");
-  ExpectFatal("Error opening file CyclotronInUse.dat - please fix the problem and restart "
-              "the program.");
+  ExpectFatal(
+      "Error opening file CyclotronInUse.dat - please fix the problem and restart "
+      "the program.");
   EXPECT_EQ(ExitCodeOf([&] { dialog.Open(); }), 1);
 
   folder.Write("CyclotronInUse.dat", "150\n");
   std::filesystem::remove("UpdateHistory.dat");
   std::filesystem::create_directory("UpdateHistory.dat");  // cannot be written
-  ExpectFatal("Error opening file UpdateHistory.dat - please fix the problem and restart "
-              "the program");
+  ExpectFatal(
+      "Error opening file UpdateHistory.dat - please fix the problem and restart "
+      "the program");
   CIonpickerDlg fresh;
   EXPECT_EQ(ExitCodeOf([&] { fresh.Open(); }), 1);
   EXPECT_TRUE(backend.StartedPrograms().empty());
@@ -324,8 +337,7 @@ TEST_F(IonpickerDialogTest, CancelAndEscapeGoBackToTovrinWWithNothingWritten) {
   escaped.UserEscape();
   EXPECT_EQ(escaped.Result(), platform::kIdCancel);
 
-  EXPECT_EQ(backend.StartedPrograms(),
-            (std::vector<std::string>{"TovrinW.exe", "TovrinW.exe"}));
+  EXPECT_EQ(backend.StartedPrograms(), (std::vector<std::string>{"TovrinW.exe", "TovrinW.exe"}));
   EXPECT_TRUE(NothingWritten());
   EXPECT_FALSE(folder.Exists("HistoryOfAllBeams.dat"));
 }

@@ -78,8 +78,7 @@ std::unique_ptr<Backend> MakeScriptedBackend(const char* scriptFile) {
     std::cerr << error << "\n";
     return nullptr;
   }
-  return std::make_unique<ScriptedBackend>(std::move(steps),
-                                           std::getenv("TOVRIN_HEADLESS_STARTS"));
+  return std::make_unique<ScriptedBackend>(std::move(steps), std::getenv("TOVRIN_HEADLESS_STARTS"));
 }
 
 }  // namespace

@@ -30,9 +30,7 @@ Backend& Current() {
 
 void Install(Backend* backend) { g_current = backend; }
 
-ScopedBackend::ScopedBackend(Backend& backend) : previous_(g_current) {
-  g_current = &backend;
-}
+ScopedBackend::ScopedBackend(Backend& backend) : previous_(g_current) { g_current = &backend; }
 
 ScopedBackend::~ScopedBackend() { g_current = previous_; }
 
@@ -43,9 +41,7 @@ long long Backend::TickCount() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void Backend::Sleep(int ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+void Backend::Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void Backend::SeedRandom(unsigned seed) { Generator().seed(seed); }
 
@@ -65,13 +61,9 @@ std::string Backend::ComputerName() {
   return name;
 }
 
-bool Backend::StartProgram(const std::vector<std::string>& argv) {
-  return StartDetached(argv);
-}
+bool Backend::StartProgram(const std::vector<std::string>& argv) { return StartDetached(argv); }
 
-int Backend::RunAndWait(const std::vector<std::string>& argv) {
-  return RunAndWaitFor(argv);
-}
+int Backend::RunAndWait(const std::vector<std::string>& argv) { return RunAndWaitFor(argv); }
 
 bool Backend::OpenDocument(const std::string& path) { return OpenWithDesktop(path); }
 

@@ -32,9 +32,9 @@ TEST(Cp1252Test, EveryByteSurvivesTheRoundTrip) {
 
 TEST(Cp1252Test, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
   EXPECT_EQ(Utf8ToCp1252("\u03B1 \u4E2D \U0001F600"), "? ? ?");
-  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");        // sequence cut short
-  EXPECT_EQ(Utf8ToCp1252("a\x80z"), "a?z");       // stray continuation byte
-  EXPECT_EQ(Utf8ToCp1252("\xE2\x82z"), "?z");     // bad continuation
+  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");      // sequence cut short
+  EXPECT_EQ(Utf8ToCp1252("a\x80z"), "a?z");    // stray continuation byte
+  EXPECT_EQ(Utf8ToCp1252("\xE2\x82z"), "?z");  // bad continuation
 }
 
 }  // namespace

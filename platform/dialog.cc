@@ -37,9 +37,7 @@ void DataExchange::Radio(int firstId, int& index) {
                          [&](const ControlSpec& c) { return c.id == firstId; });
   if (saving_) index = -1;
   for (int n = 0; it != controls.end(); ++it, ++n) {
-    if (it->kind != ControlKind::RadioButton ||
-        (n > 0 && (it->style & kGroupStart)))
-      break;
+    if (it->kind != ControlKind::RadioButton || (n > 0 && (it->style & kGroupStart))) break;
     if (saving_) {
       if (dialog_.IsChecked(it->id)) index = n;
     } else {
@@ -71,8 +69,8 @@ Dialog::~Dialog() = default;
 size_t Dialog::IndexOf(int id) const {
   for (size_t i = 0; i < template_.controls.size(); ++i)
     if (template_.controls[i].id == id) return i;
-  throw std::out_of_range("dialog " + std::to_string(template_.id) +
-                          " has no control " + std::to_string(id));
+  throw std::out_of_range("dialog " + std::to_string(template_.id) + " has no control " +
+                          std::to_string(id));
 }
 
 bool Dialog::HasControl(int id) const {
@@ -80,9 +78,7 @@ bool Dialog::HasControl(int id) const {
                      [&](const ControlSpec& c) { return c.id == id; });
 }
 
-const ControlSpec& Dialog::Declaration(int id) const {
-  return template_.controls[IndexOf(id)];
-}
+const ControlSpec& Dialog::Declaration(int id) const { return template_.controls[IndexOf(id)]; }
 
 const ControlState& Dialog::State(int id) const { return states_[IndexOf(id)]; }
 
@@ -152,9 +148,7 @@ void Dialog::ListClear(int id) {
   Changed(id);
 }
 
-int Dialog::ListCount(int id) const {
-  return static_cast<int>(State(id).items.size());
-}
+int Dialog::ListCount(int id) const { return static_cast<int>(State(id).items.size()); }
 
 std::string Dialog::ListText(int id, int index) const {
   const ControlState& state = State(id);
@@ -166,8 +160,7 @@ int Dialog::ListCurSel(int id) const { return State(id).selection; }
 
 void Dialog::ListSetCurSel(int id, int index) {
   ControlState& state = MutableState(id);
-  state.selection =
-      index >= 0 && index < static_cast<int>(state.items.size()) ? index : -1;
+  state.selection = index >= 0 && index < static_cast<int>(state.items.size()) ? index : -1;
   Changed(id);
 }
 
@@ -218,17 +211,13 @@ void Dialog::EndDialog(int result) {
   if (view_) view_->Ended();
 }
 
-bool Dialog::SetTimer(int id, int periodMs) {
-  return Current().SetTimer(*this, id, periodMs);
-}
+bool Dialog::SetTimer(int id, int periodMs) { return Current().SetTimer(*this, id, periodMs); }
 
 void Dialog::KillTimer(int id) { Current().KillTimer(*this, id); }
 
-Answer Dialog::MessageBox(const std::string& text, const std::string& caption,
-                          Buttons buttons, platform::Icon icon,
-                          int defaultButton) {
-  return Current().ShowMessageBox(this,
-                                  {text, caption, buttons, icon, defaultButton});
+Answer Dialog::MessageBox(const std::string& text, const std::string& caption, Buttons buttons,
+                          platform::Icon icon, int defaultButton) {
+  return Current().ShowMessageBox(this, {text, caption, buttons, icon, defaultButton});
 }
 
 void Dialog::OnOK() {
@@ -265,8 +254,7 @@ void Dialog::CheckRadioInGroup(int id) {
     --first;
   for (size_t i = first; i < template_.controls.size(); ++i) {
     const ControlSpec& declared = template_.controls[i];
-    if (declared.kind != ControlKind::RadioButton ||
-        (i > first && (declared.style & kGroupStart)))
+    if (declared.kind != ControlKind::RadioButton || (i > first && (declared.style & kGroupStart)))
       break;
     CheckItem(declared.id, i == index ? 1 : 0);
   }

@@ -122,8 +122,8 @@ class Dialog {
   bool SetTimer(int id, int periodMs);
   void KillTimer(int id);
 
-  Answer MessageBox(const std::string& text, const std::string& caption,
-                    Buttons buttons, platform::Icon icon, int defaultButton = 0);
+  Answer MessageBox(const std::string& text, const std::string& caption, Buttons buttons,
+                    platform::Icon icon, int defaultButton = 0);
 
   // Entry points for the user's actions and the backend's events. Input to
   // a hidden or disabled control is dropped, as a window would drop it.

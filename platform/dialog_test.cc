@@ -8,8 +8,20 @@ namespace platform {
 namespace {
 
 enum : int {
-  kButton = 10, kCheck, kRadioA, kRadioB, kRadioC, kOther, kEdit, kTrap,
-  kList, kSortedList, kPicture, kClickPicture, kHiddenButton, kReadOnly
+  kButton = 10,
+  kCheck,
+  kRadioA,
+  kRadioB,
+  kRadioC,
+  kOther,
+  kEdit,
+  kTrap,
+  kList,
+  kSortedList,
+  kPicture,
+  kClickPicture,
+  kHiddenButton,
+  kReadOnly
 };
 
 DialogTemplate TestTemplate() {
@@ -40,8 +52,8 @@ DialogTemplate TestTemplate() {
 class TestDialog : public Dialog {
  public:
   TestDialog() : Dialog(TestTemplate()) {
-    for (int id : {kButton, kCheck, kRadioA, kRadioB, kOther, kClickPicture,
-                   kPicture, kHiddenButton})
+    for (int id :
+         {kButton, kCheck, kRadioA, kRadioB, kOther, kClickPicture, kPicture, kHiddenButton})
       OnClicked(id, [this, id] { clicks.push_back(id); });
     OnEditChange(kEdit, [this] { ++editChanges; });
     OnEditChange(kTrap, [this] { ++trapChanges; });

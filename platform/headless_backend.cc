@@ -16,8 +16,7 @@ std::string ProgramKey(const std::string& word) {
   std::string key = word;
   std::transform(key.begin(), key.end(), key.begin(),
                  [](unsigned char c) { return std::tolower(c); });
-  if (key.size() > 4 && key.compare(key.size() - 4, 4, ".exe") == 0)
-    key.resize(key.size() - 4);
+  if (key.size() > 4 && key.compare(key.size() - 4, 4, ".exe") == 0) key.resize(key.size() - 4);
   return key;
 }
 
@@ -72,10 +71,8 @@ Answer HeadlessBackend::ShowMessageBox(Dialog* owner, const MessageBoxRequest& r
   if (expectedBoxes_.empty()) Fail("unexpected " + Describe(request));
   ExpectedBox expected = expectedBoxes_.front();
   expectedBoxes_.pop_front();
-  if (!Matches(expected.text, request.text) ||
-      !Matches(expected.caption, request.caption) ||
-      !Matches(expected.buttons, request.buttons) ||
-      !Matches(expected.icon, request.icon) ||
+  if (!Matches(expected.text, request.text) || !Matches(expected.caption, request.caption) ||
+      !Matches(expected.buttons, request.buttons) || !Matches(expected.icon, request.icon) ||
       !Matches(expected.defaultButton, request.defaultButton)) {
     Fail("unlike the expected box: " + Describe(request) +
          (expected.text ? " (expected text \"" + *expected.text + "\")" : ""));

@@ -10,8 +10,14 @@ namespace {
 // A dialog that counts its timer ticks and asks a question on a click.
 class TickingDialog : public Dialog {
  public:
-  TickingDialog() : Dialog(DialogTemplate{300, "Ticking", 100, 50, "MS Sans Serif", 8,
-                                          {{5, ControlKind::PushButton, "Ask", {}}}}) {
+  TickingDialog()
+      : Dialog(DialogTemplate{300,
+                              "Ticking",
+                              100,
+                              50,
+                              "MS Sans Serif",
+                              8,
+                              {{5, ControlKind::PushButton, "Ask", {}}}}) {
     OnClicked(5, [this] {
       answer = MessageBox("Go on?", "Caption", Buttons::YesNo, Icon::Exclamation, 1);
     });
@@ -31,9 +37,13 @@ class HeadlessBackendTest : public ::testing::Test {
 TEST_F(HeadlessBackendTest, TimersTickWhileAScriptedBoxIsOpen) {
   TickingDialog dialog;
   dialog.Open();
-  backend.ExpectBox({.text = "Go on?", .caption = "Caption", .buttons = Buttons::YesNo,
-                     .icon = Icon::Exclamation, .defaultButton = 1,
-                     .answer = Answer::No, .ticksWhileOpen = 3});
+  backend.ExpectBox({.text = "Go on?",
+                     .caption = "Caption",
+                     .buttons = Buttons::YesNo,
+                     .icon = Icon::Exclamation,
+                     .defaultButton = 1,
+                     .answer = Answer::No,
+                     .ticksWhileOpen = 3});
   dialog.UserClick(5);
   EXPECT_EQ(dialog.answer, Answer::No);
   EXPECT_EQ(dialog.ticks.size(), 3u);

@@ -14,9 +14,8 @@ namespace {
 // Number of arguments each action needs at least.
 const std::map<std::string, size_t>& Actions() {
   static const std::map<std::string, size_t> actions = {
-      {"click", 1}, {"command", 1}, {"text", 1},  {"char", 2},
-      {"select", 2}, {"enter", 0},  {"escape", 0}, {"close", 0},
-      {"syscommand", 1}, {"tick", 0}, {"box", 1}};
+      {"click", 1},  {"command", 1}, {"text", 1},       {"char", 2}, {"select", 2}, {"enter", 0},
+      {"escape", 0}, {"close", 0},   {"syscommand", 1}, {"tick", 0}, {"box", 1}};
   return actions;
 }
 
@@ -58,8 +57,7 @@ std::string RestAfterWords(const std::string& line, int n) {
 
 }  // namespace
 
-bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps,
-                 std::string* error) {
+bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error) {
   std::istringstream in(text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
@@ -88,22 +86,31 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps,
   return true;
 }
 
-void RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend,
-               Dialog& dialog) {
+void RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend, Dialog& dialog) {
   for (const ScriptStep& step : steps) {
     if (dialog.Ended()) return;
     const std::string& a = step.action;
     int first = step.words.empty() || a == "box" ? 0 : std::stoi(step.words[0]);
-    if (a == "click") dialog.UserClick(first);
-    else if (a == "command") dialog.UserCommand(first);
-    else if (a == "text") dialog.UserSetText(first, step.rest);
-    else if (a == "char") dialog.UserChar(first, static_cast<char>(std::stoi(step.words[1])));
-    else if (a == "select") dialog.UserSelect(first, std::stoi(step.words[1]));
-    else if (a == "enter") dialog.UserEnter();
-    else if (a == "escape") dialog.UserEscape();
-    else if (a == "close") dialog.UserClose();
-    else if (a == "syscommand") dialog.UserSysCommand(first);
-    else if (a == "tick") backend.Tick(step.words.empty() ? 1 : first);
+    if (a == "click")
+      dialog.UserClick(first);
+    else if (a == "command")
+      dialog.UserCommand(first);
+    else if (a == "text")
+      dialog.UserSetText(first, step.rest);
+    else if (a == "char")
+      dialog.UserChar(first, static_cast<char>(std::stoi(step.words[1])));
+    else if (a == "select")
+      dialog.UserSelect(first, std::stoi(step.words[1]));
+    else if (a == "enter")
+      dialog.UserEnter();
+    else if (a == "escape")
+      dialog.UserEscape();
+    else if (a == "close")
+      dialog.UserClose();
+    else if (a == "syscommand")
+      dialog.UserSysCommand(first);
+    else if (a == "tick")
+      backend.Tick(step.words.empty() ? 1 : first);
     else if (a == "box") {
       ExpectedBox box;
       ParseAnswer(step.words[0], &box.answer);

@@ -35,12 +35,10 @@ struct ScriptStep {
 };
 
 // Parses a script; false with a message for a line it cannot read.
-bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps,
-                 std::string* error);
+bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error);
 
 // Performs the steps on an open dialog, stopping once the dialog has ended.
-void RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend,
-               Dialog& dialog);
+void RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend, Dialog& dialog);
 
 }  // namespace platform
 

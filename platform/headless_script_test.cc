@@ -20,7 +20,12 @@ TEST(HeadlessScriptTest, RejectsLinesItCannotRead) {
 class AskingDialog : public Dialog {
  public:
   AskingDialog()
-      : Dialog(DialogTemplate{400, "Scripted", 100, 50, "MS Sans Serif", 8,
+      : Dialog(DialogTemplate{400,
+                              "Scripted",
+                              100,
+                              50,
+                              "MS Sans Serif",
+                              8,
                               {{7, ControlKind::Edit, "", {}},
                                {8, ControlKind::PushButton, "Ask", {}},
                                {9, ControlKind::ListBox, "", {}, kNotify}}}) {
@@ -39,14 +44,15 @@ TEST(HeadlessScriptTest, PlaysTheUserAndAnswersBoxes) {
   dialog.ListAdd(9, "second");
   std::vector<ScriptStep> steps;
   std::string error;
-  ASSERT_TRUE(ParseScript("# a comment\r\n"
-                          "text 7 two words\n"
-                          "select 9 1\n"
-                          "box Yes Sure?\\nReally\n"
-                          "click 8\n"
-                          "escape\n"
-                          "click 8\n",
-                          &steps, &error))
+  ASSERT_TRUE(
+      ParseScript("# a comment\r\n"
+                  "text 7 two words\n"
+                  "select 9 1\n"
+                  "box Yes Sure?\\nReally\n"
+                  "click 8\n"
+                  "escape\n"
+                  "click 8\n",
+                  &steps, &error))
       << error;
   RunScript(steps, backend, dialog);
   EXPECT_EQ(dialog.GetItemText(7), "two words");

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <strings.h>
 
 extern char** environ;
 
@@ -50,21 +50,18 @@ namespace {
 
 bool IsExecutableFile(const fs::path& path) {
   struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-         access(path.c_str(), X_OK) == 0;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
 // A file in folder whose name equals name without regard to case.
-std::optional<std::string> FindInFolder(const std::string& folder,
-                                        const std::string& name) {
+std::optional<std::string> FindInFolder(const std::string& folder, const std::string& name) {
   if (folder.empty()) return std::nullopt;
   fs::path exact = fs::path(folder) / name;
   if (IsExecutableFile(exact)) return exact.string();
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     std::string entryName = entry.path().filename().string();
-    if (strcasecmp(entryName.c_str(), name.c_str()) == 0 &&
-        IsExecutableFile(entry.path()))
+    if (strcasecmp(entryName.c_str(), name.c_str()) == 0 && IsExecutableFile(entry.path()))
       return entry.path().string();
   }
   return std::nullopt;
@@ -141,8 +138,7 @@ int RunAndWaitFor(const std::vector<std::string>& argv) {
   }
   std::vector<char*> args = ArgvPointers(argv);
   pid_t pid;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, args.data(), environ) != 0)
-    return -1;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
   int status = 0;
   if (waitpid(pid, &status, 0) < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -156,12 +152,8 @@ bool OpenWithDesktop(const std::string& path) {
   return StartDetached({"xdg-open", path});
 }
 
-bool ViewWithTextViewer(const std::string& path) {
-  return StartDetached({"xdg-open", path});
-}
+bool ViewWithTextViewer(const std::string& path) { return StartDetached({"xdg-open", path}); }
 
-bool PrintWithPrinter(const std::string& path) {
-  return StartDetached({"lp", path});
-}
+bool PrintWithPrinter(const std::string& path) { return StartDetached({"lp", path}); }
 
 }  // namespace platform

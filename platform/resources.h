@@ -6,12 +6,12 @@
 namespace platform {
 
 enum Resource : int {
-  kProgramIcon = 128,       // every program's window icon
-  kDecorationBitmap = 130,  // beside the cyclotron operator's controls
-  kBannerBitmap = 135,      // the station's banner
-  kStopSignBitmap = 138,    // stops a measurement
-  kPadlockBitmap = 139,     // the calibration factor is locked
-  kTrefoilBitmap = 141,     // the counts are real
+  kProgramIcon = 128,           // every program's window icon
+  kDecorationBitmap = 130,      // beside the cyclotron operator's controls
+  kBannerBitmap = 135,          // the station's banner
+  kStopSignBitmap = 138,        // stops a measurement
+  kPadlockBitmap = 139,         // the calibration factor is locked
+  kTrefoilBitmap = 141,         // the counts are real
   kCrossedTrefoilBitmap = 142,  // the counts are simulated
 };
 

@@ -49,8 +49,7 @@ TEST_F(LayerActivationTest, MakesTheFileCurrentRecomputesTheBeamAndStartsTovrinW
   Names details = Lines(folder.Read("LayerDetails.dat"));
   ASSERT_FALSE(details.empty());
   EXPECT_EQ(details[0], "Layer data from file \"Thin.lay\"");
-  EXPECT_NE(std::find(details.begin(), details.end(), "   Layer thickness = 1  um"),
-            details.end());
+  EXPECT_NE(std::find(details.begin(), details.end(), "   Layer thickness = 1  um"), details.end());
 
   // The beam was copied back, carried through the new layers and committed.
   std::string result = folder.Read("CurrentBeamDELReB.dat");
@@ -87,8 +86,7 @@ TEST_F(LayerActivationTest, AnEmptyLayerFileActivatesAnEmptySet) {
   EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"), "");
   EXPECT_EQ(folder.Read("LayerDetails.dat"), "Layer data from file \"Empty.lay\"\n");
   // With no layer to pass, the beam's last passage is the (empty) degrader.
-  EXPECT_NE(Lines(folder.Read("RangeTable.txt"))[0].find(" in Al degrader at "),
-            std::string::npos);
+  EXPECT_NE(Lines(folder.Read("RangeTable.txt"))[0].find(" in Al degrader at "), std::string::npos);
   EXPECT_EQ(backend.ShownBoxes().size(), 1u) << "only the selection box";
   EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
 }

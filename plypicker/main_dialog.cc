@@ -3,16 +3,16 @@
 #include <fstream>
 
 #include "common/beam/beam_at_target.h"
-#include "common/station/beam_files.h"
-#include "common/station/derived_layer_files.h"
 #include "common/frame/dialog_frame.h"
 #include "common/frame/file_viewer.h"
 #include "common/frame/help_page.h"
-#include "common/station/layer_record.h"
-#include "common/station/layer_reports.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/frame/program_starter.h"
+#include "common/station/beam_files.h"
+#include "common/station/derived_layer_files.h"
+#include "common/station/layer_record.h"
+#include "common/station/layer_reports.h"
 #include "common/station/station_files.h"
 #include "common/station/station_mode.h"
 #include "platform/program_exit.h"
@@ -59,8 +59,8 @@ void CPlypickerDlg::OnLbnSelchangeLayerList() {
   int index = ListCurSel(kLayerListId);
   if (index < 0) FailFatally(this, "Error selecting file from the list.");
   SelectedLayerFileName = ListText(kLayerListId, index);
-  ShowMessage(this, "File " + SelectedLayerFileName + " has been selected.",
-              platform::Buttons::Ok, platform::Icon::None);
+  ShowMessage(this, "File " + SelectedLayerFileName + " has been selected.", platform::Buttons::Ok,
+              platform::Icon::None);
 }
 
 bool CPlypickerDlg::FileSelected() {
@@ -100,8 +100,9 @@ bool CPlypickerDlg::WriteSummaryCopy(const std::string& path) {
   LayerTable table;
   switch (ReadLayerRecords(layers, EndOfListRule::kEndOfFile, table)) {
     case LayerReadStatus::kTooMany:
-      FailFatally(this, "Number of layers exceeds program design maximum of 100 - load layer "
-                        "program aborted.");
+      FailFatally(this,
+                  "Number of layers exceeds program design maximum of 100 - load layer "
+                  "program aborted.");
     case LayerReadStatus::kMalformed:
       // A broken record is reported as the layer set's regeneration
       // reports it, rather than summarised as if it were whole.

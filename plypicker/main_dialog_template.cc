@@ -11,9 +11,14 @@ platform::DialogTemplate PlypickerDialogTemplate() {
   t.height = 170;
   // The group box's caption needs about 240 units across.
   t.controls = {
-      {kNoId, ControlKind::GroupBox,
-       "Click the file name from the list below to select the file.", {7, 7, 250, 156}},
-      {kLayerListId, ControlKind::ListBox, "", {15, 21, 234, 136},
+      {kNoId,
+       ControlKind::GroupBox,
+       "Click the file name from the list below to select the file.",
+       {7, 7, 250, 156}},
+      {kLayerListId,
+       ControlKind::ListBox,
+       "",
+       {15, 21, 234, 136},
        platform::kSorted | platform::kNotify | platform::kVerticalScroll},
       // None of the buttons is the default: Enter gives the dialog's own OK.
       {kActivateButtonId, ControlKind::PushButton, "OK", {266, 11, 56, 15}},

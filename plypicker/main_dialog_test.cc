@@ -168,7 +168,8 @@ TEST_F(MainDialogTest, BrowseShowsASummaryWithTwoBlanksBeforeTheUnit) {
     opened.UserSelect(kLayerListId, 1);  // after "Current.lay"
     opened.UserClick(kBrowseButtonId);
 
-    std::string summary = "silicon   FIX   0  um\npolyimide   ROT   2.5  mil\ngold   FIX   0.25  um\n";
+    std::string summary =
+        "silicon   FIX   0  um\npolyimide   ROT   2.5  mil\ngold   FIX   0.25  um\n";
     EXPECT_EQ(here.Read("LayerSummary.tmp"), summary);
     EXPECT_EQ(here.Read("Copy of LayerSummary(tmp).txt"), summary);
     EXPECT_EQ(here.Read("LayerSummary.dat"), summaryBefore);
@@ -220,8 +221,7 @@ TEST_F(MainDialogTest, ALayerFileBrowseCannotReadReturnsThroughCancel) {
     const char* content;
     const char* message;
   } cases[] = {
-      {"gone", false, "",
-       "Error opening file Stack.lay - layer information remains unchanged."},
+      {"gone", false, "", "Error opening file Stack.lay - layer information remains unchanged."},
       {"broken", true, "silicon\n2.33\t1\t0\n14\t28.0855\n",
        "Error reading file Stack.lay - layer information remains unchanged."},
   };

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/beam/beam_at_target.h"
-#include "common/station/layer_record.h"
 #include "common/frame/messages.h"
+#include "common/station/layer_record.h"
 #include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
 #include "plypicker/main_dialog.h"
@@ -35,9 +35,7 @@ inline std::string LayerFileText(const std::vector<LayerRecord>& upstream) {
 
 class PlypickerTest : public ::testing::Test {
  protected:
-  PlypickerTest() {
-    ResetProgramGlobals("Plypicker", 10);
-  }
+  PlypickerTest() { ResetProgramGlobals("Plypicker", 10); }
 
   // The station in the given mode with a committed argon beam and "Current.lay"
   // (silicon behind 10 um of aluminium) as the current layer set.
@@ -57,8 +55,8 @@ class PlypickerTest : public ::testing::Test {
   std::string UserFolder() const { return setup.mode <= 1 ? "users/" : ""; }
 
   void ExpectBox(const std::string& text, platform::Icon icon) {
-    backend.ExpectBox({.text = text, .caption = "Plypicker", .buttons = platform::Buttons::Ok,
-                       .icon = icon});
+    backend.ExpectBox(
+        {.text = text, .caption = "Plypicker", .buttons = platform::Buttons::Ok, .icon = icon});
   }
   void ExpectSelectionBox(const std::string& name) {
     ExpectBox("File " + name + " has been selected.", platform::Icon::None);

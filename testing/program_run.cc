@@ -44,8 +44,7 @@ ProgramRun RunProgramScripted(const std::string& program, const std::string& scr
   char* argv[] = {path.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   ProgramRun run;
   pid_t pid;
   if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data()) == 0) {

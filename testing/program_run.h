@@ -9,8 +9,8 @@
 
 struct ProgramRun {
   int exitCode = -1;
-  std::string errors;                // what the program wrote to stderr
-  std::vector<std::string> starts;   // command lines it started
+  std::string errors;               // what the program wrote to stderr
+  std::vector<std::string> starts;  // command lines it started
 };
 
 // program: an executable of the build ("IonpickerK150"); script: the

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "common/beam/beam_at_target.h"
-#include "common/station/layer_reports.h"
 #include "common/frame/messages.h"
+#include "common/station/layer_reports.h"
 #include "common/station/station_mode.h"
 #include "common/text_io.h"
 
@@ -44,9 +44,8 @@ void WriteStationFiles(const WorkingFolder& folder, const StationSetup& setup) {
 }
 
 void WritePositions(const WorkingFolder& folder, double t, double r, double s) {
-  folder.Write("StagehandStatus.dat", "Home position\n0\n0 0 0 " + Count(t) + " 0 0 " +
-                                          Count(r) + " " + Count(s) +
-                                          "\n0 0 0 0 0 0 0 0\n");
+  folder.Write("StagehandStatus.dat", "Home position\n0\n0 0 0 " + Count(t) + " 0 0 " + Count(r) +
+                                          " " + Count(s) + "\n0 0 0 0 0 0 0 0\n");
 }
 
 void WriteBeam(const WorkingFolder& folder, int number, int z, double mass, double energy,

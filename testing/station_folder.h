@@ -15,14 +15,14 @@
 void ResetProgramGlobals(const char* caption, int foilCount);
 
 struct StationSetup {
-  int mode = 3;           // "DemoStatus.dat"
+  int mode = 3;  // "DemoStatus.dat"
   int cyclotron = 150;
-  int location = 1;       // vacuum chamber
-  double t = 0;           // tilt, degrees
-  double r = 0;           // degrader rotation, degrees
-  double s = 0;           // degrader foil number
+  int location = 1;  // vacuum chamber
+  double t = 0;      // tilt, degrees
+  double r = 0;      // degrader rotation, degrees
+  double s = 0;      // degrader foil number
   double tolerance = 0.05;
-  int legacy = 1;         // "DoLegacyCalculations.dat"
+  int legacy = 1;  // "DoLegacyCalculations.dat"
   std::string logName = "run2024";
 };
 

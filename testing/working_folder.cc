@@ -35,9 +35,7 @@ std::string WorkingFolder::Read(const std::string& name) const {
   return content.str();
 }
 
-bool WorkingFolder::Exists(const std::string& name) const {
-  return fs::exists(path_ / name);
-}
+bool WorkingFolder::Exists(const std::string& name) const { return fs::exists(path_ / name); }
 
 void WorkingFolder::CopyStationData() const {
   for (const char* name : {"scoef.95a", "scoef.95b", "scoefgas.95"})

@@ -17,8 +17,7 @@ TEST(AppTest, TheAutomationSwitchesAreRecognised) {
 class AppRunTest : public TovrinWTest {};
 
 TEST_F(AppRunTest, EveryStartOpensTheMainDialogAndEndsWithIt) {
-  for (const auto& arguments : {std::vector<std::string>{},
-                                std::vector<std::string>{"/Automation"},
+  for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"/Automation"},
                                 std::vector<std::string>{"-Embedding", "extra"}}) {
     int templateId = 0;
     std::string title;

@@ -13,7 +13,7 @@ namespace {
 // Each group in the order its operations act on it.
 constexpr int kOperatorButtons[] = {1056, 1010, 1054, 1014, 1114, 1117, 1057, 1019, 1102};
 constexpr int kUserControls[] = {1082, 1084, 1120, 1013, 1011, 1058, 1029, kIdHelp, 1009, 1060,
-                                 1061, 1072, 1073, 1085, 1086, 1119, 1008, 1081, 1111};
+                                 1061, 1072, 1073, 1085, 1086, 1119, 1008, 1081,    1111};
 constexpr int kFluxSimulationButtons[] = {1016, 1015, 1017};
 
 constexpr int kPercentCheck = 1122;

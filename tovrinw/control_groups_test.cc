@@ -8,7 +8,7 @@ namespace {
 
 const int kOperatorButtons[] = {1056, 1010, 1054, 1014, 1114, 1117, 1057, 1019, 1102};
 const int kUserControls[] = {1082, 1084, 1120, 1013, 1011, 1058, 1029, 57670, 1009, 1060,
-                             1061, 1072, 1073, 1085, 1086, 1119, 1008, 1081, 1111};
+                             1061, 1072, 1073, 1085, 1086, 1119, 1008, 1081,  1111};
 const int kOutsideTheGroups[] = {1049, 1050, 1051, 1052, 1055, 1125, 1016, 1015, 1017};
 
 class ControlGroupsTest : public TovrinWTest {

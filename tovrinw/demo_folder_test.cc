@@ -60,16 +60,33 @@ class DemoFolderTest : public ::testing::Test {
 };
 
 TEST_F(DemoFolderTest, EveryFileTheStartUpReadsIsThere) {
-  for (const char* name :
-       {"CyclotronInUse.dat", "SkipInfoMessages.dat", "DemoStatus.dat",
-        "CurrentLogFileName.dat", "Options.dat", "TargetLocation.dat", "VacK150.dat",
-        "StagehandStatus.dat", "CurrentBeamName.dat", "CurrentBeamNZAMeV.dat",
-        "CurrentBeamDELReB.dat", "LayerSummary.dat", "CurrentLayerFileName.dat",
-        "LastComment.dat", "CalibrationFactor.dat", "ShieldStatus.dat",
-        "DACgainCorrectionFactor.dat", "DetectorBiasLog.dat", "DemoTransmissionFactor.dat",
-        "DoLegacyCalculations.dat", "CurrentLayersReversed.dat", "LayerDetails.dat",
-        "RunParameters.dat", "RunNumberIncrement.dat", "scoef.95a", "scoef.95b",
-        "scoefgas.95"})
+  for (const char* name : {"CyclotronInUse.dat",
+                           "SkipInfoMessages.dat",
+                           "DemoStatus.dat",
+                           "CurrentLogFileName.dat",
+                           "Options.dat",
+                           "TargetLocation.dat",
+                           "VacK150.dat",
+                           "StagehandStatus.dat",
+                           "CurrentBeamName.dat",
+                           "CurrentBeamNZAMeV.dat",
+                           "CurrentBeamDELReB.dat",
+                           "LayerSummary.dat",
+                           "CurrentLayerFileName.dat",
+                           "LastComment.dat",
+                           "CalibrationFactor.dat",
+                           "ShieldStatus.dat",
+                           "DACgainCorrectionFactor.dat",
+                           "DetectorBiasLog.dat",
+                           "DemoTransmissionFactor.dat",
+                           "DoLegacyCalculations.dat",
+                           "CurrentLayersReversed.dat",
+                           "LayerDetails.dat",
+                           "RunParameters.dat",
+                           "RunNumberIncrement.dat",
+                           "scoef.95a",
+                           "scoef.95b",
+                           "scoefgas.95"})
     EXPECT_TRUE(fs::exists(name)) << name;
   EXPECT_TRUE(fs::is_directory("users"));
 }

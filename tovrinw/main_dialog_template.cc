@@ -10,9 +10,7 @@ using platform::kNoId;
 using platform::Rect;
 
 // Short forms for the rows of the table below.
-ControlSpec Group(const char* title, Rect r) {
-  return {kNoId, ControlKind::GroupBox, title, r};
-}
+ControlSpec Group(const char* title, Rect r) { return {kNoId, ControlKind::GroupBox, title, r}; }
 ControlSpec Label(const char* text, Rect r, int id = kNoId, unsigned style = 0) {
   return {id, ControlKind::StaticText, text, r, style};
 }
@@ -80,9 +78,8 @@ void AddPositioningCoordinates(std::vector<ControlSpec>& c) {
     int label;
   };
   // Screen order; the setup file's order puts R before S.
-  const Axis axes[] = {{"X", 1020, 1037}, {"Y", 1021, 1038}, {"Z", 1023, 1039},
-                       {"T", 1024, 1040}, {"U", 1025, 1041}, {"V", 1026, 1042},
-                       {"S", 1027, 1043}, {"R", 1028, 1044}};
+  const Axis axes[] = {{"X", 1020, 1037}, {"Y", 1021, 1038}, {"Z", 1023, 1039}, {"T", 1024, 1040},
+                       {"U", 1025, 1041}, {"V", 1026, 1042}, {"S", 1027, 1043}, {"R", 1028, 1044}};
   int y = 249;
   for (const Axis& axis : axes) {
     c.push_back(Label(axis.letter, {20, y + 2, 10, 8}));
@@ -143,8 +140,8 @@ void AddBeamCharacteristics(std::vector<ControlSpec>& c) {
   int y = 17;
   for (const Row& row : rows) {
     c.push_back(Label(row.caption, {396, y + 2, 96, 12}, row.label));
-    unsigned style = row.value == 1074 ? platform::kRightAligned | platform::kHidden
-                                       : platform::kRightAligned;
+    unsigned style =
+        row.value == 1074 ? platform::kRightAligned | platform::kHidden : platform::kRightAligned;
     c.push_back(row.value == 1074 ? Edit(1074, {494, y, 64, 15}, style)
                                   : Value(row.value, {494, y, 64, 15}));
     y += 19;
@@ -163,16 +160,16 @@ void AddBeamCharacteristics(std::vector<ControlSpec>& c) {
     const char* name;
     Rect place;
   };
-  const Hidden labels[] = {{1066, "TL", {566, 80, 16, 8}},   {1068, "TR", {584, 80, 16, 8}},
-                           {1067, "BL", {602, 80, 16, 8}},   {1069, "BR", {620, 80, 16, 8}},
+  const Hidden labels[] = {{1066, "TL", {566, 80, 16, 8}},  {1068, "TR", {584, 80, 16, 8}},
+                           {1067, "BL", {602, 80, 16, 8}},  {1069, "BR", {620, 80, 16, 8}},
                            {1070, "CSC", {566, 89, 20, 8}}, {1071, "CSC", {588, 89, 20, 8}}};
   for (const Hidden& label : labels)
     c.push_back(Label(label.name, label.place, label.id,
                       label.id == 1069 ? platform::kHidden : kHiddenOff));
   c.push_back(Picture(1123, platform::kTrefoilBitmap, {566, 99, 26, 26}));
   c.push_back(Picture(1124, platform::kCrossedTrefoilBitmap, {566, 99, 26, 26}));
-  c.push_back(Picture(1101, platform::kStopSignBitmap, {596, 99, 26, 26},
-                      platform::kNotify | kHiddenOff));
+  c.push_back(
+      Picture(1101, platform::kStopSignBitmap, {596, 99, 26, 26}, platform::kNotify | kHiddenOff));
   c.push_back(Check(1122, "%", {626, 99, 26, 10}, kHiddenOff));
   c.push_back(Button(platform::kIdOk, "OK", {626, 111, 26, 12}, kHiddenOff));
   c.push_back(Edit(1107, {396, 114, 40, 10}, kHiddenOff));
@@ -194,7 +191,10 @@ void AddUserControls(std::vector<ControlSpec>& c) {
   c.push_back(Button(kIdHelp, "Help", {460, 221, 60, 15}));
   c.push_back(Button(1029, "Run...", {396, 243, 124, 22}));
   c.push_back(Label("Reports (click to view):", {528, 183, 124, 8}));
-  c.push_back({1119, ControlKind::ListBox, "", {528, 193, 124, 72},
+  c.push_back({1119,
+               ControlKind::ListBox,
+               "",
+               {528, 193, 124, 72},
                platform::kNotify | platform::kVerticalScroll});
   c.push_back(Label("Comment:", {396, 276, 36, 8}));
   c.push_back(Edit(1008, {434, 274, 218, 12}));

@@ -2,6 +2,4 @@
 
 #include <cctype>
 
-bool CManual::OnChar(char c) {
-  return c == ' ' || std::isprint(static_cast<unsigned char>(c));
-}
+bool CManual::OnChar(char c) { return c == ' ' || std::isprint(static_cast<unsigned char>(c)); }

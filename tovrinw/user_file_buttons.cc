@@ -21,8 +21,9 @@ void UploadUserFiles(platform::Dialog* owner) {
     return;
   }
   platform::Answer answer =
-      ShowMessage(owner, "Move all layer and position files from E:\\uploads to TovrinW "
-                         "system folders?",
+      ShowMessage(owner,
+                  "Move all layer and position files from E:\\uploads to TovrinW "
+                  "system folders?",
                   platform::Buttons::YesNo, platform::Icon::Exclamation, /*defaultButton=*/1);
   if (answer != platform::Answer::Yes) return;
   // Running the batch file is the job, so it goes to the shell; its name is

@@ -60,8 +60,10 @@ TEST_F(UserFileButtonsTest, UploadAsksFirstAndRunsTheBatchFileOnlyOnYes) {
     const char* mode;
     Answer answer;
     bool runs;
-  } cases[] = {{"0", Answer::No, false}, {"1", Answer::No, false},
-               {"0", Answer::Yes, true}, {"1", Answer::Yes, true}};
+  } cases[] = {{"0", Answer::No, false},
+               {"1", Answer::No, false},
+               {"0", Answer::Yes, true},
+               {"1", Answer::Yes, true}};
   for (const Case& c : cases) {
     platform::HeadlessBackend local;
     platform::ScopedBackend here(local);

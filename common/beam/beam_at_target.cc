@@ -3,21 +3,21 @@
 #include <cmath>
 #include <fstream>
 
-#include "common/station/beam_files.h"
 #include "common/beam/calculation_error.h"
-#include "common/calc/calculation_trace.h"
 #include "common/beam/degrader.h"
-#include "common/station/derived_layer_files.h"
-#include "common/calc/layer_passage.h"
-#include "common/station/layer_record.h"
-#include "common/frame/messages.h"
-#include "common/frame/name_buffer.h"
 #include "common/beam/range_table.h"
-#include "common/station/station_options.h"
+#include "common/calc/calculation_trace.h"
+#include "common/calc/layer_passage.h"
 #include "common/calc/stopping_coefficients.h"
 #include "common/calc/stopping_table.h"
-#include "common/text_io.h"
+#include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
+#include "common/station/beam_files.h"
+#include "common/station/derived_layer_files.h"
+#include "common/station/layer_record.h"
+#include "common/station/station_options.h"
 #include "common/station/user_log.h"
+#include "common/text_io.h"
 
 double DegraderFoilThickness = 0;
 double DegraderEffectiveThickness = 0;
@@ -187,11 +187,10 @@ struct Passage {
 };
 
 // The degrader pass; false when no stopping table applies.
-bool PassDegrader(platform::Dialog* owner, const BeamDefinition& beam, double e,
-                  Passage& passage) {
+bool PassDegrader(platform::Dialog* owner, const BeamDefinition& beam, double e, Passage& passage) {
   passage.layer = AluminiumLayer(DegraderEffectiveThickness);
-  int code = ComputeLayerPassage(passage.layer, beam.mass, beam.z, e,
-                                 passage.layer.LayerThickness, kMatchDepth, 0, g_results);
+  int code = ComputeLayerPassage(passage.layer, beam.mass, beam.z, e, passage.layer.LayerThickness,
+                                 kMatchDepth, 0, g_results);
   EnergyAfterDegrader = beam.mass * g_results.FinalEnergy;
   ReportCalculationError(code, kDegraderPassName, owner);
   if (code == kNoStoppingTable) return false;
@@ -203,8 +202,8 @@ bool PassDegrader(platform::Dialog* owner, const BeamDefinition& beam, double e,
 
 // The layer passes in beam order; false when the computation must end
 // without committing anything.
-bool PassLayers(platform::Dialog* owner, const BeamDefinition& beam, double t,
-                Passage& passage, BeamAtTargetView& view) {
+bool PassLayers(platform::Dialog* owner, const BeamDefinition& beam, double t, Passage& passage,
+                BeamAtTargetView& view) {
   LayerTable layers;
   if (!ReadLayersInBeamOrder(owner, layers)) {
     BeamCalculationOk = 0;
@@ -246,9 +245,8 @@ void RecordStoppedBeam(platform::Dialog* owner, const BeamDefinition& beam,
   HighestLetEnergy = beam.energy;
 }
 
-void RecordBeamAtDut(platform::Dialog* owner, const BeamDefinition& beam,
-                     const Passage& passage, bool legacy, double t,
-                     BeamAtTargetView& view) {
+void RecordBeamAtDut(platform::Dialog* owner, const BeamDefinition& beam, const Passage& passage,
+                     bool legacy, double t, BeamAtTargetView& view) {
   view.energyPerNucleonAtDut = passage.energy;
   NominalLet = g_results.Let;
   BeamEnergyAtDut = beam.mass * passage.energy;

@@ -31,8 +31,8 @@ extern int DegraderFoilCount;
 
 // What the computation read and found, for a caller that shows it.
 struct BeamAtTargetView {
-  bool committed = false;      // reached the commit of the beam files
-  std::string substrateName;   // the last layer passed, or "Al degrader"
+  bool committed = false;     // reached the commit of the beam files
+  std::string substrateName;  // the last layer passed, or "Al degrader"
   std::string beamName;
   int targetLocation = 0;
   SetupAxes axes;

@@ -16,12 +16,12 @@ void WholeComputation(benchmark::State& state) {
   platform::ScopedBackend installed(backend);
   MessageCaption = "Ionpicker";
   WriteStationFiles(folder, StationSetup{});
-  WriteLayerSet(folder, "Bench.lay",
-                {ElementLayer("silicon", 14, 28.0855, 2.33, 0),
-                 ElementLayer("aluminium", 13, 26.982, 2.702, 5),
-                 ElementLayer("copper", 29, 63.546, 8.96, 1),
-                 ElementLayer("gold", 79, 196.967, 19.32, 0.5)},
-                false);
+  WriteLayerSet(
+      folder, "Bench.lay",
+      {ElementLayer("silicon", 14, 28.0855, 2.33, 0),
+       ElementLayer("aluminium", 13, 26.982, 2.702, 5), ElementLayer("copper", 29, 63.546, 8.96, 1),
+       ElementLayer("gold", 79, 196.967, 19.32, 0.5)},
+      false);
   for (auto _ : state) {
     state.PauseTiming();
     WriteBeam(folder, 54, 18, 39.9624, 15 * 39.9624, "40Ar 15 MeV/u @ K150");

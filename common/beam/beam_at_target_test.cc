@@ -75,9 +75,9 @@ TEST_F(BeamAtTargetTest, CarriesTheBeamThroughTheLayersToTheDevice) {
 
   std::string record = folder.Read("CurrentBeamDELReB.dat");
   EXPECT_EQ(record, "54   0   " + FormatDefault(BeamEnergyAtDut) + "   " +
-                        FormatDefault(NominalLet) + "   " + FormatDefault(NominalRange) +
-                        "   " + FormatDefault(kArgonEnergy) + "   " +
-                        FormatDefault(HighestLetEnergy) + "\n");
+                        FormatDefault(NominalLet) + "   " + FormatDefault(NominalRange) + "   " +
+                        FormatDefault(kArgonEnergy) + "   " + FormatDefault(HighestLetEnergy) +
+                        "\n");
   EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), record);
   EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), folder.Read("CurrentBeamNZAMeV.tmp") + "\n");
   EXPECT_EQ(folder.Read("CurrentBeamName.dat"), "40Ar 15 MeV/u @ K150\n");
@@ -89,11 +89,10 @@ TEST_F(BeamAtTargetTest, RangeTableStepsDownToRest) {
   std::vector<std::string> lines = Lines(folder.Read("RangeTable.txt"));
   ASSERT_GT(lines.size(), 1000u);
   double e0 = BeamEnergyAtDut / kArgonMass;
-  EXPECT_EQ(lines[0], "40Ar 15 MeV/u @ K150   at " + StringPrintf("%.2f", e0) +
-                          " MeV/amu (" + StringPrintf("%.0f", BeamEnergyAtDut) +
-                          " MeV)   in silicon at 0.000 Tdeg   LET = " +
-                          FormatDefault(NominalLet) + "   eLET = " + FormatDefault(NominalLet) +
-                          "   A = 39.9624");
+  EXPECT_EQ(lines[0], "40Ar 15 MeV/u @ K150   at " + StringPrintf("%.2f", e0) + " MeV/amu (" +
+                          StringPrintf("%.0f", BeamEnergyAtDut) +
+                          " MeV)   in silicon at 0.000 Tdeg   LET = " + FormatDefault(NominalLet) +
+                          "   eLET = " + FormatDefault(NominalLet) + "   A = 39.9624");
   EXPECT_EQ(lines[2],
             "   MeV/u        MeV    (nom)um(eff)   (nom)MeVcm2/mg(eff)   LEGACY CALCULATIONS");
   EXPECT_EQ(lines[1], "");
@@ -174,8 +173,8 @@ TEST_F(BeamAtTargetTest, RotatingLayersFollowTheTilt) {
   auto energyAtDut = [&](double t, double thickness, int rotating, bool assumeTZero) {
     WritePositions(folder, t, 0, 0);
     WriteLayerSet(folder, "Tilt.lay",
-                  {Substrate(), ElementLayer("aluminium", 13, 26.982, 2.702, thickness,
-                                             kMicrometre, rotating)},
+                  {Substrate(),
+                   ElementLayer("aluminium", 13, 26.982, 2.702, thickness, kMicrometre, rotating)},
                   false);
     RecomputeBeamAtTarget(nullptr, assumeTZero);
     return BeamEnergyAtDut;

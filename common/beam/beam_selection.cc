@@ -4,15 +4,15 @@
 #include <fstream>
 
 #include "common/beam/beam_at_target.h"
-#include "common/station/beam_history.h"
 #include "common/calc/calculation_trace.h"
 #include "common/frame/file_viewer.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/frame/program_starter.h"
+#include "common/station/beam_history.h"
 #include "common/station/station_mode.h"
-#include "common/text_io.h"
 #include "common/station/user_log.h"
+#include "common/text_io.h"
 #include "platform/dialog.h"
 
 namespace {
@@ -46,8 +46,7 @@ void RecordSelection(platform::Dialog& dialog, const BeamSelection& selection) {
 }  // namespace
 
 void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection) {
-  if (!ReadStationMode(StationMode))
-    FailFatally(&dialog, OpeningErrorText(kStationModeFile));
+  if (!ReadStationMode(StationMode)) FailFatally(&dialog, OpeningErrorText(kStationModeFile));
   if (selection.ownsTrace) std::ofstream(kCalculationTraceFile, std::ios::trunc);
   RecomputeBeamAtTarget(&dialog);
   if (BeamCalculationOk)

@@ -17,7 +17,7 @@ struct BeamSelection {
   std::string logPrefix;  // "New beam: " or "New Ionforge: "
   std::string beamName;   // as written to "CurrentBeamName.tmp"
   int beamNumber = 0;
-  std::string label;      // heads "HistoryOfCurrentBeam.dat"
+  std::string label;  // heads "HistoryOfCurrentBeam.dat"
   // 1: no history entry. Empty: decided by "UpdateHistory.dat" when the
   // entry is due (Ionforge).
   std::optional<int> noHistoryUpdate;

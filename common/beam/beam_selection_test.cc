@@ -28,7 +28,8 @@ class BeamSelectionTest : public ::testing::Test {
   }
   void ExpectConfirmation() {
     backend.ExpectBox({.text = "40Ar 15 MeV/u @ K150 beam selected successfully.",
-                       .caption = "Ionpicker", .icon = Icon::Information});
+                       .caption = "Ionpicker",
+                       .icon = Icon::Information});
   }
   WorkingFolder folder;
   platform::HeadlessBackend backend;
@@ -65,8 +66,8 @@ TEST_F(BeamSelectionTest, IonforgeReadsTheHistoryFlagAndRemovesTheTrace) {
   folder.Write("UpdateHistory.dat", "1\n");
   folder.Write("HistoryOfAllBeams.dat", "  0  24/01/01  10:00:00\n");
   backend.ExpectBox({.text = "15.0 MeV/u Ar @ K150 beam selected successfully."});
-  CompleteBeamSelection(dialog, {"New Ionforge: ", "15.0 MeV/u Ar @ K150", 0, "Ionforge",
-                                 std::nullopt, true});
+  CompleteBeamSelection(
+      dialog, {"New Ionforge: ", "15.0 MeV/u Ar @ K150", 0, "Ionforge", std::nullopt, true});
   EXPECT_EQ(folder.Read("HistoryOfAllBeams.dat"), "  0  24/01/01  10:00:00\n");
   EXPECT_EQ(folder.Read("run2024").substr(22), "New Ionforge: 15.0 MeV/u Ar @ K150\n");
   EXPECT_FALSE(folder.Exists("atempt.txt"));

@@ -11,8 +11,7 @@ std::string CalculationErrorText(int code, const std::string& name) {
     case kNegativeEntryEnergy:
       return "Error in " + name + " calculation: negative beam energy.";
     case kGoalOnWrongSide:
-      return "Error in " + name +
-             " calculation - beam energy steps are in the wrong direction.";
+      return "Error in " + name + " calculation - beam energy steps are in the wrong direction.";
     case kZeroEntryEnergy:
       return "Error in " + name + " calculation - beam fully stopped.";
     case kNoStoppingTable:

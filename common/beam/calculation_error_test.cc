@@ -24,14 +24,15 @@ TEST_F(CalculationErrorTest, EachCodeHasItsTextInAnErrorBox) {
       {1, "Error in Al degrader calculation: negative beam energy."},
       {2, "Error in Al degrader calculation - beam energy steps are in the wrong direction."},
       {3, "Error in Al degrader calculation - beam fully stopped."},
-      {5, " \n\nError - Stopping power table for the selected nuclide not found.\n\n"
-          "Use Prefsmith to switch to legacy calculations and try again."},
+      {5,
+       " \n\nError - Stopping power table for the selected nuclide not found.\n\n"
+       "Use Prefsmith to switch to legacy calculations and try again."},
       {7, "Error - unable to open DoLegacyCalculations.dat"}};
   for (const char* caption : {"Tovrin", "Plywright", "Ionpicker"}) {
     MessageCaption = caption;
     for (const Case& c : cases) {
-      backend.ExpectBox({.text = c.text, .caption = caption, .buttons = Buttons::Ok,
-                         .icon = Icon::Error});
+      backend.ExpectBox(
+          {.text = c.text, .caption = caption, .buttons = Buttons::Ok, .icon = Icon::Error});
       ReportCalculationError(c.code, "Al degrader");
       EXPECT_EQ(backend.PendingBoxes(), 0u) << c.code;
     }

@@ -20,8 +20,8 @@ double MatchingFoil(double s, double tolerance, int foilCount, double otherThick
 }  // namespace
 
 double DegraderDisplayMil(double s, double r, double tolerance) {
-  double foil = std::min(MatchingFoil(s, tolerance, 10, kDisplayDegraderLimit),
-                         kDisplayDegraderLimit);
+  double foil =
+      std::min(MatchingFoil(s, tolerance, 10, kDisplayDegraderLimit), kDisplayDegraderLimit);
   double cosine = CosDegrees(r);
   double effective = cosine == 0 ? kDisplayDegraderLimit : foil / cosine;
   return std::min(effective, kDisplayDegraderLimit) / 25.4;
@@ -32,9 +32,9 @@ DegraderFoil SelectDegraderFoil(double s, double r, double tolerance, int foilCo
   foil.thickness = std::min(MatchingFoil(s, tolerance, foilCount, kStoppingDegraderThickness),
                             kStoppingDegraderThickness);
   double cosine = std::fabs(CosDegrees(r));
-  foil.effectiveThickness =
-      cosine == 0 ? kStoppingDegraderThickness
-                  : std::min(foil.thickness / cosine, kStoppingDegraderThickness);
+  foil.effectiveThickness = cosine == 0
+                                ? kStoppingDegraderThickness
+                                : std::min(foil.thickness / cosine, kStoppingDegraderThickness);
   return foil;
 }
 

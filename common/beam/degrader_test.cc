@@ -11,9 +11,8 @@ TEST(DegraderTest, DisplayShowsAnyOfTheTenFoils) {
     double s, r;
     const char* mil;
   } cases[] = {
-      {3.02, 0, "4.000"},   {3.02, 60, "8.000"}, {3.02, 120, "-8.000"},
-      {3.5, 0, "3937.008"}, {0, 0, "0.000"},     {8, 0, "128.000"},
-      {-0.5, 0, "0.000"},
+      {3.02, 0, "4.000"}, {3.02, 60, "8.000"}, {3.02, 120, "-8.000"}, {3.5, 0, "3937.008"},
+      {0, 0, "0.000"},    {8, 0, "128.000"},   {-0.5, 0, "0.000"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(StringPrintf("%.3f", DegraderDisplayMil(c.s, c.r, 0.05)), c.mil)
@@ -47,8 +46,8 @@ TEST(DegraderTest, MisalignmentNeedsAPositiveS) {
   struct Case {
     double s;
     bool misaligned;
-  } cases[] = {{3.2, true}, {3.02, false}, {3.5, true}, {0, false}, {-0.5, false},
-               {0.04, false}, {0.3, true}};
+  } cases[] = {{3.2, true},   {3.02, false}, {3.5, true}, {0, false},
+               {-0.5, false}, {0.04, false}, {0.3, true}};
   for (const Case& c : cases) EXPECT_EQ(DegraderMisaligned(c.s, 0.05), c.misaligned) << c.s;
 }
 

@@ -9,22 +9,18 @@
 
 namespace {
 
-constexpr double kGridStep = 0.01;   // MeV/u
-constexpr double kGridEnd = 0.001;   // the last grid goal lies above this
+constexpr double kGridStep = 0.01;  // MeV/u
+constexpr double kGridEnd = 0.001;  // the last grid goal lies above this
 
 // The LET along the ion's path as seen across a tilted device.
-double Effective(double let, double cosT) {
-  return cosT == 0 ? let : std::fabs(let / cosT);
-}
+double Effective(double let, double cosT) { return cosT == 0 ? let : std::fabs(let / cosT); }
 
-std::string EnergyPerNucleonText(double e) {
-  return StringPrintf(e < 1 ? "%.3f" : "%.2f", e);
-}
+std::string EnergyPerNucleonText(double e) { return StringPrintf(e < 1 ? "%.3f" : "%.2f", e); }
 
 std::string Title(const RangeTableInput& in) {
   return in.beamName + "   at " + EnergyPerNucleonText(in.entryEnergy) + " MeV/amu (" +
-         StringPrintf("%.0f", in.mass * in.entryEnergy) + " MeV)   in " +
-         in.substrateName + " at " + StringPrintf("%.3f", in.measuredT) + " " + in.tLabel +
+         StringPrintf("%.0f", in.mass * in.entryEnergy) + " MeV)   in " + in.substrateName +
+         " at " + StringPrintf("%.3f", in.measuredT) + " " + in.tLabel +
          "   LET = " + FormatDefault(in.entryLet) +
          "   eLET = " + FormatDefault(Effective(in.entryLet, in.cosT)) +
          "   A = " + FormatDefault(in.mass);
@@ -47,10 +43,11 @@ class RangeTableWriter {
 
   void Trailer() {
     out_ << "\n"
-         << "Highest LET: " << FormatDefault(highestLet_) << ",  highest effective LET: "
-         << FormatDefault(Effective(highestLet_, in_.cosT)) << "  at  E = "
-         << FormatDefault(highestEnergy_) << " MeV/u" << "  or  "
-         << FormatDefault(in_.mass * highestEnergy_) << " MeV" << "\n"
+         << "Highest LET: " << FormatDefault(highestLet_)
+         << ",  highest effective LET: " << FormatDefault(Effective(highestLet_, in_.cosT))
+         << "  at  E = " << FormatDefault(highestEnergy_) << " MeV/u"
+         << "  or  " << FormatDefault(in_.mass * highestEnergy_) << " MeV"
+         << "\n"
          << "\n";
   }
 

@@ -16,7 +16,7 @@ class Dialog;
 constexpr const char* kRangeTableFile = "RangeTable.txt";
 
 struct RangeTableInput {
-  std::string beamName;       // as the name buffer leaves it
+  std::string beamName;  // as the name buffer leaves it
   int z = 0;
   double mass = 0;            // u
   double entryEnergy = 0;     // MeV/u at the substrate's entry
@@ -24,10 +24,10 @@ struct RangeTableInput {
   CalculatorLayer substrate;  // the layer the ion comes to rest in
   std::string substrateName;
   int compoundIndex = 0;
-  double cosT = 1;            // cosine of the tilt used by the calculation
-  double measuredT = 0;       // the positioner's T, for the title
-  std::string tLabel;         // T's axis word from the setup file
-  bool legacy = false;        // marks the header "LEGACY CALCULATIONS"
+  double cosT = 1;       // cosine of the tilt used by the calculation
+  double measuredT = 0;  // the positioner's T, for the title
+  std::string tLabel;    // T's axis word from the setup file
+  bool legacy = false;   // marks the header "LEGACY CALCULATIONS"
 };
 
 struct RangeTableOutput {

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "common/frame/messages.h"
 #include "common/calc/stopping_coefficients.h"
+#include "common/frame/messages.h"
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
 #include "testing/working_folder.h"
@@ -66,8 +66,8 @@ TEST_F(RangeTableTest, TheGridStartsAtThePointBelowTheEntry) {
 TEST_F(RangeTableTest, ASlowBeamHasOnlyItsEntryAndRest) {
   std::vector<std::string> rows = TableFrom(0.005);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0], StringPrintf("%8.2f %10.3f %7.1f %7.1f   %#8.4g   %#8.4g", 0.005, 0.2,
-                                  0.0, 0.0, 10.0, 10.0));
+  EXPECT_EQ(rows[0], StringPrintf("%8.2f %10.3f %7.1f %7.1f   %#8.4g   %#8.4g", 0.005, 0.2, 0.0,
+                                  0.0, 10.0, 10.0));
 }
 
 TEST_F(RangeTableTest, TiltHalvesDepthAndDoublesLet) {

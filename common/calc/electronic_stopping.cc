@@ -54,8 +54,8 @@ double HeavyIonStopping(int z1, int z2, double e, const ProtonStoppingSource& sp
   double vf = ElementCoefficientTable[z2][7];
   double z1Power = std::pow(z1, 0.6667);
   double yr = std::max(1 / z1Power, std::max(0.13, RelativeVelocity(e, vf) / z1Power));
-  double a = 1.3167 * std::pow(yr, 0.6) - 0.803 * std::pow(yr, 0.3) + 0.38157 * yr +
-             0.008983 * yr * yr;
+  double a =
+      1.3167 * std::pow(yr, 0.6) - 0.803 * std::pow(yr, 0.3) + 0.38157 * yr + 0.008983 * yr * yr;
   double q = std::min(1.0, std::max(0.0, 1 - std::exp(-std::min(a, 50.0))));
   double l = ScreeningLength(z1, q);
   double zeta = q + (1 - q) / (2 * vf * vf) * std::log(1 + std::pow(4 * l * vf / 1.919, 2));

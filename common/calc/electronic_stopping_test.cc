@@ -76,12 +76,15 @@ TEST_F(PublishedCoefficientsTest, SlowHeavyIonsFollowAPowerOfTheEnergy) {
     Ion ion;
     Ion target;
     double power;
-  } cases[] = {
-      {{"Li", 3, 7.016}, kSilicon, 0.55},    {{"Li", 3, 7.016}, kGold, 0.55},
-      {{"O", 8, 15.995}, kSilicon, 0.375},   {{"O", 8, 15.995}, {"Ge", 32, 72.63}, 0.375},
-      {{"O", 8, 15.995}, kNitrogen, 0.375},  {{"Kr", 36, 83.91}, kCarbon, 0.375},
-      {{"O", 8, 15.995}, kGold, 0.47},       {kArgon, kSilicon, 0.47},
-      {{"Kr", 36, 83.91}, {"Ge", 32, 72.63}, 0.47}};
+  } cases[] = {{{"Li", 3, 7.016}, kSilicon, 0.55},
+               {{"Li", 3, 7.016}, kGold, 0.55},
+               {{"O", 8, 15.995}, kSilicon, 0.375},
+               {{"O", 8, 15.995}, {"Ge", 32, 72.63}, 0.375},
+               {{"O", 8, 15.995}, kNitrogen, 0.375},
+               {{"Kr", 36, 83.91}, kCarbon, 0.375},
+               {{"O", 8, 15.995}, kGold, 0.47},
+               {kArgon, kSilicon, 0.47},
+               {{"Kr", 36, 83.91}, {"Ge", 32, 72.63}, 0.47}};
   for (const Case& c : cases) {
     double ratio = Stopping(c.ion, c.target, 2) / Stopping(c.ion, c.target, 1);
     EXPECT_NEAR(std::log2(ratio), c.power, 1e-9) << c.ion.name << " in " << c.target.name;

@@ -4,8 +4,8 @@
 #define TOVRIN_COMMON_CALC_ION_H_
 
 struct Ion {
-  int z = 0;         // atomic number
-  double mass = 0;   // u
+  int z = 0;        // atomic number
+  double mass = 0;  // u
 };
 
 #endif  // TOVRIN_COMMON_CALC_ION_H_

@@ -56,8 +56,8 @@ bool GoalReached(double x, double e, double goal, int match) {
 }
 
 // Steps from the layer's entry until the goal is reached or the ion stops.
-int Pass(const LayerStopping& stopping, double rm1, double energy, double goal, int match,
-         double d, CalculationTrace& trace, CalculatorResults& results) {
+int Pass(const LayerStopping& stopping, double rm1, double energy, double goal, int match, double d,
+         CalculationTrace& trace, CalculatorResults& results) {
   double x = 0;
   double e = energy;
   StoppingPower s;
@@ -96,16 +96,14 @@ int ComputeLayerPassage(const CalculatorLayer& layer, double rm1, int iz1, doubl
   CalculationTrace trace;
   trace.WriteCall(match, layer.ElementZ[1], energy, goal, layer.ElementCount);
   if (energy < 0) return kNegativeEntryEnergy;
-  if (match == kMatchEnergy && (energy - goal) * layer.LayerThickness < 0)
-    return kGoalOnWrongSide;
+  if (match == kMatchEnergy && (energy - goal) * layer.LayerThickness < 0) return kGoalOnWrongSide;
   if (energy == 0) {
     results.FinalEnergy = 0;
     results.Let = 0;
     return kZeroEntryEnergy;
   }
   const Ion ion{iz1, rm1};
-  std::string tableName =
-      StoppingTableName(ion, layer.ElementCount, layer.ElementZ[1], icompound);
+  std::string tableName = StoppingTableName(ion, layer.ElementCount, layer.ElementZ[1], icompound);
   int legacy = 0;
   if (!ReadLegacyFlag(legacy)) return kNoLegacyFile;
   StoppingTable table;

@@ -23,12 +23,12 @@ constexpr int kMatchDepth = 1;   // a depth in mg/cm2
 constexpr int kMatchEnergy = 3;  // an energy in MeV/u
 
 // Result codes.
-constexpr int kPassDone = 0;              // goal reached or ion stopped
-constexpr int kNegativeEntryEnergy = 1;   // results unchanged
-constexpr int kGoalOnWrongSide = 2;       // results unchanged
-constexpr int kZeroEntryEnergy = 3;       // energy and LET set to 0, depth unchanged
-constexpr int kNoStoppingTable = 5;       // results unchanged
-constexpr int kNoLegacyFile = 7;          // results unchanged
+constexpr int kPassDone = 0;             // goal reached or ion stopped
+constexpr int kNegativeEntryEnergy = 1;  // results unchanged
+constexpr int kGoalOnWrongSide = 2;      // results unchanged
+constexpr int kZeroEntryEnergy = 3;      // energy and LET set to 0, depth unchanged
+constexpr int kNoStoppingTable = 5;      // results unchanged
+constexpr int kNoLegacyFile = 7;         // results unchanged
 
 constexpr const char* kLegacyCalculationsFile = "DoLegacyCalculations.dat";
 

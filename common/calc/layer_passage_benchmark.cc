@@ -44,10 +44,10 @@ void PassToRest(benchmark::State& state, const char* legacy) {
   folder.CopyStationData();
   LoadStoppingCoefficients();
   folder.Write(kLegacyCalculationsFile, legacy);
-  folder.Write("40ArSi.inp", StoppingTableText([](double lnE) {
-                 return std::log(ElectronicStopping({18, kArgonMass}, 14, 28.086,
-                                                    std::exp(lnE) / 1000, 0));
-               }));
+  folder.Write(
+      "40ArSi.inp", StoppingTableText([](double lnE) {
+        return std::log(ElectronicStopping({18, kArgonMass}, 14, 28.086, std::exp(lnE) / 1000, 0));
+      }));
   CalculatorLayer layer = ThickSilicon();
   CalculatorResults results;
   int steps = 0;

@@ -61,8 +61,7 @@ class LayerPassageTest : public ::testing::Test {
 
   int Pass(const CalculatorLayer& layer, Ion ion, double energy, double goal, int match,
            int icompound = 0) {
-    return ComputeLayerPassage(layer, ion.rm1, ion.iz1, energy, goal, match, icompound,
-                               results);
+    return ComputeLayerPassage(layer, ion.rm1, ion.iz1, energy, goal, match, icompound, results);
   }
 
   std::vector<std::string> TraceLines() const {
@@ -112,17 +111,22 @@ TEST_F(LayerPassageTest, ResultCodesAreDecidedInTheirOrder) {
   } cases[] = {
       {"negative energy", -1, 5, kMatchDepth, 5, kArgon40, "0", 1, {11, 22, 33}},
       {"negative energy first", -1, 5, kMatchEnergy, 5, kArgon40, "0", 1, {11, 22, 33}},
-      {"negative energy before files", -1, 5, kMatchDepth, 5, kArgon40, nullptr, 1,
-       {11, 22, 33}},
+      {"negative energy before files", -1, 5, kMatchDepth, 5, kArgon40, nullptr, 1, {11, 22, 33}},
       {"energy goal above", 10, 20, kMatchEnergy, 5, kArgon40, "0", 2, {11, 22, 33}},
-      {"energy goal below, backwards", 10, 5, kMatchEnergy, -5, kArgon40, "0", 2,
-       {11, 22, 33}},
+      {"energy goal below, backwards", 10, 5, kMatchEnergy, -5, kArgon40, "0", 2, {11, 22, 33}},
       {"zero energy, goal above", 0, 5, kMatchEnergy, 5, kArgon40, "0", 2, {11, 22, 33}},
       {"zero energy", 0, 5, kMatchDepth, 5, kArgon40, "0", 3, {11, 0, 0}},
       {"zero energy, goal zero", 0, 0, kMatchEnergy, 5, kArgon40, "0", 3, {11, 0, 0}},
       {"zero energy before files", 0, 5, kMatchDepth, 5, kArgon40, nullptr, 3, {11, 0, 0}},
       {"no legacy file", 10, 5, kMatchDepth, 5, kArgon40, nullptr, 7, {11, 22, 33}},
-      {"no legacy file, ion without table", 10, 5, kMatchDepth, 5, kCarbon, nullptr, 7,
+      {"no legacy file, ion without table",
+       10,
+       5,
+       kMatchDepth,
+       5,
+       kCarbon,
+       nullptr,
+       7,
        {11, 22, 33}},
       {"no stopping table", 10, 5, kMatchDepth, 5, kArgon40, "0", 5, {11, 22, 33}},
   };
@@ -199,8 +203,8 @@ TEST_F(PublishedPassageTest, TheLegacyIntegerAndTheIonChooseTheTable) {
     const char* legacy;
     double rm1;
     bool table;
-  } cases[] = {{"0", 39.962, true},   {"2", 39.962, true},       {"-1", 39.962, true},
-               {"", 39.962, true},    {"text", 39.962, true},    {"1", 39.962, false},
+  } cases[] = {{"0", 39.962, true},       {"2", 39.962, true},    {"-1", 39.962, true},
+               {"", 39.962, true},        {"text", 39.962, true}, {"1", 39.962, false},
                {" 1\r\n", 39.962, false}, {"0", 39.6, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("legacy '") + c.legacy + "', mass " + std::to_string(c.rm1));
@@ -209,8 +213,8 @@ TEST_F(PublishedPassageTest, TheLegacyIntegerAndTheIonChooseTheTable) {
     ASSERT_EQ(Pass(Silicon(5), {c.rm1, 18}, 10, 0, kMatchDepth), kPassDone);
     EXPECT_EQ(TableUsed(), c.table);
     if (c.table) {
-      EXPECT_EQ(TraceLines()[1], "icompound=0   iz1=18   rm1=" + FormatDefault(c.rm1) +
-                                     "   iUse13=1");
+      EXPECT_EQ(TraceLines()[1],
+                "icompound=0   iz1=18   rm1=" + FormatDefault(c.rm1) + "   iUse13=1");
       EXPECT_NEAR(results.Let, 10, 1e-9);
     } else {
       EXPECT_EQ(results.Let, ElectronicStopping({18, c.rm1}, 14, 28.086, 10 * c.rm1 * 1000, 0));
@@ -312,8 +316,7 @@ TEST_F(PublishedPassageTest, ALayerBelowTheDensityLimitIsAGas) {
   for (double energy : {1.0, 20.0}) {
     ASSERT_EQ(Pass(Air(0.0012, 1), kProton, energy, energy, kMatchEnergy), kPassDone);
     double gas = results.Let;
-    ASSERT_EQ(Pass(Air(kGasDensityLimit, 1), kProton, energy, energy, kMatchEnergy),
-              kPassDone);
+    ASSERT_EQ(Pass(Air(kGasDensityLimit, 1), kProton, energy, energy, kMatchEnergy), kPassDone);
     if (energy < 10)
       EXPECT_NE(gas, results.Let);
     else

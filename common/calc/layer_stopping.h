@@ -19,8 +19,8 @@ class LayerStopping {
   // table is null for the formulas; the layer, and a table, must outlive
   // this object. With a table, compound says whether it holds a compound's
   // total stopping rather than an element's electronic stopping.
-  LayerStopping(const CalculatorLayer& layer, const Ion& ion,
-                const StoppingTable* table, bool compound);
+  LayerStopping(const CalculatorLayer& layer, const Ion& ion, const StoppingTable* table,
+                bool compound);
 
   // At kinetic energy t (keV).
   StoppingPower At(double t) const;

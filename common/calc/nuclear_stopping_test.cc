@@ -35,8 +35,8 @@ TEST(NuclearStoppingTest, GivesZeroWithoutEnergyMassOrCharge) {
     int z2;
     double m2;
     double t;
-  } cases[] = {{18, 40, 14, 28, 0},   {18, 40, 14, 28, -5}, {18, 40, 14, 0, 100},
-               {0, 40, 14, 28, 100},  {18, 40, 0, 28, 100}, {18, -28, 14, 28, 100},
+  } cases[] = {{18, 40, 14, 28, 0},    {18, 40, 14, 28, -5},  {18, 40, 14, 0, 100},
+               {0, 40, 14, 28, 100},   {18, 40, 0, 28, 100},  {18, -28, 14, 28, 100},
                {-18, 40, 14, 28, 100}, {18, 40, -14, 28, 100}};
   for (const Case& c : cases)
     EXPECT_EQ(NuclearStopping({c.z1, c.m1}, c.z2, c.m2, c.t), 0)

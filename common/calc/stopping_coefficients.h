@@ -17,8 +17,7 @@ constexpr int kGasRows = 24;
 constexpr int kGasColumns = 11;
 constexpr int kGasElementCount = 8;
 
-using ElementCoefficientRows =
-    std::array<std::array<double, kElementColumns + 1>, kGridRow + 1>;
+using ElementCoefficientRows = std::array<std::array<double, kElementColumns + 1>, kGridRow + 1>;
 using GasCoefficientRows = std::array<std::array<double, kGasColumns + 1>, kGasRows + 1>;
 
 // Process-wide; zero until the first load, overwritten by every load.

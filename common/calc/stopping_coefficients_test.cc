@@ -94,7 +94,7 @@ TEST(GasIndexTest, CountsTheGasElementsInTheirOrder) {
   struct Case {
     int z;
     int index;
-  } cases[] = {{1, 1}, {2, 2}, {7, 3},  {8, 4},  {10, 5}, {18, 6},
+  } cases[] = {{1, 1},  {2, 2},  {7, 3}, {8, 4}, {10, 5}, {18, 6},
                {36, 7}, {54, 8}, {6, 0}, {0, 0}, {86, 0}, {-7, 0}};
   for (const Case& c : cases) EXPECT_EQ(GasIndex(c.z), c.index) << "Z " << c.z;
 }

@@ -21,8 +21,8 @@ constexpr TabulatedIon kTabulatedIons[] = {
     {73, "Ta", 181}, {79, "Au", 197}};
 
 // By compound index 1-8.
-constexpr const char* kCompoundParts[] = {"Air", "Aramica", "GaAs", "GaN",
-                                          "SiGe", "SiC", "InP", "NaI"};
+constexpr const char* kCompoundParts[] = {"Air",  "Aramica", "GaAs", "GaN",
+                                          "SiGe", "SiC",     "InP",  "NaI"};
 
 const TabulatedIon* FindTabulatedIon(const Ion& ion) {
   // Kept in floating point: an absurd mass must not overflow an int.
@@ -78,7 +78,7 @@ double InterpolateStoppingTable(double t, const StoppingTableColumn& lnE,
 
 int CompoundIndex(const std::string& name) {
   static const char* const kCompounds[] = {
-      "air gas",         "aramica",          "gallium arsenide", "gallium nitride",
+      "air gas",           "aramica",         "gallium arsenide", "gallium nitride",
       "silicon germanium", "silicon carbide", "indium phosphide", "sodium iodide"};
   for (int i = 0; i < 8; ++i)
     if (name == kCompounds[i]) return i + 1;

@@ -25,8 +25,7 @@ struct StoppingTable {
 // icompound (1-8, 0 for none). A layer of aluminium or silicon alone takes
 // the element's table, any other the compound's. Empty when the ion or the
 // layer has no table.
-std::string StoppingTableName(const Ion& ion, int elementCount, int firstZ,
-                              int icompound);
+std::string StoppingTableName(const Ion& ion, int elementCount, int firstZ, int icompound);
 
 // The stopping-table index of a compound (1-8), by its exact name; 0 for
 // any other layer.

@@ -17,29 +17,45 @@ TEST(StoppingTableNameTest, NamesTheTabulatedIonsInTheTabulatedMaterials) {
     int firstZ;
     int icompound;
     const char* name;
-  } cases[] = {
-      {18, 39.962, 1, 14, 0, "40ArSi.inp"},      {1, 1.008, 1, 13, 0, "1HAl.inp"},
-      {2, 4.0026, 3, 7, 1, "4HeAir.inp"},        {47, 106.905, 4, 1, 2, "107AgAramica.inp"},
-      {36, 83.912, 2, 31, 3, "84KrGaAs.inp"},    {54, 128.905, 2, 31, 3, "129XeGaAs.inp"},
-      {10, 19.992, 2, 31, 4, "20NeGaN.inp"},     {18, 35.968, 2, 14, 5, "36ArSiGe.inp"},
-      {10, 21.991, 2, 14, 6, "22NeSiC.inp"},     {47, 108.905, 2, 49, 7, "109AgInP.inp"},
-      {79, 196.967, 2, 11, 8, "197AuNaI.inp"},   {7, 14.003, 1, 14, 0, "14NSi.inp"},
-      {8, 15.995, 1, 13, 0, "16OAl.inp"},        {23, 50.944, 1, 14, 0, "51VSi.inp"},
-      {29, 62.93, 1, 14, 0, "63CuSi.inp"},       {36, 77.92, 1, 14, 0, "78KrSi.inp"},
-      {40, 89.905, 1, 14, 0, "90ZrSi.inp"},      {42, 91.907, 1, 14, 0, "92MoSi.inp"},
-      {54, 123.906, 1, 14, 0, "124XeSi.inp"},    {59, 140.908, 1, 14, 0, "141PrSi.inp"},
-      {67, 164.93, 1, 14, 0, "165HoSi.inp"},     {73, 180.948, 1, 14, 0, "181TaSi.inp"},
-      // The mass number is the integer part of rm1 + 0.3.
-      {18, 39.75, 1, 14, 0, "40ArSi.inp"},       {18, 39.6, 1, 14, 0, ""},
-      {18, 40.69, 1, 14, 0, "40ArSi.inp"},       {18, 40.71, 1, 14, 0, ""},
-      {36, 85.0, 1, 14, 0, ""},                  {17, 39.96, 1, 14, 0, ""},
-      {6, 12.0, 1, 14, 0, ""},                   {18, 1e300, 1, 14, 0, ""},
-      // A pure element table wins over the compound index.
-      {18, 39.962, 1, 13, 3, "40ArAl.inp"},
-      // Other layers have none: another element, or more than one element
-      // without a compound index.
-      {18, 39.962, 1, 6, 0, ""},                 {18, 39.962, 2, 14, 0, ""},
-      {18, 39.962, 0, 14, 0, ""},                {18, 39.962, 2, 31, 9, ""}};
+  } cases[] = {{18, 39.962, 1, 14, 0, "40ArSi.inp"},
+               {1, 1.008, 1, 13, 0, "1HAl.inp"},
+               {2, 4.0026, 3, 7, 1, "4HeAir.inp"},
+               {47, 106.905, 4, 1, 2, "107AgAramica.inp"},
+               {36, 83.912, 2, 31, 3, "84KrGaAs.inp"},
+               {54, 128.905, 2, 31, 3, "129XeGaAs.inp"},
+               {10, 19.992, 2, 31, 4, "20NeGaN.inp"},
+               {18, 35.968, 2, 14, 5, "36ArSiGe.inp"},
+               {10, 21.991, 2, 14, 6, "22NeSiC.inp"},
+               {47, 108.905, 2, 49, 7, "109AgInP.inp"},
+               {79, 196.967, 2, 11, 8, "197AuNaI.inp"},
+               {7, 14.003, 1, 14, 0, "14NSi.inp"},
+               {8, 15.995, 1, 13, 0, "16OAl.inp"},
+               {23, 50.944, 1, 14, 0, "51VSi.inp"},
+               {29, 62.93, 1, 14, 0, "63CuSi.inp"},
+               {36, 77.92, 1, 14, 0, "78KrSi.inp"},
+               {40, 89.905, 1, 14, 0, "90ZrSi.inp"},
+               {42, 91.907, 1, 14, 0, "92MoSi.inp"},
+               {54, 123.906, 1, 14, 0, "124XeSi.inp"},
+               {59, 140.908, 1, 14, 0, "141PrSi.inp"},
+               {67, 164.93, 1, 14, 0, "165HoSi.inp"},
+               {73, 180.948, 1, 14, 0, "181TaSi.inp"},
+               // The mass number is the integer part of rm1 + 0.3.
+               {18, 39.75, 1, 14, 0, "40ArSi.inp"},
+               {18, 39.6, 1, 14, 0, ""},
+               {18, 40.69, 1, 14, 0, "40ArSi.inp"},
+               {18, 40.71, 1, 14, 0, ""},
+               {36, 85.0, 1, 14, 0, ""},
+               {17, 39.96, 1, 14, 0, ""},
+               {6, 12.0, 1, 14, 0, ""},
+               {18, 1e300, 1, 14, 0, ""},
+               // A pure element table wins over the compound index.
+               {18, 39.962, 1, 13, 3, "40ArAl.inp"},
+               // Other layers have none: another element, or more than one element
+               // without a compound index.
+               {18, 39.962, 1, 6, 0, ""},
+               {18, 39.962, 2, 14, 0, ""},
+               {18, 39.962, 0, 14, 0, ""},
+               {18, 39.962, 2, 31, 9, ""}};
   for (const Case& c : cases)
     EXPECT_EQ(StoppingTableName({c.iz1, c.rm1}, c.elementCount, c.firstZ, c.icompound), c.name)
         << "Z " << c.iz1 << " mass " << c.rm1 << " elements " << c.elementCount << " first "

@@ -10,13 +10,13 @@ platform::DialogTemplate AboutTemplate(const AboutTexts& texts) {
   t.width = 190;
   t.height = 62;
   t.controls = {
-      {platform::kNoId, ControlKind::Picture, "", {12, 12, 24, 24}, 0,
-       platform::kProgramIcon},
+      {platform::kNoId, ControlKind::Picture, "", {12, 12, 24, 24}, 0, platform::kProgramIcon},
       {kAboutVersionId, ControlKind::StaticText, texts.version, {46, 12, 136, 8}},
-      {platform::kNoId, ControlKind::StaticText, "Heavy-ion test station control",
+      {platform::kNoId,
+       ControlKind::StaticText,
+       "Heavy-ion test station control",
        {46, 24, 136, 8}},
-      {platform::kIdOk, ControlKind::PushButton, "OK", {132, 41, 50, 14},
-       platform::kDefaultButton},
+      {platform::kIdOk, ControlKind::PushButton, "OK", {132, 41, 50, 14}, platform::kDefaultButton},
   };
   return t;
 }

@@ -73,9 +73,7 @@ void ShowFileCopy(platform::Dialog* owner, bool print) {
 
 }  // namespace
 
-std::string FileCopyName(const std::string& source) {
-  return CopyNameOfBase(DropFolder(source));
-}
+std::string FileCopyName(const std::string& source) { return CopyNameOfBase(DropFolder(source)); }
 
 void ViewFileCopy(platform::Dialog* owner) { ShowFileCopy(owner, false); }
 

@@ -85,8 +85,10 @@ TEST_F(FileViewerTest, PrintingLeavesOutALastLineWithoutALineEnd) {
 }
 
 TEST_F(FileViewerTest, AMissingSourceIsReportedAndNothingIsCreated) {
-  backend.ExpectBox({.text = "Error opening file users/nolog", .caption = "Plypicker",
-                     .buttons = platform::Buttons::Ok, .icon = Icon::Error});
+  backend.ExpectBox({.text = "Error opening file users/nolog",
+                     .caption = "Plypicker",
+                     .buttons = platform::Buttons::Ok,
+                     .icon = Icon::Error});
   WorkString = "users/nolog   ";
   ViewFileCopy(nullptr);
   EXPECT_EQ(backend.PendingBoxes(), 0u);
@@ -107,8 +109,10 @@ TEST_F(FileViewerTest, ACopyThatCannotBeCreatedIsReported) {
 
 TEST_F(FileViewerTest, AViewerThatCannotStartIsReportedAndTheCopyStays) {
   backend.MarkViewerMissing(true);
-  backend.ExpectBox({.text = "Unable to start Notepad.exe", .caption = "Plypicker",
-                     .buttons = platform::Buttons::Ok, .icon = Icon::Exclamation});
+  backend.ExpectBox({.text = "Unable to start Notepad.exe",
+                     .caption = "Plypicker",
+                     .buttons = platform::Buttons::Ok,
+                     .icon = Icon::Exclamation});
   folder.Write("HistoryOfCurrentBeam.dat", "beam\n");
   WorkString = "HistoryOfCurrentBeam.dat";
   ViewFileCopy(nullptr);

@@ -14,8 +14,7 @@ std::string HelpPageMissingText(const std::string& name) {
          " instead and follow the links.";
 }
 
-void OpenHelpPage(platform::Dialog* owner, const std::string& page,
-                  const std::string& nameInText) {
+void OpenHelpPage(platform::Dialog* owner, const std::string& page, const std::string& nameInText) {
   if (platform::Current().OpenDocument(page)) return;
   ShowMessage(owner, HelpPageMissingText(nameInText), platform::Buttons::Ok,
               platform::Icon::Information);

@@ -17,8 +17,7 @@ std::string HelpPageMissingText(const std::string& name);
 // Opens page; when that fails, shows HelpPageMissingText(nameInText) with
 // the program's caption and the information icon. The program goes on
 // either way.
-void OpenHelpPage(platform::Dialog* owner, const std::string& page,
-                  const std::string& nameInText);
+void OpenHelpPage(platform::Dialog* owner, const std::string& page, const std::string& nameInText);
 
 // The same, the text naming the page itself.
 inline void OpenHelpPage(platform::Dialog* owner, const std::string& page) {

@@ -28,15 +28,15 @@ TEST_F(HelpPageTest, OpensThePageInTheWorkingFolderWithoutABox) {
 
 TEST_F(HelpPageTest, APageThatCannotBeOpenedIsExplainedWithTheProgramsCaption) {
   backend.MarkDocumentsMissing(true);
-  backend.ExpectBox(
-      {.text = "The help file Plypicker.htm is located in the TovrinW folder.\n"
-               " It can be opened by double-clicking on it in Windows Explorer\n"
-               " or by entering its path into the Internet Browser URL window.\n\n"
-               " To get help on multiple topics it is recommended to open TovrinW.htm\n"
-               " instead and follow the links.",
-       .caption = "Plypicker",
-       .buttons = Buttons::Ok,
-       .icon = Icon::Information});
+  backend.ExpectBox({.text =
+                         "The help file Plypicker.htm is located in the TovrinW folder.\n"
+                         " It can be opened by double-clicking on it in Windows Explorer\n"
+                         " or by entering its path into the Internet Browser URL window.\n\n"
+                         " To get help on multiple topics it is recommended to open TovrinW.htm\n"
+                         " instead and follow the links.",
+                     .caption = "Plypicker",
+                     .buttons = Buttons::Ok,
+                     .icon = Icon::Information});
   OpenHelpPage(nullptr, "Plypicker.htm");
   EXPECT_EQ(backend.PendingBoxes(), 0u);
   EXPECT_EQ(backend.StartedPrograms(), std::vector<std::string>{});

@@ -7,8 +7,7 @@ std::string MessageCaption;
 std::string MessageText;
 
 platform::Answer ShowMessage(platform::Dialog* owner, const std::string& text,
-                             platform::Buttons buttons, platform::Icon icon,
-                             int defaultButton) {
+                             platform::Buttons buttons, platform::Icon icon, int defaultButton) {
   return ShowCaptionedMessage(owner, text, MessageCaption, buttons, icon, defaultButton);
 }
 
@@ -16,13 +15,12 @@ platform::Answer ShowCaptionedMessage(platform::Dialog* owner, const std::string
                                       const std::string& caption, platform::Buttons buttons,
                                       platform::Icon icon, int defaultButton) {
   MessageText = text;
-  return platform::Current().ShowMessageBox(owner,
-                                            {text, caption, buttons, icon, defaultButton});
+  return platform::Current().ShowMessageBox(owner, {text, caption, buttons, icon, defaultButton});
 }
 
 std::string OpeningErrorText(const std::string& name, bool fullStop) {
-  return "Error opening file " + name +
-         " - please fix the problem and restart the program" + (fullStop ? "." : "");
+  return "Error opening file " + name + " - please fix the problem and restart the program" +
+         (fullStop ? "." : "");
 }
 
 void FailFatally(platform::Dialog* owner, const std::string& text) {

@@ -20,8 +20,7 @@ extern std::string MessageText;
 // Shows a box with MessageCaption (text kept in MessageText); owner may be
 // null.
 platform::Answer ShowMessage(platform::Dialog* owner, const std::string& text,
-                             platform::Buttons buttons, platform::Icon icon,
-                             int defaultButton = 0);
+                             platform::Buttons buttons, platform::Icon icon, int defaultButton = 0);
 // The same for the few boxes that carry a caption of their own.
 platform::Answer ShowCaptionedMessage(platform::Dialog* owner, const std::string& text,
                                       const std::string& caption, platform::Buttons buttons,

@@ -18,8 +18,7 @@ TEST(NameBufferTest, CutsAndTrims) {
       {"  lead", "  lead", 5},
       {"tab\t", "tab\t", 3},
       {std::string(200, 'a'), std::string(127, 'a'), 126},
-      {std::string(121, 'b') + "      " + std::string(73, 'c'),
-       std::string(121, 'b'), 120},
+      {std::string(121, 'b') + "      " + std::string(73, 'c'), std::string(121, 'b'), 120},
   };
   for (const Case& c : cases) {
     // Leftovers of an earlier, longer name must not show through.

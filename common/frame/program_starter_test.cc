@@ -28,8 +28,10 @@ TEST_F(ProgramStarterTest, StartsTheCommandLineThroughTheNameBuffer) {
 
 TEST_F(ProgramStarterTest, AFailedStartIsReportedWithTheProgramsCaption) {
   backend.MarkMissing("Stagehand.exe");
-  backend.ExpectBox({.text = "Unable to start Stagehand.exe", .caption = "Plypicker",
-                     .buttons = Buttons::Ok, .icon = Icon::Exclamation});
+  backend.ExpectBox({.text = "Unable to start Stagehand.exe",
+                     .caption = "Plypicker",
+                     .buttons = Buttons::Ok,
+                     .icon = Icon::Exclamation});
   StartSuccessor(nullptr, "Stagehand.exe");
   EXPECT_EQ(backend.PendingBoxes(), 0u);
   EXPECT_TRUE(backend.StartedPrograms().empty());

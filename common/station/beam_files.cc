@@ -18,12 +18,10 @@ std::string Dat(const char* base) { return std::string(base) + ".dat"; }
 
 }  // namespace
 
-void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass,
-                         double energy) {
+void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass, double energy) {
   std::ofstream out(Tmp(kBeamDefinitionBase), std::ios::trunc);
   if (!out) FailFatally(owner, OpeningErrorText(Tmp(kBeamDefinitionBase)));
-  out << number << "   " << z << "   " << FormatDefault(mass) << "   "
-      << FormatDefault(energy);
+  out << number << "   " << z << "   " << FormatDefault(mass) << "   " << FormatDefault(energy);
 }
 
 void WriteBeamName(platform::Dialog* owner, const std::string& name, int width) {
@@ -57,10 +55,8 @@ std::string CyclotronSuffix(int cyclotron) {
   return StringPrintf(" @ K%3d", cyclotron == 150 ? 150 : 500);
 }
 
-std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symbol,
-                                int cyclotron) {
-  return StringPrintf("%#.3g", energyPerNucleon) + " MeV/u " + symbol +
-         CyclotronSuffix(cyclotron);
+std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symbol, int cyclotron) {
+  return StringPrintf("%#.3g", energyPerNucleon) + " MeV/u " + symbol + CyclotronSuffix(cyclotron);
 }
 
 CopyLineResult CopyFirstLine(const std::string& from, const std::string& to) {

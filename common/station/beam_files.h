@@ -20,16 +20,15 @@ constexpr int kIonpickerNameWidth = 22;
 constexpr int kIonforgeNameWidth = 14;
 
 struct BeamDefinition {
-  int number = 0;       // 51..70 for listed beams, 0 for user-defined ones
-  int z = 0;            // atomic number of the ion
-  double mass = 0;      // u
-  double energy = 0;    // total kinetic energy, MeV
+  int number = 0;     // 51..70 for listed beams, 0 for user-defined ones
+  int z = 0;          // atomic number of the ion
+  double mass = 0;    // u
+  double energy = 0;  // total kinetic energy, MeV
 };
 
 // Write the ".tmp" files; an open failure shows its message and ends the
 // program with exit code 1.
-void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass,
-                         double energy);
+void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass, double energy);
 void WriteBeamName(platform::Dialog* owner, const std::string& name, int width);
 
 // The four fields of a beam definition file; false when it cannot be
@@ -42,8 +41,7 @@ bool ReadBeamName(const std::string& file, std::string& name);
 // " @ K150" or " @ K500" behind a name, by the cyclotron in use.
 std::string CyclotronSuffix(int cyclotron);
 // Ionforge's name: energy per nucleon, " MeV/u ", the symbol, the suffix.
-std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symbol,
-                                int cyclotron);
+std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symbol, int cyclotron);
 
 // Copies line 1 of each committed ".dat" beam file, with a line end, back
 // into its ".tmp" file ("CurrentBeamNZAMeV", "CurrentBeamDELReB",

@@ -66,7 +66,8 @@ TEST_F(BeamFilesTest, AFileThatCannotBeWrittenEndsTheProgram) {
   std::filesystem::create_directory("CurrentBeamNZAMeV.tmp");
   backend.ExpectBox({.text = "Error opening file CurrentBeamNZAMeV.tmp - please fix the "
                              "problem and restart the program.",
-                     .caption = "Ionpicker", .icon = Icon::Error});
+                     .caption = "Ionpicker",
+                     .icon = Icon::Error});
   EXPECT_THROW(WriteBeamDefinition(nullptr, 51, 1, 1, 1), platform::ProgramExit);
 }
 

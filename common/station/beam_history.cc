@@ -19,8 +19,7 @@ void AppendBeamHistoryEntry(platform::Dialog* owner, int beamNumber) {
   out << BeamHistoryEntry(beamNumber, platform::Current().Now()) << "\n";
 }
 
-void WriteCurrentBeamHistory(platform::Dialog* owner, const std::string& label,
-                             int beamNumber) {
+void WriteCurrentBeamHistory(platform::Dialog* owner, const std::string& label, int beamNumber) {
   std::ofstream out(kCurrentBeamHistory, std::ios::trunc);
   if (!out) FailFatally(owner, OpeningErrorText(kCurrentBeamHistory));
   out << label << " \nhas been selected on \n \n";

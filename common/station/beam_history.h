@@ -26,8 +26,7 @@ void AppendBeamHistoryEntry(platform::Dialog* owner, int beamNumber);
 // Rewrites "HistoryOfCurrentBeam.dat": the label, the fixed text and the
 // dates of every entry with this beam number. Open failures end the
 // program with exit code 1.
-void WriteCurrentBeamHistory(platform::Dialog* owner, const std::string& label,
-                             int beamNumber);
+void WriteCurrentBeamHistory(platform::Dialog* owner, const std::string& label, int beamNumber);
 
 // Writes the flag that tells Ionforge whether to skip its history entry.
 // An open failure ends the program with exit code 1.

@@ -20,10 +20,8 @@ class BeamHistoryTest : public ::testing::Test {
 };
 
 TEST_F(BeamHistoryTest, EntriesAreNumberAndLocalDate) {
-  EXPECT_EQ(BeamHistoryEntry(55, LocalTime(2024, 5, 1, 13, 45, 10)),
-            " 55  24/05/01  13:45:10");
-  EXPECT_EQ(BeamHistoryEntry(0, LocalTime(2024, 12, 31, 23, 59, 59)),
-            "  0  24/12/31  23:59:59");
+  EXPECT_EQ(BeamHistoryEntry(55, LocalTime(2024, 5, 1, 13, 45, 10)), " 55  24/05/01  13:45:10");
+  EXPECT_EQ(BeamHistoryEntry(0, LocalTime(2024, 12, 31, 23, 59, 59)), "  0  24/12/31  23:59:59");
   backend.SetNow(LocalTime(2024, 3, 5, 9, 7, 3));
   AppendBeamHistoryEntry(nullptr, 61);
   AppendBeamHistoryEntry(nullptr, 0);
@@ -54,7 +52,8 @@ TEST_F(BeamHistoryTest, AnEmptyHistoryGivesOnlyTheHeading) {
 TEST_F(BeamHistoryTest, AMissingHistoryEndsTheProgram) {
   backend.ExpectBox({.text = "Error opening file HistoryOfAllBeams.dat - please fix the "
                              "problem and restart the program.",
-                     .caption = "Ionpicker", .icon = platform::Icon::Error});
+                     .caption = "Ionpicker",
+                     .icon = platform::Icon::Error});
   EXPECT_THROW(WriteCurrentBeamHistory(nullptr, "Ionforge", 0), platform::ProgramExit);
 }
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/station/layer_record.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
+#include "common/station/layer_record.h"
 #include "common/text_io.h"
 
 namespace {
@@ -30,8 +30,8 @@ std::string DeletionMessage(const std::string& datName) {
 
 // Errors of a rename that removing the old file would have met as well.
 bool RemovalWouldFail(int error) {
-  return error == EACCES || error == EPERM || error == EROFS || error == EBUSY ||
-         error == EISDIR || error == ENOTEMPTY;
+  return error == EACCES || error == EPERM || error == EROFS || error == EBUSY || error == EISDIR ||
+         error == ENOTEMPTY;
 }
 
 // Reads the layer file and writes the summary and reversed staging files.
@@ -55,8 +55,9 @@ RegenerationResult StageLayerFiles(platform::Dialog* owner, const std::string& p
   LayerTable table;
   switch (ReadLayerRecords(layers, EndOfListRule::kEndOfFile, table)) {
     case LayerReadStatus::kTooMany:
-      ShowError(owner, "Number of layers exceeds program design maximum of 100 - load "
-                       "layer program aborted.");
+      ShowError(owner,
+                "Number of layers exceeds program design maximum of 100 - load "
+                "layer program aborted.");
       return RegenerationResult::kFatal;
     case LayerReadStatus::kMalformed:
       ShowError(owner, "Error reading file " + path + kUnchanged);
@@ -103,8 +104,9 @@ RegenerationResult WriteDetailsFromCommittedFiles(platform::Dialog* owner,
   LayerTable beamOrder;
   switch (ReadLayerRecords(reversed, EndOfListRule::kEndOfFile, beamOrder)) {
     case LayerReadStatus::kTooMany:
-      ShowError(owner, "Number of layers exceeds program design maximum of 100 - layer "
-                       "definition program aborted.");
+      ShowError(owner,
+                "Number of layers exceeds program design maximum of 100 - layer "
+                "definition program aborted.");
       return RegenerationResult::kFatal;
     case LayerReadStatus::kMalformed:
       ShowError(owner, std::string("Error reading file ") + kLayersReversed + kSelectionAborted);
@@ -139,8 +141,7 @@ bool CommitByRename(platform::Dialog* owner, const std::string& tmpName,
   return false;
 }
 
-RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner,
-                                               const std::string& path,
+RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, const std::string& path,
                                                const std::string& fileName,
                                                const ThicknessUnitNames& names) {
   WorkString = path;

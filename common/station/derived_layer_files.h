@@ -37,8 +37,7 @@ enum class RegenerationResult {
 // name buffer) the current layer set: writes the staging files, commits
 // them and rewrites "LayerDetails.dat". fileName is the bare name with
 // ".lay"; names are the calling program's unit names.
-RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner,
-                                               const std::string& path,
+RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, const std::string& path,
                                                const std::string& fileName,
                                                const ThicknessUnitNames& names);
 

@@ -106,8 +106,9 @@ TEST_F(DerivedLayerFilesTest, FailuresBeforeTheCommitsChangeNothing) {
 TEST_F(DerivedLayerFilesTest, AMissingCommittedFileStopsAtItsCommit) {
   folder.Write("Stack.lay", LayerFile(2));
   std::filesystem::remove("LayerSummary.dat");
-  ExpectError("Error deleting file LayerSummary.dat - please fix the problem and restart "
-              "the program.");
+  ExpectError(
+      "Error deleting file LayerSummary.dat - please fix the problem and restart "
+      "the program.");
   EXPECT_EQ(Regenerate("Stack.lay", "Stack.lay"), RegenerationResult::kAbandoned);
   EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Stack.lay\n") << "committed before";
   EXPECT_TRUE(folder.Exists("LayerSummary.tmp"));
@@ -118,15 +119,17 @@ TEST_F(DerivedLayerFilesTest, AMissingCommittedFileStopsAtItsCommit) {
 TEST_F(DerivedLayerFilesTest, TheFileNameCommitHasItsOwnDeletionMessage) {
   std::filesystem::remove("CurrentLayerFileName.dat");
   folder.Write("filays.tmp", "New.lay\n");
-  ExpectError("Error deleting file CurrentLayerFileName.dat - layer parameters remain "
-              "unchanged.");
+  ExpectError(
+      "Error deleting file CurrentLayerFileName.dat - layer parameters remain "
+      "unchanged.");
   EXPECT_FALSE(CommitByRename(nullptr, "filays.tmp", "CurrentLayerFileName.dat"));
 }
 
 TEST_F(DerivedLayerFilesTest, AFailedRenameKeepsTheCommittedFile) {
-  ExpectError("Error renaming LayerSummary.tmp to LayerSummary.dat - please fix the "
-              "problem and restart the program.",
-              "Plychooser");
+  ExpectError(
+      "Error renaming LayerSummary.tmp to LayerSummary.dat - please fix the "
+      "problem and restart the program.",
+      "Plychooser");
   EXPECT_FALSE(CommitByRename(nullptr, "LayerSummary.tmp", "LayerSummary.dat"));
   EXPECT_EQ(folder.Read("LayerSummary.dat"), "old summary\n");
 }

@@ -42,16 +42,15 @@ bool ReadNameLine(std::istream& in, EndOfListRule rule, std::string& name) {
 
 void WriteLayerRecord(std::ostream& out, const LayerRecord& layer) {
   out << layer.name << "\n"
-      << FormatDefault(layer.density) << "\t" << layer.elementCount << "\t"
-      << layer.rotating << "\n";
+      << FormatDefault(layer.density) << "\t" << layer.elementCount << "\t" << layer.rotating
+      << "\n";
   for (int i = 0; i < layer.elementCount && i < MaxElements; ++i) {
     const LayerElement& e = layer.elements[i];
-    out << e.z << "\t" << FormatDefault(e.molarMass) << "\t"
-        << FormatDefault(e.atomsPerMolecule) << "\t" << FormatDefault(e.massFraction)
-        << "\n";
+    out << e.z << "\t" << FormatDefault(e.molarMass) << "\t" << FormatDefault(e.atomsPerMolecule)
+        << "\t" << FormatDefault(e.massFraction) << "\n";
   }
-  out << FormatDefault(layer.thickness) << "\t" << FormatDefault(layer.totalMolarMass)
-      << "\t" << layer.unit << "\n";
+  out << FormatDefault(layer.thickness) << "\t" << FormatDefault(layer.totalMolarMass) << "\t"
+      << layer.unit << "\n";
 }
 
 LayerReadStatus ReadLayerRecords(std::istream& in, EndOfListRule rule, LayerTable& table) {

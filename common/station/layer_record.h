@@ -12,25 +12,30 @@ constexpr int MaxLayers = 100;
 constexpr int MaxElements = 10;
 
 // Thickness units of a layer.
-enum ThicknessUnit { kMicrometre = 0, kMillimetre = 1, kCentimetre = 2, kMil = 3,
-                     kMilligramPerSquareCentimetre = 4 };
+enum ThicknessUnit {
+  kMicrometre = 0,
+  kMillimetre = 1,
+  kCentimetre = 2,
+  kMil = 3,
+  kMilligramPerSquareCentimetre = 4
+};
 
 struct LayerElement {
   int z = 0;
-  double molarMass = 0;         // g
+  double molarMass = 0;  // g
   double atomsPerMolecule = 0;
   double massFraction = 0;
 };
 
 struct LayerRecord {
-  std::string name;             // the whole line, blanks kept
-  double density = 0;           // g/cm3
-  int elementCount = 0;         // 0..MaxElements
-  int rotating = 0;             // 1: turns with the device
+  std::string name;      // the whole line, blanks kept
+  double density = 0;    // g/cm3
+  int elementCount = 0;  // 0..MaxElements
+  int rotating = 0;      // 1: turns with the device
   std::array<LayerElement, MaxElements> elements;
-  double thickness = 0;         // in the layer's unit
-  double totalMolarMass = 0;    // g
-  int unit = kMicrometre;       // ThicknessUnit
+  double thickness = 0;       // in the layer's unit
+  double totalMolarMass = 0;  // g
+  int unit = kMicrometre;     // ThicknessUnit
 };
 
 // Layers in file order; last is the index of the last layer (-1: none).

@@ -114,16 +114,15 @@ TEST(LayerRecordTest, AHundredLayersFitAndTheNextIsRefused) {
 
 TEST(LayerRecordTest, BrokenRecordsAreReported) {
   const char* files[] = {
-      "Silicon\n2.33\t11\t0\n",                        // more elements than a layer holds
-      "Silicon\n2.33\t-1\t0\n500\t28\t0\n",           // a negative element count
-      "Silicon\n2.33\t1\t0\n14\t28\t1\t1\n",           // ends before the thickness
+      "Silicon\n2.33\t11\t0\n",                          // more elements than a layer holds
+      "Silicon\n2.33\t-1\t0\n500\t28\t0\n",              // a negative element count
+      "Silicon\n2.33\t1\t0\n14\t28\t1\t1\n",             // ends before the thickness
       "Silicon\n2.33\t1\t0\n14\tx\t1\t1\n500\t28\t0\n",  // text where a number belongs
   };
   for (const char* file : files) {
     std::istringstream in(file);
     LayerTable table;
-    EXPECT_EQ(ReadLayerRecords(in, EndOfListRule::kEndOfFile, table),
-              LayerReadStatus::kMalformed)
+    EXPECT_EQ(ReadLayerRecords(in, EndOfListRule::kEndOfFile, table), LayerReadStatus::kMalformed)
         << file;
     EXPECT_EQ(table.last, -1);
   }
@@ -133,8 +132,12 @@ TEST(LayerRecordTest, ThicknessesBecomeMilligramsPerSquareCentimetre) {
   struct Case {
     int unit;
     double thickness, expected;
-  } cases[] = {{kMicrometre, 10, 2.33},  {kMillimetre, 1, 233},   {kCentimetre, 1, 2330},
-               {kMil, 1, 5.9182},        {kMilligramPerSquareCentimetre, 7, 7}, {9, 7, 7}};
+  } cases[] = {{kMicrometre, 10, 2.33},
+               {kMillimetre, 1, 233},
+               {kCentimetre, 1, 2330},
+               {kMil, 1, 5.9182},
+               {kMilligramPerSquareCentimetre, 7, 7},
+               {9, 7, 7}};
   for (const Case& c : cases) {
     LayerRecord silicon;
     silicon.density = 2.33;

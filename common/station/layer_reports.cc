@@ -9,25 +9,26 @@ namespace {
 
 // As the station has always spelled them (flourine and thalium included).
 constexpr std::array<const char*, 118> kElementNames = {
-    "hydrogen", "helium", "lithium", "beryllium", "boron", "carbon", "nitrogen",
-    "oxygen", "flourine", "neon", "sodium", "magnesium", "aluminum", "silicon",
-    "phosphorus", "sulfur", "chlorine", "argon", "potassium", "calcium", "scandium",
-    "titanium", "vanadium", "chromium", "manganese", "iron", "cobalt", "nickel",
-    "copper", "zinc", "gallium", "germanium", "arsenic", "selenium", "bromine",
-    "krypton", "rubidium", "strontium", "yttrium", "zirconium", "niobium",
-    "molybdenum", "technetium", "ruthenium", "rhodium", "palladium", "silver",
-    "cadmium", "indium", "tin", "antimony", "tellurium", "iodine", "xenon", "cesium",
-    "barium", "lanthanum", "cerium", "praseodymium", "neodymium", "promethium",
-    "samarium", "europium", "gadolinium", "terbium", "dysprosium", "holmium",
-    "erbium", "thulium", "ytterbium", "lutetium", "hafnium", "tantalum", "tungsten",
-    "rhenium", "osmium", "iridium", "platinum", "gold", "mercury", "thalium", "lead",
-    "bismuth", "polonium", "astatine", "radon", "francium", "radium", "actinium",
-    "thorium", "protactinium", "uranium", "neptunium", "plutonium", "americium",
-    "curium", "berkelium", "californium", "einsteinium", "fermium", "mendelevium",
-    "nobelium", "lawrencium", "rutherfordium", "dubnium", "seaborgium", "bohrium",
-    "hassium", "meitnerium", "darmstadtium", "roentgenium", "copernicium",
-    "ununtrium", "ununquadium", "ununpentium", "ununhexium", "ununseptium",
-    "ununoctium"};
+    "hydrogen",     "helium",        "lithium",     "beryllium",   "boron",        "carbon",
+    "nitrogen",     "oxygen",        "flourine",    "neon",        "sodium",       "magnesium",
+    "aluminum",     "silicon",       "phosphorus",  "sulfur",      "chlorine",     "argon",
+    "potassium",    "calcium",       "scandium",    "titanium",    "vanadium",     "chromium",
+    "manganese",    "iron",          "cobalt",      "nickel",      "copper",       "zinc",
+    "gallium",      "germanium",     "arsenic",     "selenium",    "bromine",      "krypton",
+    "rubidium",     "strontium",     "yttrium",     "zirconium",   "niobium",      "molybdenum",
+    "technetium",   "ruthenium",     "rhodium",     "palladium",   "silver",       "cadmium",
+    "indium",       "tin",           "antimony",    "tellurium",   "iodine",       "xenon",
+    "cesium",       "barium",        "lanthanum",   "cerium",      "praseodymium", "neodymium",
+    "promethium",   "samarium",      "europium",    "gadolinium",  "terbium",      "dysprosium",
+    "holmium",      "erbium",        "thulium",     "ytterbium",   "lutetium",     "hafnium",
+    "tantalum",     "tungsten",      "rhenium",     "osmium",      "iridium",      "platinum",
+    "gold",         "mercury",       "thalium",     "lead",        "bismuth",      "polonium",
+    "astatine",     "radon",         "francium",    "radium",      "actinium",     "thorium",
+    "protactinium", "uranium",       "neptunium",   "plutonium",   "americium",    "curium",
+    "berkelium",    "californium",   "einsteinium", "fermium",     "mendelevium",  "nobelium",
+    "lawrencium",   "rutherfordium", "dubnium",     "seaborgium",  "bohrium",      "hassium",
+    "meitnerium",   "darmstadtium",  "roentgenium", "copernicium", "ununtrium",    "ununquadium",
+    "ununpentium",  "ununhexium",    "ununseptium", "ununoctium"};
 
 const char* RotationStatus(int rotating) {
   if (rotating == 1) return "rotating";
@@ -39,8 +40,7 @@ void WriteElementDetails(std::ostream& out, int number, const LayerElement& e) {
   out << "   Element " << number << ": " << ElementName(e.z) << "\n"
       << "      Atomic number = " << e.z << "\n"
       << "      Molar mass (g) = " << FormatDefault(e.molarMass) << "\n"
-      << "      Number of atoms per molecule = " << FormatDefault(e.atomsPerMolecule)
-      << "\n"
+      << "      Number of atoms per molecule = " << FormatDefault(e.atomsPerMolecule) << "\n"
       << "      Mass fraction in molecule = " << FormatDefault(e.massFraction) << "\n";
 }
 
@@ -74,9 +74,8 @@ void WriteLayerSummaryLine(std::ostream& out, const LayerRecord& layer,
       << FormatDefault(layer.thickness) << " " << UnitName(names, layer.unit) << "\n";
 }
 
-void WriteLayerDetails(std::ostream& out, const std::string& layerFileName,
-                       const LayerTable& table, const ThicknessUnitNames& names) {
+void WriteLayerDetails(std::ostream& out, const std::string& layerFileName, const LayerTable& table,
+                       const ThicknessUnitNames& names) {
   out << "Layer data from file \"" << layerFileName << "\"\n";
-  for (int k = 0; k <= table.last; ++k)
-    WriteOneLayerDetails(out, k, table.layers[k], names);
+  for (int k = 0; k <= table.last; ++k) WriteOneLayerDetails(out, k, table.layers[k], names);
 }

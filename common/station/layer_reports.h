@@ -27,7 +27,7 @@ void WriteLayerSummaryLine(std::ostream& out, const LayerRecord& layer,
 
 // The details of every layer in table order, numbered from 0, after the
 // heading naming the layer file (line 1 of "CurrentLayerFileName.dat").
-void WriteLayerDetails(std::ostream& out, const std::string& layerFileName,
-                       const LayerTable& table, const ThicknessUnitNames& names);
+void WriteLayerDetails(std::ostream& out, const std::string& layerFileName, const LayerTable& table,
+                       const ThicknessUnitNames& names);
 
 #endif  // TOVRIN_COMMON_STATION_LAYER_REPORTS_H_

@@ -45,22 +45,17 @@ void ReadCyclotronInUseOrExit(platform::Dialog* owner, int& cyclotron) {
 
 int DegraderFoilCountFor(int cyclotron) { return cyclotron == 150 ? 6 : 10; }
 
-bool ReadTargetLocation(int& location) {
-  return ReadFirstValue(kTargetLocationFile, location);
-}
+bool ReadTargetLocation(int& location) { return ReadFirstValue(kTargetLocationFile, location); }
 
 void ReadTargetLocationOrExit(platform::Dialog* owner, int& location) {
   ExitUnless(ReadTargetLocation(location), owner, kTargetLocationFile);
 }
 
-std::string TargetLocationText(int location) {
-  return location == 1 ? "Vacuum chamber" : "In-air";
-}
+std::string TargetLocationText(int location) { return location == 1 ? "Vacuum chamber" : "In-air"; }
 
 std::string SetupFileName(int location, int cyclotron) {
   if (location != 0 && location != 1) return "";
-  return std::string(location == 1 ? "Vac" : "Air") + (cyclotron == 150 ? "K150" : "K500") +
-         ".dat";
+  return std::string(location == 1 ? "Vac" : "Air") + (cyclotron == 150 ? "K150" : "K500") + ".dat";
 }
 
 bool ReadSetupFile(const std::string& name, SetupAxes& axes) {

@@ -50,10 +50,17 @@ TEST_F(StationFilesTest, AnyCyclotronOtherThan150Is500) {
     int before;
     int cyclotron;
   } cases[] = {
-      {"150", 0, 150},  {"150\r\n", 500, 150}, {"500", 0, 500}, {"0", 150, 500},
-      {"999\n150", 0, 500}, {"-150", 0, 500},
+      {"150", 0, 150},
+      {"150\r\n", 500, 150},
+      {"500", 0, 500},
+      {"0", 150, 500},
+      {"999\n150", 0, 500},
+      {"-150", 0, 500},
       // Without a number the value held stays, under the same rule.
-      {"", 150, 150}, {"K150", 150, 150}, {"", 0, 500}, {"", 500, 500},
+      {"", 150, 150},
+      {"K150", 150, 150},
+      {"", 0, 500},
+      {"", 500, 500},
   };
   for (const Case& c : cases) {
     folder.Write("CyclotronInUse.dat", c.content);
@@ -71,9 +78,14 @@ TEST_F(StationFilesTest, SetupFileIsChosenByLocationAndCyclotron) {
     int cyclotron;
     const char* name;
   } cases[] = {
-      {1, 150, "VacK150.dat"}, {1, 500, "VacK500.dat"}, {0, 150, "AirK150.dat"},
-      {0, 500, "AirK500.dat"}, {0, 0, "AirK500.dat"},   {1, 999, "VacK500.dat"},
-      {2, 150, ""},            {-1, 500, ""},
+      {1, 150, "VacK150.dat"},
+      {1, 500, "VacK500.dat"},
+      {0, 150, "AirK150.dat"},
+      {0, 500, "AirK500.dat"},
+      {0, 0, "AirK500.dat"},
+      {1, 999, "VacK500.dat"},
+      {2, 150, ""},
+      {-1, 500, ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SetupFileName(c.location, c.cyclotron), c.name) << c.location << " " << c.cyclotron;
@@ -85,7 +97,8 @@ TEST_F(StationFilesTest, SetupFileIsChosenByLocationAndCyclotron) {
 TEST_F(StationFilesTest, TheChosenSetupFileIsRead) {
   folder.Write("CyclotronInUse.dat", "150\n");
   folder.Write("TargetLocation.dat", "0\n");
-  folder.Write("AirK150.dat", SetupFile({1, 2, 3, 4, 5, 6, 7, 8}, {10, 20, 30, 40, 50, 60, 70, 80}));
+  folder.Write("AirK150.dat",
+               SetupFile({1, 2, 3, 4, 5, 6, 7, 8}, {10, 20, 30, 40, 50, 60, 70, 80}));
   folder.Write("VacK500.dat", SetupFile({}, {}));
   int cyclotron = 0, location = 7;
   ASSERT_TRUE(ReadCyclotronInUse(cyclotron));
@@ -143,13 +156,13 @@ TEST_F(StationFilesTest, StatusCountsGiveThePositionsInAxisOrder) {
   PositionerStatus status;
   ASSERT_TRUE(ReadPositionerStatus(status));
   EXPECT_EQ(status.PositionName, "Beam centre, row 2  ");
-  EXPECT_EQ(status.MotorCounts, (std::array<int, kAxisCount>{100, 200, 300, 400, 500, 600, 700, 800}));
+  EXPECT_EQ(status.MotorCounts,
+            (std::array<int, kAxisCount>{100, 200, 300, 400, 500, 600, 700, 800}));
 
   SetupAxes axes;
   axes.AxisScale = {100, 100, 100, 100, 0, 100, 100, 100};
   axes.AxisOffset = {0, 1, 2, 3, 4, 5, 6, -7};
-  EXPECT_EQ(ComputeAxisPositions(axes, status),
-            (AxisPositions{1, 3, 5, 7, 0, 11, 13, 1}));
+  EXPECT_EQ(ComputeAxisPositions(axes, status), (AxisPositions{1, 3, 5, 7, 0, 11, 13, 1}));
 }
 
 TEST_F(StationFilesTest, AShortStatusFileLeavesTheRest) {

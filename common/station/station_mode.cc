@@ -6,9 +6,7 @@
 
 int StationMode = 3;
 
-std::string UserFolderPrefix() {
-  return SignalHardwarePresent(StationMode) ? "users/" : "";
-}
+std::string UserFolderPrefix() { return SignalHardwarePresent(StationMode) ? "users/" : ""; }
 
 bool ReadStationMode(int& mode) {
   std::ifstream in(kStationModeFile);

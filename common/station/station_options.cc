@@ -23,9 +23,9 @@ void ReadPair(std::istream& in, double& value) {
 // A failed read leaves the stream failed, so every later read fails too and
 // leaves its field as it was.
 void ReadTokens(std::istream& in, StationOptions& o) {
-  for (char* preference : {&o.CountsInRunFile, &o.ShowRunFileAtEnd, &o.SuppressInfoPopups,
-                           &o.SuppressWarningPopups, &o.ReportDetectedHardware,
-                           &o.PrintRunFileAtEnd, &o.ExcludeDiagnostics})
+  for (char* preference :
+       {&o.CountsInRunFile, &o.ShowRunFileAtEnd, &o.SuppressInfoPopups, &o.SuppressWarningPopups,
+        &o.ReportDetectedHardware, &o.PrintRunFileAtEnd, &o.ExcludeDiagnostics})
     ReadValue(in, *preference);
   ReadValue(in, o.LowUniformityLevel);
   ReadValue(in, o.HighCentralShiftLevel);

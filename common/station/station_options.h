@@ -29,12 +29,12 @@ struct StationOptions {
   int LowUniformityLevel = 70;         // %
   int HighCentralShiftLevel = 13;      // %
   double AxialGainRangeFactor = 2.0;
-  int CalibrationDeviationLevel = 0;   // %
-  double BackgroundFluxLevel = 0;      // ions/(cm2 s), a mantissa/exponent pair
-  double HighFluxLevel = 1.0e7;        // pair
-  double DetectorSavingRate = 30000;   // ions/s, pair
-  double LowStatisticsFluxLevel = 0;   // pair
-  double DegraderOffsetLevel = 0;      // degrader tolerance on axis S
+  int CalibrationDeviationLevel = 0;     // %
+  double BackgroundFluxLevel = 0;        // ions/(cm2 s), a mantissa/exponent pair
+  double HighFluxLevel = 1.0e7;          // pair
+  double DetectorSavingRate = 30000;     // ions/s, pair
+  double LowStatisticsFluxLevel = 0;     // pair
+  double DegraderOffsetLevel = 0;        // degrader tolerance on axis S
   double NarrowHorizontalSlitLevel = 0;  // in., axis U
   double NarrowVerticalSlitLevel = 0;    // in., axis V
 

@@ -19,8 +19,8 @@ constexpr const char* kFullFile =
 
 void ExpectAllTokensRead(const StationOptions& o) {
   EXPECT_EQ(std::string({o.CountsInRunFile, o.ShowRunFileAtEnd, o.SuppressInfoPopups,
-                         o.SuppressWarningPopups, o.ReportDetectedHardware,
-                         o.PrintRunFileAtEnd, o.ExcludeDiagnostics}),
+                         o.SuppressWarningPopups, o.ReportDetectedHardware, o.PrintRunFileAtEnd,
+                         o.ExcludeDiagnostics}),
             "YNYNYNY");
   EXPECT_EQ(o.LowUniformityLevel, 75);
   EXPECT_EQ(o.HighCentralShiftLevel, 10);
@@ -147,7 +147,7 @@ TEST(StationOptionsTest, AxialGainBoundsAreTheFactorAndItsInverse) {
     double high;
     double factorAfter;
   } cases[] = {
-      {2.0, 0.5, 2.0, 2.0}, {0.5, 0.5, 2.0, 0.5}, {1.0, 1.0, 1.0, 1.0},
+      {2.0, 0.5, 2.0, 2.0}, {0.5, 0.5, 2.0, 0.5},  {1.0, 1.0, 1.0, 1.0},
       {0.0, 1.0, 1.0, 1.0}, {4.0, 0.25, 4.0, 4.0},
   };
   for (const Case& c : cases) {

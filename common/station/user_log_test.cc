@@ -132,10 +132,10 @@ TEST_F(UserLogTest, ALogThatCannotBeOpenedEndsTheProgram) {
     const char* nameFile;
     const char* opened;
   } cases[] = {
-      {0, true, "", "users/"},         // the bare prefix is a folder
-      {2, true, "", ""},               // nothing between the two texts
+      {0, true, "", "users/"},             // the bare prefix is a folder
+      {2, true, "", ""},                   // nothing between the two texts
       {1, false, "run7\n", "users/run7"},  // the users folder is not created
-      {3, true, "users\n", "users"},   // a folder, not a file
+      {3, true, "users\n", "users"},       // a folder, not a file
   };
   for (const Case& c : cases) {
     WorkingFolder here;

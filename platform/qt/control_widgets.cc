@@ -48,9 +48,8 @@ QLineEdit* CreateEdit(const ControlSpec& declared, QWidget* parent) {
 QListWidget* CreateList(const ControlSpec& declared, QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setVerticalScrollBarPolicy((declared.style & kVerticalScroll)
-                                       ? Qt::ScrollBarAsNeeded
-                                       : Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy((declared.style & kVerticalScroll) ? Qt::ScrollBarAsNeeded
+                                                                      : Qt::ScrollBarAlwaysOff);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return list;
 }
@@ -82,8 +81,7 @@ void ShowItems(QListWidget* list, const ControlState& state) {
   QStringList items;
   for (const std::string& item : state.items) items << FromCp1252(item);
   bool same = list->count() == items.size();
-  for (int i = 0; same && i < list->count(); ++i)
-    same = list->item(i)->text() == items[i];
+  for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == items[i];
   if (!same) {
     list->clear();
     list->addItems(items);
@@ -151,8 +149,8 @@ QWidget* CreateControlWidget(const ControlSpec& declared, QWidget* parent) {
   return new QWidget(parent);
 }
 
-void ShowControlState(QWidget* widget, const ControlSpec& declared,
-                      const ControlState& state, const Font& dialogFont) {
+void ShowControlState(QWidget* widget, const ControlSpec& declared, const ControlState& state,
+                      const Font& dialogFont) {
   ShowFont(widget, state, dialogFont);
   QString text = FromCp1252(state.text);
   switch (declared.kind) {

@@ -15,8 +15,8 @@ namespace platform {
 QWidget* CreateControlWidget(const ControlSpec& declared, QWidget* parent);
 
 // dialogFont is the font of a control whose state names none of its own.
-void ShowControlState(QWidget* widget, const ControlSpec& declared,
-                      const ControlState& state, const Font& dialogFont);
+void ShowControlState(QWidget* widget, const ControlSpec& declared, const ControlState& state,
+                      const Font& dialogFont);
 
 bool IsEditKind(ControlKind kind);
 

@@ -41,8 +41,7 @@ int DialogUnits::Y(int units) const { return MulDiv(units, baseY_, 8); }
 QRect DialogUnits::ToPixels(const Rect& rect) const {
   int left = X(rect.x);
   int top = Y(rect.y);
-  return QRect(left, top, X(rect.x + rect.width) - left,
-               Y(rect.y + rect.height) - top);
+  return QRect(left, top, X(rect.x + rect.width) - left, Y(rect.y + rect.height) - top);
 }
 
 QFont DialogFont(const std::string& face, int pointSize) {

@@ -1,7 +1,5 @@
 #include "platform/qt/dialog_window.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -12,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QShortcut>
+#include <algorithm>
 
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/guarded_call.h"
@@ -23,12 +22,17 @@ namespace platform {
 char KeyChar(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return '\r';
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return '\b';
+    case Qt::Key_Enter:
+      return '\r';
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Backspace:
+      return '\b';
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 0;
-    default: break;
+    case Qt::Key_Backtab:
+      return 0;
+    default:
+      break;
   }
   std::string typed = ToCp1252(event.text());
   return typed.size() == 1 ? typed[0] : 0;
@@ -41,8 +45,8 @@ DialogWindow::DialogWindow(Dialog& dialog, QWidget* parent)
       dialogFont_{dialog.Template().fontFace, dialog.Template().fontSize} {
   // The first window of a program is its main window, which the desktop
   // may minimise; dialogs it opens stay plain dialogs over it.
-  Qt::WindowFlags frame = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint;
+  Qt::WindowFlags frame =
+      Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   setWindowFlags(parent ? (Qt::Dialog | frame)
                         : (Qt::Window | frame | Qt::WindowMinimizeButtonHint));
   setWindowTitle(FromCp1252(dialog.Template().title));

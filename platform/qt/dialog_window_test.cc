@@ -18,8 +18,20 @@ namespace platform {
 namespace {
 
 enum : int {
-  kEdit = 10, kReadOnly, kGo, kCheck, kRadioA, kRadioB, kStop, kTrefoil, kList,
-  kTrap, kOff, kHiddenLabel, kFiltered, kLimited
+  kEdit = 10,
+  kReadOnly,
+  kGo,
+  kCheck,
+  kRadioA,
+  kRadioB,
+  kStop,
+  kTrefoil,
+  kList,
+  kTrap,
+  kOff,
+  kHiddenLabel,
+  kFiltered,
+  kLimited
 };
 
 DialogTemplate SampleTemplate() {
@@ -52,8 +64,7 @@ DialogTemplate SampleTemplate() {
 class SampleDialog : public Dialog {
  public:
   SampleDialog() : Dialog(SampleTemplate()) {
-    for (int id : {kGo, kRadioA, kRadioB, kStop})
-      OnClicked(id, [this, id] { ++clicks[id]; });
+    for (int id : {kGo, kRadioA, kRadioB, kStop}) OnClicked(id, [this, id] { ++clicks[id]; });
     OnClicked(kCheck, [this] {
       ++clicks[kCheck];
       if (refuseChecks) CheckItem(kCheck, 0);

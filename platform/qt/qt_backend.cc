@@ -1,12 +1,11 @@
 #include "platform/qt/qt_backend.h"
 
-#include <clocale>
-#include <cstdlib>
-#include <iostream>
-
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTimer>
+#include <clocale>
+#include <cstdlib>
+#include <iostream>
 
 #include "platform/dialog.h"
 #include "platform/qt/dialog_window.h"
@@ -137,8 +136,8 @@ void QtBackend::ArrangeScreenshot(DialogWindow& window) {
     QWidget* front = QApplication::activeModalWidget();
     if (!front) front = &window;
     bool saved = front->grab().save(QString::fromStdString(file), "PNG");
-    std::cerr << (saved ? "screenshot written to " : "cannot write the screenshot ")
-              << file << "\n";
+    std::cerr << (saved ? "screenshot written to " : "cannot write the screenshot ") << file
+              << "\n";
     EndProcessNow(saved ? 0 : 1);
   });
 }
@@ -150,8 +149,7 @@ std::unique_ptr<Backend> MakeWindowBackend(int& argc, char** argv) {
     return nullptr;
   }
   std::unique_ptr<QApplication> application;
-  if (!QApplication::instance())
-    application = std::make_unique<QApplication>(argc, argv);
+  if (!QApplication::instance()) application = std::make_unique<QApplication>(argc, argv);
   return std::make_unique<QtBackend>(std::move(application));
 }
 

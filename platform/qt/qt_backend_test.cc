@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <clocale>
 #include <cstdlib>
@@ -61,18 +61,30 @@ TEST_F(QtBackendTest, MessageBoxesShowTheRequestAndAnswerWithTheClickedButton) {
   };
   const Case cases[] = {
       {{"Error opening file Options.dat", "Tovrin", Buttons::Ok, Icon::Error, 0},
-       {"OK"}, QMessageBox::Critical, Answer::Ok},
+       {"OK"},
+       QMessageBox::Critical,
+       Answer::Ok},
       {{"Click OK to start run #42.", "Tovrin", Buttons::OkCancel, Icon::None, 0},
-       {"OK", "Cancel"}, QMessageBox::NoIcon, Answer::Cancel},
+       {"OK", "Cancel"},
+       QMessageBox::NoIcon,
+       Answer::Cancel},
       {{"Discard all changes?", "Plywright", Buttons::YesNo, Icon::Exclamation, 1},
-       {"&Yes", "&No"}, QMessageBox::Warning, Answer::Yes},
-      {{"Previous instance\n\nClick ABORT", "Tovrin", Buttons::AbortRetryIgnore,
-        Icon::Exclamation, 1},
-       {"&Abort", "&Retry", "&Ignore"}, QMessageBox::Warning, Answer::Ignore},
+       {"&Yes", "&No"},
+       QMessageBox::Warning,
+       Answer::Yes},
+      {{"Previous instance\n\nClick ABORT", "Tovrin", Buttons::AbortRetryIgnore, Icon::Exclamation,
+        1},
+       {"&Abort", "&Retry", "&Ignore"},
+       QMessageBox::Warning,
+       Answer::Ignore},
       {{"Suspend the run?", "Tovrin", Buttons::YesNo, Icon::Question, 0},
-       {"&Yes", "&No"}, QMessageBox::Question, Answer::No},
+       {"&Yes", "&No"},
+       QMessageBox::Question,
+       Answer::No},
       {{"Flux (ions/(cm\xB2s))", "Tovrin", Buttons::Ok, Icon::Information, 0},
-       {"OK"}, QMessageBox::Information, Answer::Ok},
+       {"OK"},
+       QMessageBox::Information,
+       Answer::Ok},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.request.text);
@@ -91,17 +103,15 @@ TEST_F(QtBackendTest, MessageBoxesShowTheRequestAndAnswerWithTheClickedButton) {
 
 TEST_F(QtBackendTest, EscapeAnswersCancelButNeverAQuestionThatNeedsAButton) {
   WhenBoxOpens([](QtMessageBox& box) { PressEscape(box); });
-  EXPECT_EQ(backend.ShowMessageBox(nullptr, {"Go?", "Tovrin", Buttons::OkCancel}),
-            Answer::Cancel);
+  EXPECT_EQ(backend.ShowMessageBox(nullptr, {"Go?", "Tovrin", Buttons::OkCancel}), Answer::Cancel);
   for (Buttons buttons : {Buttons::YesNo, Buttons::AbortRetryIgnore}) {
     WhenBoxOpens([](QtMessageBox& box) {
       PressEscape(box);
       box.close();
       QApplication::processEvents();
       EXPECT_TRUE(box.isVisible());
-      box.ButtonFor(AnswerAt(box.buttons().size() == 2 ? Buttons::YesNo
-                                                       : Buttons::AbortRetryIgnore,
-                             1))
+      box.ButtonFor(
+             AnswerAt(box.buttons().size() == 2 ? Buttons::YesNo : Buttons::AbortRetryIgnore, 1))
           ->click();
     });
     Answer answer = backend.ShowMessageBox(nullptr, {"Sure?", "Tovrin", buttons});
@@ -216,8 +226,7 @@ TEST(QtBackendExitTest, TheScreenshotVariableSavesTheWindowAndEnds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   fs::path shot = fs::temp_directory_path() / "tovrin-screenshot-test.png";
   fs::remove(shot);
-  EXPECT_EXIT(RunDialogWithScreenshot(shot), ::testing::ExitedWithCode(0),
-              "screenshot written to");
+  EXPECT_EXIT(RunDialogWithScreenshot(shot), ::testing::ExitedWithCode(0), "screenshot written to");
   std::ifstream png(shot, std::ios::binary);
   std::string magic(8, '\0');
   png.read(magic.data(), 8);

@@ -11,24 +11,36 @@ namespace {
 
 QMessageBox::Icon ToQtIcon(Icon icon) {
   switch (icon) {
-    case Icon::None: return QMessageBox::NoIcon;
-    case Icon::Error: return QMessageBox::Critical;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Question: return QMessageBox::Question;
+    case Icon::None:
+      return QMessageBox::NoIcon;
+    case Icon::Error:
+      return QMessageBox::Critical;
+    case Icon::Exclamation:
+      return QMessageBox::Warning;
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::Question:
+      return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
 
 const char* Label(Answer answer) {
   switch (answer) {
-    case Answer::Ok: return "OK";
-    case Answer::Cancel: return "Cancel";
-    case Answer::Abort: return "&Abort";
-    case Answer::Retry: return "&Retry";
-    case Answer::Ignore: return "&Ignore";
-    case Answer::Yes: return "&Yes";
-    case Answer::No: return "&No";
+    case Answer::Ok:
+      return "OK";
+    case Answer::Cancel:
+      return "Cancel";
+    case Answer::Abort:
+      return "&Abort";
+    case Answer::Retry:
+      return "&Retry";
+    case Answer::Ignore:
+      return "&Ignore";
+    case Answer::Yes:
+      return "&Yes";
+    case Answer::No:
+      return "&No";
   }
   return "";
 }
@@ -59,8 +71,7 @@ QtMessageBox::QtMessageBox(QWidget* parent, const MessageBoxRequest& request)
 
 QAbstractButton* QtMessageBox::ButtonFor(Answer answer) const {
   for (QAbstractButton* button : buttons())
-    if (button->property(kAnswerProperty).toInt() == static_cast<int>(answer))
-      return button;
+    if (button->property(kAnswerProperty).toInt() == static_cast<int>(answer)) return button;
   return nullptr;
 }
 

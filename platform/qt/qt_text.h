@@ -13,9 +13,7 @@ inline QString FromCp1252(const std::string& text) {
   return QString::fromStdString(Cp1252ToUtf8(text));
 }
 
-inline std::string ToCp1252(const QString& text) {
-  return Utf8ToCp1252(text.toStdString());
-}
+inline std::string ToCp1252(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
 }  // namespace platform
 

@@ -157,12 +157,24 @@ QPixmap PaintResource(int id, QSize size) {
   }
   UseSquare(painter, size);
   switch (id) {
-    case kProgramIcon: DrawProgramIcon(painter); break;
-    case kDecorationBitmap: DrawDecoration(painter); break;
-    case kStopSignBitmap: DrawStopSign(painter); break;
-    case kPadlockBitmap: DrawPadlock(painter); break;
-    case kTrefoilBitmap: DrawTrefoil(painter); break;
-    case kCrossedTrefoilBitmap: DrawCrossedTrefoil(painter); break;
+    case kProgramIcon:
+      DrawProgramIcon(painter);
+      break;
+    case kDecorationBitmap:
+      DrawDecoration(painter);
+      break;
+    case kStopSignBitmap:
+      DrawStopSign(painter);
+      break;
+    case kPadlockBitmap:
+      DrawPadlock(painter);
+      break;
+    case kTrefoilBitmap:
+      DrawTrefoil(painter);
+      break;
+    case kCrossedTrefoilBitmap:
+      DrawCrossedTrefoil(painter);
+      break;
     default:
       painter.end();
       return QPixmap();

@@ -21,8 +21,8 @@ double CoveredShare(const QPixmap& pixmap) {
 
 TEST(ResourcePainterTest, EveryResourceIsDrawnAtTheSizeAsked) {
   EnsureQtApplication();
-  for (int id : {kProgramIcon, kDecorationBitmap, kBannerBitmap, kStopSignBitmap,
-                 kPadlockBitmap, kTrefoilBitmap, kCrossedTrefoilBitmap}) {
+  for (int id : {kProgramIcon, kDecorationBitmap, kBannerBitmap, kStopSignBitmap, kPadlockBitmap,
+                 kTrefoilBitmap, kCrossedTrefoilBitmap}) {
     SCOPED_TRACE(id);
     QPixmap pixmap = PaintResource(id, QSize(60, 40));
     ASSERT_FALSE(pixmap.isNull());

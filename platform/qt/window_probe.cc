@@ -1,7 +1,5 @@
 #include "platform/qt/window_probe.h"
 
-#include <cstdlib>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <cstdlib>
 
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_backend.h"
@@ -45,8 +44,9 @@ void ReadList(QListWidget* list, ShownControl& shown) {
 
 void ReadCheck(QAbstractButton* button, ShownControl& shown) {
   if (auto* box = qobject_cast<QCheckBox*>(button))
-    shown.check = box->checkState() == Qt::Checked ? 1
-                  : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
+    shown.check = box->checkState() == Qt::Checked            ? 1
+                  : box->checkState() == Qt::PartiallyChecked ? 2
+                                                              : 0;
   else
     shown.check = button->isChecked() ? 1 : 0;
 }
@@ -55,15 +55,22 @@ void ReadCheck(QAbstractButton* button, ShownControl& shown) {
 
 const char* WidgetClassFor(ControlKind kind) {
   switch (kind) {
-    case ControlKind::PushButton: return "QPushButton";
-    case ControlKind::CheckBox: return "QCheckBox";
-    case ControlKind::RadioButton: return "QRadioButton";
+    case ControlKind::PushButton:
+      return "QPushButton";
+    case ControlKind::CheckBox:
+      return "QCheckBox";
+    case ControlKind::RadioButton:
+      return "QRadioButton";
     case ControlKind::Edit:
-    case ControlKind::ReadOnlyEdit: return "QLineEdit";
+    case ControlKind::ReadOnlyEdit:
+      return "QLineEdit";
     case ControlKind::StaticText:
-    case ControlKind::Picture: return "QLabel";
-    case ControlKind::GroupBox: return "QGroupBox";
-    case ControlKind::ListBox: return "QListWidget";
+    case ControlKind::Picture:
+      return "QLabel";
+    case ControlKind::GroupBox:
+      return "QGroupBox";
+    case ControlKind::ListBox:
+      return "QListWidget";
   }
   return "";
 }
@@ -206,6 +213,8 @@ bool WindowProbe::SaveScreenshot(const std::string& path) const {
   return window_->grab().save(QString::fromStdString(path), "PNG");
 }
 
-std::string WindowProbe::FontFamily() const { return QFontInfo(window_->font()).family().toStdString(); }
+std::string WindowProbe::FontFamily() const {
+  return QFontInfo(window_->font()).family().toStdString();
+}
 
 }  // namespace platform

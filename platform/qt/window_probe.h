@@ -69,7 +69,7 @@ class WindowProbe {
   // Acting as the user does, on the widgets.
   void Click(int id);
   void Type(int id, const std::string& text);  // key by key, at the end
-  void PressKey(int qtKey);  // to the widget with the keyboard focus
+  void PressKey(int qtKey);                    // to the widget with the keyboard focus
   void SelectRow(int id, int row);
   void Close();  // the window's close box
   void ProcessEvents();
