@@ -1,14 +1,13 @@
 // The built Plypicker run for real, headless, in a station working folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "common/text_io.h"
-#include "platform/process.h"
 #include "plypicker/plypicker_test_fixture.h"
+#include "testing/demo_folder.h"
 #include "testing/program_run.h"
 
 namespace {
@@ -87,11 +86,8 @@ namespace {
 
 TEST(PlypickerDemoTest, TheDemoFolderOffersLayerFilesToChooseFrom) {
   WorkingFolder folder;
-  std::filesystem::path demo = folder.path() / "demo";
-  setenv("TOVRIN_STATION_DATA", TOVRIN_STATION_DATA, 1);
-  ASSERT_EQ(platform::RunAndWaitFor(
-                {"/bin/sh", TOVRIN_SOURCE_DIR "/scripts/make_demo_folder.sh", demo.string()}),
-            0);
+  std::filesystem::path demo = MakeDemoFolder(folder);
+  ASSERT_FALSE(demo.empty());
   std::filesystem::current_path(demo);
   // Listed: BareDie.lay, BeamTest.lay, Kapton.lay.
   ProgramRun run = RunProgramScripted("Plypicker",

@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target TovrinW IonpickerK150 Plypicker
+cmake --build build -j "$(nproc)" --target programs
 ./scripts/make_demo_folder.sh demo
 cd demo
 

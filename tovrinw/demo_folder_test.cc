@@ -2,7 +2,6 @@
 // every file TovrinW's start-up reads, in the layouts the readers expect.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +13,7 @@
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
 #include "platform/process.h"
+#include "testing/demo_folder.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -23,11 +23,8 @@ namespace fs = std::filesystem;
 class DemoFolderTest : public ::testing::Test {
  protected:
   DemoFolderTest() {
-    setenv("TOVRIN_STATION_DATA", TOVRIN_STATION_DATA, 1);
-    demo = folder.path() / "demo";
-    int status = platform::RunAndWaitFor(
-        {"/bin/sh", TOVRIN_SOURCE_DIR "/scripts/make_demo_folder.sh", demo.string()});
-    EXPECT_EQ(status, 0);
+    demo = MakeDemoFolder(folder);
+    EXPECT_FALSE(demo.empty());
     fs::current_path(demo);
   }
 
