@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
@@ -13,7 +14,7 @@ using platform::Icon;
 
 class ListedBeamTest : public ::testing::Test {
  protected:
-  ListedBeamTest() { MessageCaption = "Ionpicker"; }
+  ListedBeamTest() { ResetCommonState("Ionpicker"); }
 
   void ExpectFatal(const std::string& text) {
     backend.ExpectBox({.text = text, .caption = "Ionpicker", .icon = Icon::Error});

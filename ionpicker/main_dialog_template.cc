@@ -1,22 +1,16 @@
 #include "ionpicker/main_dialog_template.h"
 
 #include "ionpicker/beam_buttons.h"
+#include "platform/control_rows.h"
 
 namespace {
 
-using platform::ControlKind;
-using platform::ControlSpec;
-using platform::kNoId;
-using platform::Rect;
+using namespace platform;
 
 // Beam buttons stand in rows of six under their heading.
 constexpr int kColumnWidth = 46;
 constexpr int kRowHeight = 14;
 constexpr int kLeft = 10;
-
-ControlSpec Label(int id, const char* text, Rect r, unsigned style = 0) {
-  return {id, ControlKind::StaticText, text, r, style};
-}
 
 // Where a beam button stands: the user-defined beam's beside its label at
 // the top, the listed beams in rows of six under the heading of their
@@ -42,7 +36,7 @@ Rect BeamButtonPlace(int id) {
 }  // namespace
 
 platform::DialogTemplate IonpickerDialogTemplate() {
-  platform::DialogTemplate t;
+  DialogTemplate t;
   t.id = kIonpickerDialogId;
   t.title = "Ionpicker K150";
   t.width = 292;
@@ -51,25 +45,17 @@ platform::DialogTemplate IonpickerDialogTemplate() {
   c.push_back(Label(kIonforgeLabelId, "Ionforge", {kLeft, 8, 32, 8}));
   c.push_back(Label(kLowEnergyHeadingId, "9.4 MeV/u", {kLeft, 23, 100, 14}));
   c.push_back(Label(kHighEnergyHeadingId, "15 MeV/u", {kLeft, 71, 100, 14}));
-  c.push_back(Label(kProtonHeadingId, "Protons (MeV)", {kLeft, 117, 100, 14}, platform::kDisabled));
+  c.push_back(Label(kProtonHeadingId, "Protons (MeV)", {kLeft, 117, 100, 14}, kDisabled));
   // One radio group from 1008 on: checking any beam unchecks every other.
   for (const BeamButton& button : kBeamButtons) {
-    unsigned style = button.id == kFirstBeamButtonId ? platform::kGroupStart : 0u;
-    if (button.hidden) style |= platform::kHidden | platform::kDisabled;
-    c.push_back(
-        {button.id, ControlKind::RadioButton, button.caption, BeamButtonPlace(button.id), style});
+    unsigned style = button.id == kFirstBeamButtonId ? kGroupStart : 0u;
+    if (button.hidden) style |= kHidden | kDisabled;
+    c.push_back(RadioButton(button.id, button.caption, BeamButtonPlace(button.id), style));
   }
   c.push_back(Label(kNoId, "MeV/u increment: ", {kLeft, 152, 62, 8}));
-  c.push_back({kIncrementId, ControlKind::Edit, "", {74, 150, 40, 12}});
-  c.push_back({kNoHistoryUpdateId,
-               ControlKind::CheckBox,
-               "Do not update beam history",
-               {130, 151, 120, 10}});
-  c.push_back({platform::kIdOk,
-               ControlKind::PushButton,
-               "OK",
-               {176, 166, 50, 14},
-               platform::kDefaultButton});
-  c.push_back({platform::kIdCancel, ControlKind::PushButton, "Cancel", {232, 166, 50, 14}});
+  c.push_back(Edit(kIncrementId, {74, 150, 40, 12}));
+  c.push_back(CheckBox(kNoHistoryUpdateId, "Do not update beam history", {130, 151, 120, 10}));
+  c.push_back(PushButton(kIdOk, "OK", {176, 166, 50, 14}, kDefaultButton));
+  c.push_back(PushButton(kIdCancel, "Cancel", {232, 166, 50, 14}));
   return t;
 }

@@ -11,9 +11,11 @@ namespace platform {
 
 // Id shared by controls that no code addresses (labels, frames).
 constexpr int kNoId = -1;
-// Ids with a fixed meaning: button 1 is the dialog's OK, 2 its Cancel.
+// Ids with a fixed meaning: button 1 is the dialog's OK, 2 its Cancel; a
+// help button carries the desktop's help command as its id.
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
+constexpr int kIdHelp = 57670;
 
 enum class ControlKind {
   PushButton,

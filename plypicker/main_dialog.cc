@@ -38,7 +38,7 @@ CPlypickerDlg::CPlypickerDlg() : platform::Dialog(PlypickerDialogTemplate()) {
   OnSelChange(kLayerListId, [this] { OnLbnSelchangeLayerList(); });
   OnClicked(kBrowseButtonId, [this] { OnBnClickedBrowse(); });
   OnClicked(kActivateButtonId, [this] { OnBnClickedOk(); });
-  OnClicked(kHelpButtonId, [this] { OpenHelpPage(this, "Plypicker.htm"); });
+  OnClicked(platform::kIdHelp, [this] { OpenHelpPage(this, "Plypicker.htm"); });
 }
 
 bool CPlypickerDlg::OnInitDialog() {

@@ -9,8 +9,6 @@ constexpr int kPlypickerDialogId = 102;
 constexpr int kLayerListId = 1017;
 constexpr int kActivateButtonId = 1011;  // "OK"; Enter does not press it
 constexpr int kBrowseButtonId = 1012;
-// The help button carries the desktop's help command as its id.
-constexpr int kHelpButtonId = 57670;
 
 platform::DialogTemplate PlypickerDialogTemplate();
 

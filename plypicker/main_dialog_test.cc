@@ -285,10 +285,10 @@ TEST_F(MainDialogTest, EnterClosesTheDialogActivatingNothing) {
 TEST_F(MainDialogTest, HelpOpensThePageAndExplainsWhenItCannot) {
   WriteStation();
   dialog.Open();
-  dialog.UserClick(kHelpButtonId);
+  dialog.UserClick(platform::kIdHelp);
   backend.MarkDocumentsMissing(true);
   ExpectBox(HelpPageMissingText("Plypicker.htm"), Icon::Information);
-  dialog.UserClick(kHelpButtonId);
+  dialog.UserClick(platform::kIdHelp);
   EXPECT_EQ(backend.PendingBoxes(), 0u);
   ASSERT_EQ(backend.ProcessCalls().size(), 2u);
   for (const ProcessCall& call : backend.ProcessCalls()) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/beam/beam_at_target.h"
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "common/station/layer_reports.h"
 #include "common/station/station_mode.h"
@@ -18,10 +19,7 @@ std::string Count(double position) {
 }  // namespace
 
 void ResetProgramGlobals(const char* caption, int foilCount) {
-  MessageCaption = caption;
-  StationMode = 3;
-  BeamStoppedFlag = 0;
-  BeamCalculationOk = 1;
+  ResetCommonState(caption);
   DegraderFoilCount = foilCount;
 }
 

@@ -11,15 +11,31 @@
 namespace {
 
 // Each group in the order its operations act on it.
-constexpr int kOperatorButtons[] = {1056, 1010, 1054, 1014, 1114, 1117, 1057, 1019, 1102};
-constexpr int kUserControls[] = {1082, 1084, 1120, 1013, 1011, 1058, 1029, kIdHelp, 1009, 1060,
-                                 1061, 1072, 1073, 1085, 1086, 1119, 1008, 1081,    1111};
-constexpr int kFluxSimulationButtons[] = {1016, 1015, 1017};
-
-constexpr int kPercentCheck = 1122;
-constexpr int kCheckBeam = 1054;
-constexpr int kShieldOut = 1127;
-constexpr int kShieldIn = 1128;
+constexpr int kOperatorButtons[] = {
+    kDiarypickerButtonId, kIonpickerButtonId,   kCheckBeamButtonId,
+    kSetBiasButtonId,     kUpdateBiasButtonId,  kUploadUserFilesButtonId,
+    kRigshiftButtonId,    kSetHardwareButtonId, kExitProgramButtonId};
+constexpr int kUserControls[] = {kDefineLayersButtonId,
+                                 kLoadLayersButtonId,
+                                 kEditLayersButtonId,
+                                 kStagehandButtonId,
+                                 kPrefsmithButtonId,
+                                 kShotplannerButtonId,
+                                 kRunButtonId,
+                                 platform::kIdHelp,
+                                 kCommentToLogButtonId,
+                                 kCommentToRunFileButtonId,
+                                 kCommentToScreenButtonId,
+                                 kMeasureButtonId,
+                                 kSetCalibrationButtonId,
+                                 kLockCheckId,
+                                 kAssumeTZeroCheckId,
+                                 kReportsListId,
+                                 kCommentEditId,
+                                 kCalibrationFactorEditId,
+                                 kClearButtonId};
+constexpr int kFluxSimulationButtons[] = {kIncreaseFluxButtonId, kDecreaseFluxButtonId,
+                                          kShowTransmissionButtonId};
 
 void EnableEach(platform::Dialog& dialog, std::span<const int> ids, bool enable) {
   for (int id : ids) dialog.EnableItem(id, enable);
@@ -29,25 +45,25 @@ void EnableEach(platform::Dialog& dialog, std::span<const int> ids, bool enable)
 
 void CTovrinWDlg::DisableOperatorControls() {
   EnableEach(*this, kOperatorButtons, false);
-  ShowItem(kPercentCheck, false);
-  EnableItem(kShieldOut, false);
-  EnableItem(kShieldIn, false);
+  ShowItem(kPercentCheckId, false);
+  EnableItem(kShieldOutRadioId, false);
+  EnableItem(kShieldInRadioId, false);
 }
 
 void CTovrinWDlg::EnableOperatorControls() {
   EnableEach(*this, kOperatorButtons, true);
   // The percent display is switched off through its own handler, with the
   // check box shown for the moment it takes.
-  ShowItem(kPercentCheck, true);
+  ShowItem(kPercentCheckId, true);
   m_bPercentDisplay = true;
   OnBnClickedPercent();
-  ShowItem(kPercentCheck, false);
+  ShowItem(kPercentCheckId, false);
   // The shield works only at K150, Check Beam only at K500.
   if (!ReadCyclotronInUse(Cyclotron)) FailFatally(this, OpeningErrorText("CyclotronInUse.dat"));
   bool k150 = Cyclotron == 150;
-  EnableItem(kCheckBeam, !k150);
-  EnableItem(kShieldOut, k150);
-  EnableItem(kShieldIn, k150);
+  EnableItem(kCheckBeamButtonId, !k150);
+  EnableItem(kShieldOutRadioId, k150);
+  EnableItem(kShieldInRadioId, k150);
 }
 
 void CTovrinWDlg::DisableUserControls() { EnableEach(*this, kUserControls, false); }
@@ -60,6 +76,6 @@ void CTovrinWDlg::DisableFluxSimulationButtons() {
 
 void CTovrinWDlg::OnBnClickedPercent() {
   m_bPercentDisplay = !m_bPercentDisplay;
-  CheckItem(kPercentCheck, m_bPercentDisplay ? 1 : 0);
-  RepaintNow(kPercentCheck);
+  CheckItem(kPercentCheckId, m_bPercentDisplay ? 1 : 0);
+  RepaintNow(kPercentCheckId);
 }

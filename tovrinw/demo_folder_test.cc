@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/common_state.h"
 #include "common/beam/beam_at_target.h"
 #include "common/frame/messages.h"
 #include "common/station/station_files.h"
@@ -136,10 +137,9 @@ TEST_F(DemoFolderTest, TheCommittedBeamIsWhatTheComputationGives) {
   std::string committed = Lines("CurrentBeamDELReB.dat")[0];
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed(backend);
-  MessageCaption = "Tovrin";
+  ResetCommonState("Tovrin");
   ASSERT_TRUE(ReadStationMode(StationMode));
   DegraderFoilCount = 6;
-  BeamStoppedFlag = 0;
   EXPECT_TRUE(RecomputeBeamAtTarget(nullptr).committed);
   EXPECT_EQ(BeamStoppedFlag, 0) << "the demo beam reaches the device";
   EXPECT_EQ(Lines("CurrentBeamDELReB.dat")[0], committed);

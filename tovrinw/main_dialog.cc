@@ -5,13 +5,12 @@
 #include "platform/resources.h"
 #include "tovrinw/main_dialog_template.h"
 #include "tovrinw/manual_edit.h"
-#include "tovrinw/user_file_buttons.h"
 
 CTovrinWDlg::CTovrinWDlg() : platform::Dialog(MainDialogTemplate()) {
-  OnClicked(1122, [this] { OnBnClickedPercent(); });
-  OnClicked(1125, [this] { ShowLayerSummary(this); });
-  OnClicked(1117, [this] { UploadUserFiles(this); });
-  SetCharFilter(1107, CManual::OnChar);
+  OnClicked(kPercentCheckId, [this] { OnBnClickedPercent(); });
+  OnClicked(kSummaryButtonId, [this] { OnBnClickedSummary(); });
+  OnClicked(kUploadUserFilesButtonId, [this] { OnBnClickedUploadUserFiles(); });
+  SetCharFilter(kStopKeyEditId, CManual::OnChar);
 }
 
 bool CTovrinWDlg::OnInitDialog() {
@@ -23,55 +22,55 @@ bool CTovrinWDlg::OnInitDialog() {
 }
 
 void CTovrinWDlg::DoDataExchange(platform::DataExchange& dx) {
-  dx.Check(1055, m_bOperatorEnabled);
-  dx.Check(1085, m_bCalibrationLocked);
-  dx.Check(1086, m_bAssumeTZero);
-  dx.Check(1122, m_bPercentDisplay);
-  dx.Radio(1127, m_nShield);
-  dx.Text(1081, m_strCalibrationFactor);
-  dx.Text(1107, m_strStopKey);
-  dx.Text(1126, m_strUser);
+  dx.Check(kOperatorEnableCheckId, m_bOperatorEnabled);
+  dx.Check(kLockCheckId, m_bCalibrationLocked);
+  dx.Check(kAssumeTZeroCheckId, m_bAssumeTZero);
+  dx.Check(kPercentCheckId, m_bPercentDisplay);
+  dx.Radio(kShieldOutRadioId, m_nShield);
+  dx.Text(kCalibrationFactorEditId, m_strCalibrationFactor);
+  dx.Text(kStopKeyEditId, m_strStopKey);
+  dx.Text(kUserNameTextId, m_strUser);
 
-  dx.Text(1000, m_strLogFileName);
-  dx.Text(1001, m_strBeamName);
-  dx.Text(1002, m_strTargetSubstrate);
-  dx.Text(1003, m_strDegrader);
-  dx.Text(1004, m_strNominalLet);
-  dx.Text(1005, m_strNominalRange);
-  dx.Text(1006, m_strEffectiveLet);
-  dx.Text(1007, m_strEffectiveRange);
-  dx.Text(1008, m_strComment);
-  dx.TextLimit(1008, 128);
-  dx.Text(1018, m_strStatus);
+  dx.Text(kLogFileEditId, m_strLogFileName);
+  dx.Text(kBeamNameEditId, m_strBeamName);
+  dx.Text(kTargetSubstrateEditId, m_strTargetSubstrate);
+  dx.Text(kDegraderEditId, m_strDegrader);
+  dx.Text(kNominalLetEditId, m_strNominalLet);
+  dx.Text(kNominalRangeEditId, m_strNominalRange);
+  dx.Text(kEffectiveLetEditId, m_strEffectiveLet);
+  dx.Text(kEffectiveRangeEditId, m_strEffectiveRange);
+  dx.Text(kCommentEditId, m_strComment);
+  dx.TextLimit(kCommentEditId, 128);
+  dx.Text(kStatusEditId, m_strStatus);
   for (int axis = 0; axis < 8; ++axis) {
     dx.Text(kAxisPositionIds[axis], m_strAxisPosition[axis]);
     dx.Text(kAxisLabelIds[axis], m_strAxisLabel[axis]);
   }
-  dx.Text(1030, m_strCountTopLeft);
-  dx.Text(1031, m_strCountTopRight);
-  dx.Text(1033, m_strCountCentre);
-  dx.Text(1034, m_strCountBottomLeft);
-  dx.Text(1035, m_strCountBottomRight);
-  dx.Text(1036, m_strUniformity);
-  dx.Text(1045, m_strFlux);
-  dx.Text(1046, m_strCentralShift);
-  dx.Text(1047, m_strDutLocation);
-  dx.Text(1048, m_strAxialGain);
-  dx.Text(1053, m_strCalibrationDisplay);
-  dx.Text(1059, m_strUniformityLabel);
-  dx.Text(1062, m_strFluxLabel);
-  dx.Text(1063, m_strCentralShiftLabel);
-  dx.Text(1064, m_strAxialGainLabel);
-  dx.Text(1065, m_strDoseLabel);
+  dx.Text(kCountTopLeftEditId, m_strCountTopLeft);
+  dx.Text(kCountTopRightEditId, m_strCountTopRight);
+  dx.Text(kCountCentreEditId, m_strCountCentre);
+  dx.Text(kCountBottomLeftEditId, m_strCountBottomLeft);
+  dx.Text(kCountBottomRightEditId, m_strCountBottomRight);
+  dx.Text(kUniformityEditId, m_strUniformity);
+  dx.Text(kFluxEditId, m_strFlux);
+  dx.Text(kCentralShiftEditId, m_strCentralShift);
+  dx.Text(kDutLocationEditId, m_strDutLocation);
+  dx.Text(kAxialGainEditId, m_strAxialGain);
+  dx.Text(kCalibrationDisplayEditId, m_strCalibrationDisplay);
+  dx.Text(kUniformityLabelId, m_strUniformityLabel);
+  dx.Text(kFluxLabelId, m_strFluxLabel);
+  dx.Text(kCentralShiftLabelId, m_strCentralShiftLabel);
+  dx.Text(kAxialGainLabelId, m_strAxialGainLabel);
+  dx.Text(kDoseLabelId, m_strDoseLabel);
   for (int i = 0; i < 6; ++i) dx.Text(kFirstCounterLabelId + i, m_strCounterLabel[i]);
-  dx.Text(1074, m_strDose);
-  dx.Text(1075, m_strDutPosition);
-  dx.Text(1078, m_strEnergyPerNucleon);
-  dx.Text(1079, m_strBeamEnergy);
-  dx.Text(1080, m_strStatusLabel);
-  dx.Text(1083, m_strLayers);
-  dx.Text(1106, m_strPresets);
-  dx.Text(1109, m_strCalibrationNote);
+  dx.Text(kDoseEditId, m_strDose);
+  dx.Text(kDutPositionEditId, m_strDutPosition);
+  dx.Text(kEnergyPerNucleonEditId, m_strEnergyPerNucleon);
+  dx.Text(kBeamEnergyEditId, m_strBeamEnergy);
+  dx.Text(kStatusLabelId, m_strStatusLabel);
+  dx.Text(kLayersEditId, m_strLayers);
+  dx.Text(kPresetsTextId, m_strPresets);
+  dx.Text(kCalibrationNoteTextId, m_strCalibrationNote);
   for (int row = 0; row < 3; ++row) dx.Text(kBiasRowIds[row], m_strBiasRow[row]);
 }
 
@@ -82,5 +81,5 @@ void CTovrinWDlg::OnSysCommand(int command) {
 
 void CTovrinWDlg::OnPaint() {
   // The stop picture is given the stop sign afresh on every paint.
-  SetPicture(1101, platform::kStopSignBitmap);
+  SetPicture(kStopPictureId, platform::kStopSignBitmap);
 }

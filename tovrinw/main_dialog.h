@@ -8,17 +8,6 @@
 
 #include "platform/dialog.h"
 
-// The eight axes in the positioner's order X, Y, Z, T, U, V, R, S: the
-// edits that show their positions and their words. On screen S stands
-// above R.
-constexpr int kAxisPositionIds[8] = {1020, 1021, 1023, 1024, 1025, 1026, 1028, 1027};
-constexpr int kAxisLabelIds[8] = {1037, 1038, 1039, 1040, 1041, 1042, 1044, 1043};
-// The three rows of the detector bias block.
-constexpr int kBiasRowIds[3] = {1113, 1115, 1116};
-// The hidden counter labels 1066 to 1071 ("TL", "BL", "TR", "BR", "CSC",
-// "CSC"), by id.
-constexpr int kFirstCounterLabelId = 1066;
-
 class CTovrinWDlg : public platform::Dialog {
  public:
   CTovrinWDlg();
@@ -30,6 +19,16 @@ class CTovrinWDlg : public platform::Dialog {
   void EnableUserControls();
   void DisableFluxSimulationButtons();
   void OnBnClickedPercent();
+
+  // "Summary": shows a copy of the current layer summary, "LayerSummary.dat"
+  // in the working folder.
+  void OnBnClickedSummary();
+  // "Upload User Files": re-reads the station mode into StationMode (a
+  // missing "DemoStatus.dat" ends the program with exit code 1 after its
+  // message); refuses in the modes without signal-processing hardware;
+  // otherwise asks, and on Yes runs "Upload.bat" of the working folder and
+  // waits for it; its exit code is not looked at.
+  void OnBnClickedUploadUserFiles();
 
   // Value members, exchanged with their controls by DoDataExchange.
   bool m_bOperatorEnabled = false;     // 1055

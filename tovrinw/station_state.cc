@@ -1,3 +1,5 @@
 #include "tovrinw/station_state.h"
 
 int Cyclotron = 0;
+
+void ResetTovrinWState() { Cyclotron = 0; }

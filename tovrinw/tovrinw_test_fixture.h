@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/frame/messages.h"
+#include "common/common_state.h"
 #include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
 #include "testing/working_folder.h"
@@ -14,9 +14,8 @@
 class TovrinWTest : public ::testing::Test {
  protected:
   TovrinWTest() {
-    MessageCaption = "Tovrin";
-    StationMode = 3;
-    Cyclotron = 0;
+    ResetCommonState("Tovrin");
+    ResetTovrinWState();
   }
 
   platform::HeadlessBackend backend;

@@ -1,27 +1,29 @@
-#include "tovrinw/user_file_buttons.h"
-
+// The two buttons of the main dialog that rest on the text-file viewer or
+// on an outside batch file: "Summary" and "Upload User Files". Neither
+// writes a log line.
 #include "common/frame/file_viewer.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/station/station_mode.h"
 #include "platform/backend.h"
+#include "tovrinw/main_dialog.h"
 
-void ShowLayerSummary(platform::Dialog* owner) {
+void CTovrinWDlg::OnBnClickedSummary() {
   WorkString = "LayerSummary.dat";
-  ViewFileCopy(owner);
+  ViewFileCopy(this);
 }
 
-void UploadUserFiles(platform::Dialog* owner) {
-  if (!ReadStationMode(StationMode)) FailFatally(owner, OpeningErrorText(kStationModeFile));
+void CTovrinWDlg::OnBnClickedUploadUserFiles() {
+  if (!ReadStationMode(StationMode)) FailFatally(this, OpeningErrorText(kStationModeFile));
   if (!SignalHardwarePresent(StationMode)) {
-    ShowMessage(owner,
+    ShowMessage(this,
                 "The requested operation is unavailable when signal-processing hardware "
                 "is not present.",
                 platform::Buttons::Ok, platform::Icon::Exclamation);
     return;
   }
   platform::Answer answer =
-      ShowMessage(owner,
+      ShowMessage(this,
                   "Move all layer and position files from E:\\uploads to TovrinW "
                   "system folders?",
                   platform::Buttons::YesNo, platform::Icon::Exclamation, /*defaultButton=*/1);

@@ -1,12 +1,11 @@
-#include "tovrinw/user_file_buttons.h"
-
 #include <gtest/gtest.h>
 
 #include "common/frame/messages.h"
 #include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
-#include "testing/working_folder.h"
+#include "tovrinw/main_dialog.h"
+#include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
 
@@ -18,21 +17,16 @@ using platform::ProcessCall;
 constexpr const char* kQuestion =
     "Move all layer and position files from E:\\uploads to TovrinW system folders?";
 
-class UserFileButtonsTest : public ::testing::Test {
+class UserFileButtonsTest : public TovrinWTest {
  protected:
-  void SetUp() override { MessageCaption = "Tovrin"; }
-  void TearDown() override { StationMode = 3; }
-
-  WorkingFolder folder;
-  platform::HeadlessBackend backend;
-  platform::ScopedBackend installed{backend};
+  CTovrinWDlg dialog;
 };
 
 TEST_F(UserFileButtonsTest, SummaryShowsACopyOfTheLayerSummary) {
   folder.Write("LayerSummary.dat", "silicon  FIX\n");
   folder.Write("users/LayerSummary.dat", "not this one\n");
   StationMode = 0;
-  ShowLayerSummary(nullptr);
+  dialog.OnBnClickedSummary();
   EXPECT_EQ(folder.Read("Copy of LayerSummary(dat).txt"), "silicon  FIX\n");
   ASSERT_EQ(backend.ProcessCalls().size(), 1u);
   EXPECT_EQ(backend.ProcessCalls()[0].kind, ProcessCall::Kind::ViewText);
@@ -48,7 +42,7 @@ TEST_F(UserFileButtonsTest, UploadIsRefusedWithoutSignalHardware) {
                        .caption = "Tovrin",
                        .buttons = Buttons::Ok,
                        .icon = Icon::Exclamation});
-    UploadUserFiles(nullptr);
+    dialog.OnBnClickedUploadUserFiles();
     EXPECT_EQ(StationMode, std::stoi(mode)) << "the mode read replaces the program's";
   }
   EXPECT_EQ(backend.PendingBoxes(), 0u);
@@ -75,7 +69,7 @@ TEST_F(UserFileButtonsTest, UploadAsksFirstAndRunsTheBatchFileOnlyOnYes) {
                      .icon = Icon::Exclamation,
                      .defaultButton = 1,
                      .answer = c.answer});
-    UploadUserFiles(nullptr);
+    dialog.OnBnClickedUploadUserFiles();
     EXPECT_EQ(local.PendingBoxes(), 0u);
     EXPECT_EQ(StationMode, std::stoi(c.mode));
     if (!c.runs) {
@@ -93,7 +87,7 @@ TEST_F(UserFileButtonsTest, UploadRunsTheBatchFileInTheWorkingFolderAndWaits) {
   folder.Write("DemoStatus.dat", "0");
   folder.Write("Upload.bat", "echo moved > uploaded.txt\nexit 3\n");
   backend.ExpectBox({.text = kQuestion, .answer = Answer::Yes});
-  UploadUserFiles(nullptr);
+  dialog.OnBnClickedUploadUserFiles();
   EXPECT_EQ(folder.Read("uploaded.txt"), "moved\n");
 }
 
@@ -102,7 +96,7 @@ TEST_F(UserFileButtonsTest, UploadWithoutAStationModeFileEndsTheProgram) {
                              "and restart the program.",
                      .caption = "Tovrin",
                      .icon = Icon::Error});
-  EXPECT_EQ(ExitCodeOf([] { UploadUserFiles(nullptr); }), 1);
+  EXPECT_EQ(ExitCodeOf([&] { dialog.OnBnClickedUploadUserFiles(); }), 1);
   EXPECT_EQ(backend.PendingBoxes(), 0u);
   EXPECT_TRUE(backend.ProcessCalls().empty());
 }

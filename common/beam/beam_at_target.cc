@@ -176,6 +176,18 @@ void ClearBeamResults() {
   NominalRange = 0;
 }
 
+void ResetBeamAtTarget() {
+  DegraderFoilThickness = 0;
+  DegraderEffectiveThickness = 0;
+  EnergyAfterDegrader = 0;
+  ClearBeamResults();
+  HighestLetEnergy = 0;
+  BeamStoppedFlag = 0;
+  BeamCalculationOk = 1;
+  DegraderFoilCount = 10;
+  g_results = CalculatorResults{};
+}
+
 namespace {
 
 struct Passage {

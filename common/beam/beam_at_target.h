@@ -57,4 +57,8 @@ void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber);
 // Energy, LET and range at the device set to 0.
 void ClearBeamResults();
 
+// Every result, flag and foil count above, and the calculator's results,
+// as at program start.
+void ResetBeamAtTarget();
+
 #endif  // TOVRIN_COMMON_BEAM_BEAM_AT_TARGET_H_

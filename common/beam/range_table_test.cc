@@ -1,3 +1,4 @@
+#include "common/common_state.h"
 #include "common/beam/range_table.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ std::vector<std::string> Rows(const std::string& table) {
 class RangeTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MessageCaption = "Plypicker";
+    ResetCommonState("Plypicker");
     folder.CopyStationData();
     folder.Write("DoLegacyCalculations.dat", "1\n");
     LoadStoppingCoefficients();

@@ -1,3 +1,4 @@
+#include "common/common_state.h"
 #include "common/frame/file_viewer.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(FileCopyNameTest, FollowsTheCopyNameRules) {
 
 class FileViewerTest : public ::testing::Test {
  protected:
-  void SetUp() override { MessageCaption = "Plypicker"; }
+  void SetUp() override { ResetCommonState("Plypicker"); }
 
   WorkingFolder folder;
   platform::HeadlessBackend backend;

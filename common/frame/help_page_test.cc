@@ -1,3 +1,4 @@
+#include "common/common_state.h"
 #include "common/frame/help_page.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ using platform::ProcessCall;
 
 class HelpPageTest : public ::testing::Test {
  protected:
-  void SetUp() override { MessageCaption = "Plypicker"; }
+  void SetUp() override { ResetCommonState("Plypicker"); }
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};
 };

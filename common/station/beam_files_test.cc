@@ -1,3 +1,4 @@
+#include "common/common_state.h"
 #include "common/station/beam_files.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ using platform::Icon;
 
 class BeamFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { MessageCaption = "Ionpicker"; }
+  void SetUp() override { ResetCommonState("Ionpicker"); }
   WorkingFolder folder;
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};

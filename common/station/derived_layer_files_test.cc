@@ -1,3 +1,4 @@
+#include "common/common_state.h"
 #include "common/station/derived_layer_files.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ std::string LayerFile(int count) {
 class DerivedLayerFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MessageCaption = "Plypicker";
+    ResetCommonState("Plypicker");
     folder.Write("CurrentLayerFileName.dat", "Old.lay\n");
     folder.Write("LayerSummary.dat", "old summary\n");
     folder.Write("CurrentLayersReversed.dat", "old reversed\n");

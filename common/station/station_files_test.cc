@@ -1,3 +1,4 @@
+#include "common/common_state.h"
 #include "common/station/station_files.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ std::string SetupFile(const std::array<double, kAxisCount>& offsets,
 
 class StationFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { MessageCaption = "Tovrin"; }
+  void SetUp() override { ResetCommonState("Tovrin"); }
 
   // Runs body, which must show the opening error of name and end the
   // program with exit code 1.

@@ -1,3 +1,4 @@
+#include "common/common_state.h"
 #include "common/station/user_log.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,8 @@ using platform::LocalTime;
 class UserLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MessageCaption = "Tovrin";
-    StationMode = 3;
+    ResetCommonState("Tovrin");
     backend.SetNow(LocalTime(2024, 3, 15, 14, 5, 9));
-  }
-  void TearDown() override {
-    StationMode = 3;
-    LogFileNameShown = nullptr;
   }
 
   // Expects the fatal opening error for name and the end with exit code 1.
