@@ -22,15 +22,6 @@
 namespace {
 
 constexpr const char* kSummaryCopy = "LayerSummary.tmp";
-constexpr const char* kUnchanged = " - layer information remains unchanged.";
-
-void ShowError(platform::Dialog* owner, const std::string& text) {
-  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Error);
-}
-
-void ReadStationModeOrExit(platform::Dialog* owner) {
-  if (!ReadStationMode(StationMode)) FailFatally(owner, OpeningErrorText(kStationModeFile));
-}
 
 }  // namespace
 
@@ -65,16 +56,13 @@ void CPlypickerDlg::OnLbnSelchangeLayerList() {
 
 bool CPlypickerDlg::FileSelected() {
   if (!SelectedLayerFileName.empty()) return true;
-  ShowMessage(this, "No file selected - request ignored.", platform::Buttons::Ok,
-              platform::Icon::Exclamation);
+  ShowWarning(this, "No file selected - request ignored.");
   return false;
 }
 
 std::string CPlypickerDlg::SelectedLayerFilePath() {
   ReadStationModeOrExit(this);
-  WorkString = UserFolderPrefix() + SelectedLayerFileName;
-  CopyWorkStringToBuffer();
-  return CommandBuffer;
+  return ThroughNameBuffer(UserFolderPrefix() + SelectedLayerFileName);
 }
 
 void CPlypickerDlg::OnBnClickedBrowse() {
@@ -89,12 +77,12 @@ void CPlypickerDlg::OnBnClickedBrowse() {
 bool CPlypickerDlg::WriteSummaryCopy(const std::string& path) {
   std::ifstream layers(path);
   if (!layers) {
-    ShowError(this, "Error opening file " + path + kUnchanged);
+    ShowError(this, OpeningErrorText(path, kLayerInformationUnchanged));
     return false;
   }
   std::ofstream summary(kSummaryCopy, std::ios::trunc);
   if (!summary) {
-    ShowError(this, std::string("Error opening file ") + kSummaryCopy + kUnchanged);
+    ShowError(this, OpeningErrorText(kSummaryCopy, kLayerInformationUnchanged));
     return false;
   }
   LayerTable table;
@@ -106,7 +94,7 @@ bool CPlypickerDlg::WriteSummaryCopy(const std::string& path) {
     case LayerReadStatus::kMalformed:
       // A broken record is reported as the layer set's regeneration
       // reports it, rather than summarised as if it were whole.
-      ShowError(this, "Error reading file " + path + kUnchanged);
+      ShowError(this, "Error reading file " + path + kLayerInformationUnchanged);
       return false;
     case LayerReadStatus::kComplete:
       break;

@@ -14,12 +14,11 @@ void CTovrinWDlg::OnBnClickedSummary() {
 }
 
 void CTovrinWDlg::OnBnClickedUploadUserFiles() {
-  if (!ReadStationMode(StationMode)) FailFatally(this, OpeningErrorText(kStationModeFile));
+  ReadStationModeOrExit(this);
   if (!SignalHardwarePresent(StationMode)) {
-    ShowMessage(this,
+    ShowWarning(this,
                 "The requested operation is unavailable when signal-processing hardware "
-                "is not present.",
-                platform::Buttons::Ok, platform::Icon::Exclamation);
+                "is not present.");
     return;
   }
   platform::Answer answer =

@@ -33,26 +33,10 @@ int DegraderFoilCount = 10;
 namespace {
 
 constexpr const char* kDegraderPassName = "Al degrader";
-constexpr const char* kUnchanged = " - beam parameters remain unchanged.";
 
 // The calculator's results live as long as the program: a pass that fails
 // leaves the previous ones in place.
 CalculatorResults g_results;
-
-void Warn(platform::Dialog* owner, const std::string& text) {
-  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Exclamation);
-}
-
-void ShowError(platform::Dialog* owner, const std::string& text) {
-  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Error);
-}
-
-// A name as the name buffer leaves it: trailing blanks gone, 127 at most.
-std::string ThroughNameBuffer(const std::string& name) {
-  WorkString = name;
-  CopyWorkStringToBuffer();
-  return CommandBuffer;
-}
 
 // Options, location, setup file and positioner counts; the view gets the
 // values read on the way.
@@ -69,7 +53,7 @@ double ReadStation(platform::Dialog* owner, BeamAtTargetView& view) {
 
 bool ReadLegacyFlag(platform::Dialog* owner) {
   std::ifstream in(kLegacyCalculationsFile);
-  if (!in) FailFatally(owner, OpeningErrorText(kLegacyCalculationsFile, false));
+  if (!in) FailFatally(owner, OpeningErrorText(kLegacyCalculationsFile, kRestartEndingNoStop));
   int legacy = 0;
   ReadValue(in, legacy);
   return legacy != 0;
@@ -94,13 +78,13 @@ void LoadCoefficientsOrExit(platform::Dialog* owner) {
 }
 
 void WarnMisalignedDegrader(platform::Dialog* owner, double tolerance) {
-  Warn(owner,
-       "Deviation of coordinate S (selected degrader foil) from the closest integer value "
-       "is not within specified tolerance" +
-           StringPrintf(" (%.3f).", tolerance) + "\n\n" +
-           "It will be assumed that the degrader is infinitely thick or at least thick "
-           "enough to stop the beam.");
-  AppendLogLine("Degrader misaligned - acknowleged.", owner);
+  ShowWarning(owner,
+              "Deviation of coordinate S (selected degrader foil) from the closest integer value "
+              "is not within specified tolerance" +
+                  StringPrintf(" (%.3f).", tolerance) + "\n\n" +
+                  "It will be assumed that the degrader is infinitely thick or at least thick "
+                  "enough to stop the beam.");
+  AppendLogLine(owner, "Degrader misaligned - acknowleged.");
 }
 
 void CreateTrace(platform::Dialog* owner) {
@@ -139,18 +123,21 @@ bool ReadLayersInBeamOrder(platform::Dialog* owner, LayerTable& layers) {
   std::ifstream in(kLayersReversed);
   if (!in) FailFatally(owner, OpeningErrorText(kLayersReversed));
   if (ReadLayerRecords(in, EndOfListRule::kNameLength, layers) == LayerReadStatus::kMalformed) {
-    ShowError(owner, std::string("Error reading file ") + kLayersReversed + kUnchanged);
+    ShowError(owner,
+              std::string("Error reading file ") + kLayersReversed + kBeamParametersUnchanged);
     return false;
   }
   for (int k = 0; k <= layers.last; ++k) {
     const LayerRecord& layer = layers.layers[k];
     std::string name = ThroughNameBuffer(layer.name);
     if (ArealThickness(layer) < 0) {
-      ShowError(owner, "The thickness of the " + name + " layer is negative" + kUnchanged);
+      ShowError(owner,
+                "The thickness of the " + name + " layer is negative" + kBeamParametersUnchanged);
       return false;
     }
     if (k == layers.last && !(layer.density > 0)) {
-      ShowError(owner, "The density of the " + name + " layer is not positive" + kUnchanged);
+      ShowError(owner,
+                "The density of the " + name + " layer is not positive" + kBeamParametersUnchanged);
       return false;
     }
   }
@@ -204,7 +191,7 @@ bool PassDegrader(platform::Dialog* owner, const BeamDefinition& beam, double e,
   int code = ComputeLayerPassage(passage.layer, beam.mass, beam.z, e, passage.layer.LayerThickness,
                                  kMatchDepth, 0, g_results);
   EnergyAfterDegrader = beam.mass * g_results.FinalEnergy;
-  ReportCalculationError(code, kDegraderPassName, owner);
+  ReportCalculationError(owner, code, kDegraderPassName);
   if (code == kNoStoppingTable) return false;
   passage.energy = g_results.FinalEnergy;
   passage.stopped = passage.energy == 0;
@@ -227,9 +214,9 @@ bool PassLayers(platform::Dialog* owner, const BeamDefinition& beam, double t, P
     std::string name = ThroughNameBuffer(record.name);
     double thickness = ArealThickness(record);
     if (cosT == 0) {
-      Warn(owner, StringPrintf("Solution for the current target tilt angle (%.3f deg) could "
-                               "not be obtained.",
-                               t));
+      ShowWarning(owner, StringPrintf("Solution for the current target tilt angle (%.3f deg) could "
+                                      "not be obtained.",
+                                      t));
       return false;
     }
     if (record.rotating == 1) thickness /= std::fabs(cosT);
@@ -237,7 +224,7 @@ bool PassLayers(platform::Dialog* owner, const BeamDefinition& beam, double t, P
     passage.compoundIndex = CompoundIndex(name);
     int code = ComputeLayerPassage(passage.layer, beam.mass, beam.z, passage.energy, thickness,
                                    kMatchDepth, passage.compoundIndex, g_results);
-    ReportCalculationError(code, name + " layer", owner);
+    ReportCalculationError(owner, code, name + " layer");
     view.substrateName = name;
     if (g_results.FinalEnergy == 0) {
       passage.stopped = true;
@@ -252,7 +239,7 @@ bool PassLayers(platform::Dialog* owner, const BeamDefinition& beam, double t, P
 void RecordStoppedBeam(platform::Dialog* owner, const BeamDefinition& beam,
                        const std::string& stoppedIn) {
   BeamStoppedFlag = 1;
-  Warn(owner, "Beam fully stopped in " + stoppedIn + ".");
+  ShowWarning(owner, "Beam fully stopped in " + stoppedIn + ".");
   ClearBeamResults();
   HighestLetEnergy = beam.energy;
 }

@@ -23,7 +23,7 @@ bool HistoryEntryWanted(platform::Dialog& dialog, const BeamSelection& selection
     noHistoryUpdate = *selection.noHistoryUpdate;
   } else {
     std::ifstream flag(kHistoryFlagFile);
-    if (!flag) FailFatally(&dialog, OpeningErrorText(kHistoryFlagFile, false));
+    if (!flag) FailFatally(&dialog, OpeningErrorText(kHistoryFlagFile, kRestartEndingNoStop));
     ReadValue(flag, noHistoryUpdate);
   }
   return noHistoryUpdate != 1;
@@ -31,10 +31,8 @@ bool HistoryEntryWanted(platform::Dialog& dialog, const BeamSelection& selection
 
 // Log line, history entry, confirmation and the current beam's history.
 void RecordSelection(platform::Dialog& dialog, const BeamSelection& selection) {
-  WorkString = selection.beamName;
-  CopyWorkStringToBuffer();
-  std::string name = CommandBuffer;
-  AppendLogLine(selection.logPrefix + name, &dialog);
+  std::string name = ThroughNameBuffer(selection.beamName);
+  AppendLogLine(&dialog, selection.logPrefix + name);
   if (HistoryEntryWanted(dialog, selection)) AppendBeamHistoryEntry(&dialog, selection.beamNumber);
   ShowMessage(&dialog, name + " beam selected successfully.", platform::Buttons::Ok,
               platform::Icon::Information);
@@ -46,7 +44,7 @@ void RecordSelection(platform::Dialog& dialog, const BeamSelection& selection) {
 }  // namespace
 
 void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection) {
-  if (!ReadStationMode(StationMode)) FailFatally(&dialog, OpeningErrorText(kStationModeFile));
+  ReadStationModeOrExit(&dialog);
   if (selection.ownsTrace) std::ofstream(kCalculationTraceFile, std::ios::trunc);
   RecomputeBeamAtTarget(&dialog);
   if (BeamCalculationOk)

@@ -26,8 +26,7 @@ std::string CalculationErrorText(int code, const std::string& name) {
 
 }  // namespace
 
-void ReportCalculationError(int code, const std::string& name, platform::Dialog* owner) {
+void ReportCalculationError(platform::Dialog* owner, int code, const std::string& name) {
   std::string text = CalculationErrorText(code, name);
-  if (text.empty()) return;
-  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Error);
+  if (!text.empty()) ShowError(owner, text);
 }

@@ -12,6 +12,6 @@ class Dialog;
 // ComputeLayerPassage and returns when it is closed; code 0 and codes
 // without a text show nothing. name is the pass: "Al degrader", a layer
 // name followed by " layer" or by " range".
-void ReportCalculationError(int code, const std::string& name, platform::Dialog* owner = nullptr);
+void ReportCalculationError(platform::Dialog* owner, int code, const std::string& name);
 
 #endif  // TOVRIN_COMMON_BEAM_CALCULATION_ERROR_H_

@@ -33,7 +33,7 @@ TEST_F(CalculationErrorTest, EachCodeHasItsTextInAnErrorBox) {
     for (const Case& c : cases) {
       backend.ExpectBox(
           {.text = c.text, .caption = caption, .buttons = Buttons::Ok, .icon = Icon::Error});
-      ReportCalculationError(c.code, "Al degrader");
+      ReportCalculationError(nullptr, c.code, "Al degrader");
       EXPECT_EQ(backend.PendingBoxes(), 0u) << c.code;
     }
   }
@@ -41,12 +41,12 @@ TEST_F(CalculationErrorTest, EachCodeHasItsTextInAnErrorBox) {
 
 TEST_F(CalculationErrorTest, ThePassNameGoesIntoTheText) {
   backend.ExpectBox({.text = "Error in silicon range calculation: negative beam energy."});
-  ReportCalculationError(1, "silicon range");
+  ReportCalculationError(nullptr, 1, "silicon range");
   EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 
 TEST_F(CalculationErrorTest, CodesWithoutATextShowNothing) {
-  for (int code : {0, 4, 6, 8, -1}) ReportCalculationError(code, "Al degrader");
+  for (int code : {0, 4, 6, 8, -1}) ReportCalculationError(nullptr, code, "Al degrader");
   EXPECT_TRUE(backend.ShownBoxes().empty());
 }
 

@@ -82,7 +82,7 @@ RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput&
   auto pass = [&](double goal) {
     int code = ComputeLayerPassage(in.substrate, in.mass, in.z, e, goal, kMatchEnergy,
                                    in.compoundIndex, results);
-    ReportCalculationError(code, passName, owner);
+    ReportCalculationError(owner, code, passName);
     if (code != kPassDone || !(results.FinalEnergy < e)) return false;
     e = results.FinalEnergy;
     depth += results.Depth * 10 / in.substrate.LayerDensity;

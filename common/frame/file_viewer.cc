@@ -25,10 +25,6 @@ std::string CopyNameOfBase(std::string base) {
   return "Copy of " + base + ".txt";
 }
 
-void ShowError(platform::Dialog* owner, const std::string& text) {
-  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Error);
-}
-
 // Copies the source's lines, each with a line end where the source had one.
 // A last line without a line end is kept for viewing and dropped for
 // printing.
@@ -50,25 +46,20 @@ void ShowFileCopy(platform::Dialog* owner, bool print) {
   // the copy's name is built from the name as the caller gave it.
   size_t slash = source.rfind('/');
   if (slash != std::string::npos) WorkString.erase(0, slash + 1);
-  WorkString = CopyNameOfBase(WorkString);
-  CopyWorkStringToBuffer();
-  std::string copy = CommandBuffer;
+  std::string copy = ThroughNameBuffer(CopyNameOfBase(WorkString));
 
   std::ifstream in(source);
-  if (!in) return ShowError(owner, "Error opening file " + source);
+  if (!in) return ShowError(owner, OpeningErrorText(source, ""));
   std::ofstream out(copy, std::ios::trunc);
-  if (!out) return ShowError(owner, "Error opening file " + copy);
+  if (!out) return ShowError(owner, OpeningErrorText(copy, ""));
   CopyLines(in, out, !print);
   out.close();
 
-  WorkString = (print ? "notepad /p " : "notepad ") + copy;
-  CopyWorkStringToBuffer();
+  ThroughNameBuffer((print ? "notepad /p " : "notepad ") + copy);
   // The viewer gets the copy's name as one argument, blanks and all.
   platform::Backend& backend = platform::Current();
   bool started = print ? backend.PrintTextFile(copy) : backend.ViewTextFile(copy);
-  if (!started)
-    ShowMessage(owner, "Unable to start Notepad.exe", platform::Buttons::Ok,
-                platform::Icon::Exclamation);
+  if (!started) ShowWarning(owner, "Unable to start Notepad.exe");
 }
 
 }  // namespace

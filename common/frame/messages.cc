@@ -18,12 +18,19 @@ platform::Answer ShowCaptionedMessage(platform::Dialog* owner, const std::string
   return platform::Current().ShowMessageBox(owner, {text, caption, buttons, icon, defaultButton});
 }
 
-std::string OpeningErrorText(const std::string& name, bool fullStop) {
-  return "Error opening file " + name + " - please fix the problem and restart the program" +
-         (fullStop ? "." : "");
+void ShowError(platform::Dialog* owner, const std::string& text) {
+  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Error);
+}
+
+void ShowWarning(platform::Dialog* owner, const std::string& text) {
+  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Exclamation);
+}
+
+std::string OpeningErrorText(const std::string& name, const char* ending) {
+  return "Error opening file " + name + ending;
 }
 
 void FailFatally(platform::Dialog* owner, const std::string& text) {
-  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Error);
+  ShowError(owner, text);
   platform::FatalExit(1);
 }

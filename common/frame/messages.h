@@ -26,9 +26,25 @@ platform::Answer ShowCaptionedMessage(platform::Dialog* owner, const std::string
                                       const std::string& caption, platform::Buttons buttons,
                                       platform::Icon icon, int defaultButton = 0);
 
-// "Error opening file " + name + " - please fix the problem and restart the
-// program." (the full stop left out where a program's text has none).
-std::string OpeningErrorText(const std::string& name, bool fullStop = true);
+// Shows the text with the error icon, or with the exclamation icon of a
+// warning, a refused request or a program that cannot be started.
+void ShowError(platform::Dialog* owner, const std::string& text);
+void ShowWarning(platform::Dialog* owner, const std::string& text);
+
+// The endings of the texts for a file that cannot be opened: the usual one,
+// the same without its full stop (where a program composes it at run
+// time), and those that say what stays as it was or what is dropped.
+constexpr const char* kRestartEnding = " - please fix the problem and restart the program.";
+constexpr const char* kRestartEndingNoStop = " - please fix the problem and restart the program";
+constexpr const char* kLayerInformationUnchanged = " - layer information remains unchanged.";
+constexpr const char* kLayerParametersUnchanged = " - layer parameters remain unchanged.";
+constexpr const char* kLayerSelectionAborted = " - layer selection aborted.";
+constexpr const char* kBeamParametersUnchanged = " - beam parameters remain unchanged.";
+constexpr const char* kNoRunOutput = " - no run output produced.";
+constexpr const char* kNoJsonOutput = " - no json output produced.";
+
+// "Error opening file " + name + ending.
+std::string OpeningErrorText(const std::string& name, const char* ending = kRestartEnding);
 
 // Shows the text with the error icon, then ends the program with exit
 // code 1 without its exit path.

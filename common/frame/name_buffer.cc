@@ -21,3 +21,9 @@ void CopyWorkStringToBuffer() {
   while (CommandBuffer[last] == ' ' && last > 0) CommandBuffer[last--] = '\0';
   CommandBufferLast = last;
 }
+
+std::string ThroughNameBuffer(const std::string& name) {
+  WorkString = name;
+  CopyWorkStringToBuffer();
+  return CommandBuffer;
+}

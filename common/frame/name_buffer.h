@@ -18,4 +18,8 @@ extern int CommandBufferLast;
 
 void CopyWorkStringToBuffer();
 
+// Puts name into WorkString and through the buffer; returns the buffer's
+// text.
+std::string ThroughNameBuffer(const std::string& name);
+
 #endif  // TOVRIN_COMMON_FRAME_NAME_BUFFER_H_

@@ -10,9 +10,7 @@ void StartProgram(platform::Dialog* owner) {
   std::string commandLine = CommandBuffer;
   bool started = !commandLine.empty() &&
                  platform::Current().StartProgram(platform::SplitCommandLine(commandLine));
-  if (!started)
-    ShowMessage(owner, "Unable to start " + commandLine, platform::Buttons::Ok,
-                platform::Icon::Exclamation);
+  if (!started) ShowWarning(owner, "Unable to start " + commandLine);
 }
 
 void StartSuccessor(platform::Dialog* owner, const std::string& successor) {

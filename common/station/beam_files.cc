@@ -12,7 +12,7 @@ std::string Tmp(const char* base) { return std::string(base) + ".tmp"; }
 std::string Dat(const char* base) { return std::string(base) + ".dat"; }
 
 [[noreturn]] void FailWithWarning(platform::Dialog* owner, const std::string& text) {
-  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Exclamation);
+  ShowWarning(owner, text);
   platform::FatalExit(1);
 }
 
@@ -76,8 +76,7 @@ void CommitBeamFiles(platform::Dialog* owner) {
       case CopyLineResult::kSourceFailed:
         FailFatally(owner, OpeningErrorText(Tmp(base)));
       case CopyLineResult::kTargetFailed:
-        ShowMessage(owner, "Error opening file " + Dat(base) + ".", platform::Buttons::Ok,
-                    platform::Icon::Error);
+        ShowError(owner, OpeningErrorText(Dat(base), "."));
         FailWithWarning(owner, base == kBeamDefinitionBase
                                    ? "The beam selection process failed or remained "
                                      "incomplete - some beam parameters may be incorrect. "

@@ -38,6 +38,6 @@ void WriteCurrentBeamHistory(platform::Dialog* owner, const std::string& label, 
 
 void WriteHistoryFlag(platform::Dialog* owner, int noHistoryUpdate) {
   std::ofstream out(kHistoryFlagFile, std::ios::trunc);
-  if (!out) FailFatally(owner, OpeningErrorText(kHistoryFlagFile, false));
+  if (!out) FailFatally(owner, OpeningErrorText(kHistoryFlagFile, kRestartEndingNoStop));
   out << noHistoryUpdate << "\n";
 }

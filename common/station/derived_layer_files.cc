@@ -12,20 +12,13 @@
 
 namespace {
 
-constexpr const char* kUnchanged = " - layer information remains unchanged.";
-constexpr const char* kSelectionAborted = " - layer selection aborted.";
 constexpr const char* kStagedName = "filays.tmp";
 constexpr const char* kSummaryTmp = "LayerSummary.tmp";
 constexpr const char* kReversedTmp = "CurrentLayersReversed.tmp";
 
-void ShowError(platform::Dialog* owner, const std::string& text) {
-  ShowMessage(owner, text, platform::Buttons::Ok, platform::Icon::Error);
-}
-
 std::string DeletionMessage(const std::string& datName) {
   return "Error deleting file " + datName +
-         (datName == kCurrentLayerFileName ? " - layer parameters remain unchanged."
-                                           : " - please fix the problem and restart the program.");
+         (datName == kCurrentLayerFileName ? kLayerParametersUnchanged : kRestartEnding);
 }
 
 // Errors of a rename that removing the old file would have met as well.
@@ -39,17 +32,17 @@ RegenerationResult StageLayerFiles(platform::Dialog* owner, const std::string& p
                                    const ThicknessUnitNames& names) {
   std::ifstream layers(path);
   if (!layers) {
-    ShowError(owner, "Error opening file " + path + kUnchanged);
+    ShowError(owner, OpeningErrorText(path, kLayerInformationUnchanged));
     return RegenerationResult::kAbandoned;
   }
   std::ofstream reversed(kReversedTmp, std::ios::trunc);
   if (!reversed) {
-    ShowError(owner, std::string("Error opening file ") + kReversedTmp + kUnchanged);
+    ShowError(owner, OpeningErrorText(kReversedTmp, kLayerInformationUnchanged));
     return RegenerationResult::kAbandoned;
   }
   std::ofstream summary(kSummaryTmp, std::ios::trunc);
   if (!summary) {
-    ShowError(owner, std::string("Error opening file ") + kSummaryTmp + kUnchanged);
+    ShowError(owner, OpeningErrorText(kSummaryTmp, kLayerInformationUnchanged));
     return RegenerationResult::kAbandoned;
   }
   LayerTable table;
@@ -60,7 +53,7 @@ RegenerationResult StageLayerFiles(platform::Dialog* owner, const std::string& p
                 "layer program aborted.");
       return RegenerationResult::kFatal;
     case LayerReadStatus::kMalformed:
-      ShowError(owner, "Error reading file " + path + kUnchanged);
+      ShowError(owner, "Error reading file " + path + kLayerInformationUnchanged);
       return RegenerationResult::kAbandoned;
     case LayerReadStatus::kComplete:
       break;
@@ -73,8 +66,7 @@ RegenerationResult StageLayerFiles(platform::Dialog* owner, const std::string& p
 RegenerationResult StageFileName(platform::Dialog* owner, const std::string& fileName) {
   std::ofstream staged(kStagedName, std::ios::trunc);
   if (!staged) {
-    ShowError(owner, std::string("Error opening file ") + kStagedName +
-                         " - layer parameters remain unchanged.");
+    ShowError(owner, OpeningErrorText(kStagedName, kLayerParametersUnchanged));
     return RegenerationResult::kAbandoned;
   }
   staged << fileName << "\n";
@@ -91,12 +83,12 @@ RegenerationResult WriteDetailsFromCommittedFiles(platform::Dialog* owner,
   }
   std::ifstream reversed(kLayersReversed);
   if (!reversed) {
-    ShowError(owner, std::string("Error opening file ") + kLayersReversed + kSelectionAborted);
+    ShowError(owner, OpeningErrorText(kLayersReversed, kLayerSelectionAborted));
     return RegenerationResult::kFatal;
   }
   std::ofstream details(kLayerDetails, std::ios::trunc);
   if (!details) {
-    ShowError(owner, std::string("Error opening file ") + kLayerDetails + kSelectionAborted);
+    ShowError(owner, OpeningErrorText(kLayerDetails, kLayerSelectionAborted));
     return RegenerationResult::kFatal;
   }
   std::string layerFileName;
@@ -109,7 +101,8 @@ RegenerationResult WriteDetailsFromCommittedFiles(platform::Dialog* owner,
                 "definition program aborted.");
       return RegenerationResult::kFatal;
     case LayerReadStatus::kMalformed:
-      ShowError(owner, std::string("Error reading file ") + kLayersReversed + kSelectionAborted);
+      ShowError(owner,
+                std::string("Error reading file ") + kLayersReversed + kLayerSelectionAborted);
       return RegenerationResult::kFatal;
     case LayerReadStatus::kComplete:
       break;
@@ -144,9 +137,7 @@ bool CommitByRename(platform::Dialog* owner, const std::string& tmpName,
 RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, const std::string& path,
                                                const std::string& fileName,
                                                const ThicknessUnitNames& names) {
-  WorkString = path;
-  CopyWorkStringToBuffer();
-  RegenerationResult result = StageLayerFiles(owner, CommandBuffer, names);
+  RegenerationResult result = StageLayerFiles(owner, ThroughNameBuffer(path), names);
   if (result != RegenerationResult::kDone) return result;
   result = StageFileName(owner, fileName);
   if (result != RegenerationResult::kDone) return result;

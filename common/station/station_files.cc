@@ -11,9 +11,7 @@ namespace {
 
 // Opens a file by the name the name buffer makes of it.
 std::ifstream OpenThroughNameBuffer(const std::string& name) {
-  WorkString = name;
-  CopyWorkStringToBuffer();
-  return std::ifstream(CommandBuffer);
+  return std::ifstream(ThroughNameBuffer(name));
 }
 
 // Reads the first value of a file into value. False when the file cannot
@@ -142,5 +140,5 @@ void AppendPositionerLogHeadingOrExit(platform::Dialog* owner) {
 
 void ReadStationState(platform::Dialog* owner) {
   ReadDacGainCorrectionFactorOrExit(owner);
-  ExitUnless(ReadStationMode(StationMode), owner, kStationModeFile);
+  ReadStationModeOrExit(owner);
 }

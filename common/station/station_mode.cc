@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/frame/messages.h"
 #include "common/text_io.h"
 
 int StationMode = 3;
@@ -20,4 +21,8 @@ bool WriteStationMode(int mode) {
   if (!out) return false;
   out << mode;
   return static_cast<bool>(out.flush());
+}
+
+void ReadStationModeOrExit(platform::Dialog* owner) {
+  if (!ReadStationMode(StationMode)) FailFatally(owner, OpeningErrorText(kStationModeFile));
 }

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace platform {
+class Dialog;
+}
+
 constexpr const char* kStationModeFile = "DemoStatus.dat";
 
 // The mode as this program last read it; 3 (all emulated) until then.
@@ -13,6 +17,10 @@ extern int StationMode;
 // Reads the file's first integer into mode. False when the file cannot be
 // opened; a file without a number leaves mode as it was and returns true.
 bool ReadStationMode(int& mode);
+
+// Reads the mode into StationMode; a file that cannot be opened shows its
+// opening error and ends the program with exit code 1.
+void ReadStationModeOrExit(platform::Dialog* owner);
 
 // Writes the mode as one digit without a line end. False when the file
 // cannot be written.

@@ -43,9 +43,7 @@ void ReadTokens(std::istream& in, StationOptions& o) {
 }  // namespace
 
 bool ReadStationOptions(StationOptions& options) {
-  WorkString = kOptionsFile;
-  CopyWorkStringToBuffer();
-  std::ifstream in(CommandBuffer);
+  std::ifstream in(ThroughNameBuffer(kOptionsFile));
   if (!in) return false;
   ReadTokens(in, options);
   return true;
@@ -53,7 +51,7 @@ bool ReadStationOptions(StationOptions& options) {
 
 void ReadStationOptionsOrExit(platform::Dialog* owner, StationOptions& options) {
   if (!ReadStationOptions(options))
-    FailFatally(owner, OpeningErrorText(CommandBuffer, /*fullStop=*/false));
+    FailFatally(owner, OpeningErrorText(CommandBuffer, kRestartEndingNoStop));
 }
 
 void UpdateAxialGainBounds(StationOptions& options) {

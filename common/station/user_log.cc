@@ -35,7 +35,7 @@ bool ReadLogFileName() {
 
 }  // namespace
 
-void AppendLogLine(const std::string& text, platform::Dialog* owner) {
+void AppendLogLine(platform::Dialog* owner, const std::string& text) {
   LogText = text;
   if (!ReadLogFileName()) FailFatally(owner, OpeningErrorText(kLogFileNameFile));
   CopyWorkStringToBuffer();

@@ -38,6 +38,6 @@ std::string FormatLogTimestamp(std::time_t time);
 // opening error (owned by owner, which may be null) and ends the program
 // with exit code 1. On return WorkString holds the log's path before the
 // cut and CommandBuffer the path that was opened.
-void AppendLogLine(const std::string& text, platform::Dialog* owner = nullptr);
+void AppendLogLine(platform::Dialog* owner, const std::string& text);
 
 #endif  // TOVRIN_COMMON_STATION_USER_LOG_H_

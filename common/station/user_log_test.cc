@@ -1,8 +1,8 @@
-#include "common/common_state.h"
 #include "common/station/user_log.h"
 
 #include <gtest/gtest.h>
 
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/station/station_mode.h"
@@ -30,7 +30,7 @@ class UserLogTest : public ::testing::Test {
                        .caption = "Tovrin",
                        .buttons = platform::Buttons::Ok,
                        .icon = Icon::Error});
-    EXPECT_EQ(ExitCodeOf([&] { AppendLogLine(text); }), 1);
+    EXPECT_EQ(ExitCodeOf([&] { AppendLogLine(nullptr, text); }), 1);
     EXPECT_EQ(backend.PendingBoxes(), 0u);
   }
 
@@ -65,7 +65,7 @@ TEST_F(UserLogTest, TheLogLiesInTheUsersFolderOnlyWithSignalHardware) {
     here.Write("users/.keep", "");
     here.Write("CurrentLogFileName.dat", "run2024\r\nother\n");
     StationMode = c.mode;
-    AppendLogLine("Clicked Run.");
+    AppendLogLine(nullptr, "Clicked Run.");
     EXPECT_EQ(here.Read(c.path), "24/03/15   14:05:09   Clicked Run.\n") << c.mode;
     EXPECT_EQ(std::string(CommandBuffer), c.path);
     EXPECT_EQ(WorkString, c.path);
@@ -75,11 +75,11 @@ TEST_F(UserLogTest, TheLogLiesInTheUsersFolderOnlyWithSignalHardware) {
 
 TEST_F(UserLogTest, LinesAreAppendedToTheFileNamedAtEachLine) {
   folder.Write("CurrentLogFileName.dat", "first.log   \n");
-  AppendLogLine("Clicked Stagehand.");
+  AppendLogLine(nullptr, "Clicked Stagehand.");
   backend.SetNow(LocalTime(2024, 3, 15, 14, 6, 0));
-  AppendLogLine("");
+  AppendLogLine(nullptr, "");
   folder.Write("CurrentLogFileName.dat", "second.log");
-  AppendLogLine("Status bar cleared.");
+  AppendLogLine(nullptr, "Status bar cleared.");
   EXPECT_EQ(folder.Read("first.log"),
             "24/03/15   14:05:09   Clicked Stagehand.\n"
             "24/03/15   14:06:00   \n");
@@ -91,7 +91,7 @@ TEST_F(UserLogTest, LinesAreAppendedToTheFileNamedAtEachLine) {
 
 TEST_F(UserLogTest, TextIsWrittenUnchanged) {
   folder.Write("CurrentLogFileName.dat", "log");
-  AppendLogLine("Fluence 1E7 ions/cm\xB2 %d \\n");
+  AppendLogLine(nullptr, "Fluence 1E7 ions/cm\xB2 %d \\n");
   EXPECT_EQ(folder.Read("log"), "24/03/15   14:05:09   Fluence 1E7 ions/cm\xB2 %d \\n\n");
 }
 
@@ -101,7 +101,7 @@ TEST_F(UserLogTest, TheShownNameHasNoUserFolder) {
   StationMode = 0;
   std::vector<std::string> shown;
   LogFileNameShown = [&](const std::string& name) { shown.push_back(name); };
-  AppendLogLine("Clicked Ionpicker.");
+  AppendLogLine(nullptr, "Clicked Ionpicker.");
   EXPECT_EQ(shown, (std::vector<std::string>{"mylog"}));
 }
 
@@ -110,7 +110,7 @@ TEST_F(UserLogTest, ALongPathIsCutTo127Characters) {
   std::string name(130, 'n');
   folder.Write("CurrentLogFileName.dat", name + "\n");
   StationMode = 1;
-  AppendLogLine("x");
+  AppendLogLine(nullptr, "x");
   std::string opened = "users/" + std::string(121, 'n');
   EXPECT_EQ(std::string(CommandBuffer), opened);
   EXPECT_EQ(WorkString, "users/" + name);
