@@ -8,6 +8,7 @@
 
 #include <array>
 #include <ctime>
+#include <optional>
 #include <string>
 
 // The cyclotron in use, 150 or 500 once "CyclotronInUse.dat" has been read;
@@ -88,7 +89,7 @@ struct CalibrationMeasurement {
   double CentralFlux = 0;
   int OverallCentralShift = 0;
   double CalibrationAxialGain = 1.0;
-  int ExpectedError = 0;  // %
+  std::optional<int> ExpectedError;  // %; none while a sum is still 0
 };
 extern CalibrationMeasurement Calibration;
 
