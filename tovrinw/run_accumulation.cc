@@ -1,0 +1,86 @@
+#include "tovrinw/run_accumulation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/text_io.h"
+#include "tovrinw/whole_number.h"
+
+namespace {
+
+// The rate sums stop growing once a corner's sum reaches this.
+constexpr double kRateSumLimit = 1e9;
+constexpr double kPi = 3.14159265359;
+
+}  // namespace
+
+RunTick AdvanceRun(const ScalerCounts& counts, const MonitorValues& monitor, double k,
+                   double tiltDegrees, double backgroundFluxLevel, RunAccumulators& sums,
+                   int& beamOnFlag) {
+  RunTick tick;
+  tick.hasBeam = monitor.RawFlux != 0;
+  sums.RunClock = tick.hasBeam ? counts.CLKC : 0;
+  double corners = static_cast<double>(monitor.CornerSum);
+  if (sums.RunClock != 0) tick.flux = std::fabs(k) * corners * 0.25 / sums.RunClock * 60;
+
+  double increment = corners * k * 0.25;
+  sums.RawFluence += increment;
+  double effectiveIncrement = std::fabs(std::cos(tiltDegrees * kPi / 180)) * increment;
+  sums.EffectiveFluence += effectiveIncrement;
+
+  bool beamOn = std::fabs(k) * monitor.RawFlux > backgroundFluxLevel;
+  sums.TotalTime += counts.CLKC / 60.0;
+  if (beamOn) {
+    sums.LiveTime += counts.CLKC / 60.0;
+    sums.ProjectedLiveTime = sums.LiveTime + counts.CLKC / 120.0;
+  }
+  sums.DeadTime = sums.TotalTime - sums.LiveTime;
+
+  sums.PeakFlux = std::max(sums.PeakFlux, tick.flux);
+  sums.ProjectedRawFluence = sums.RawFluence + tick.flux * counts.CLKC / 120.0;
+  sums.ProjectedEffectiveFluence = sums.EffectiveFluence + 0.5 * effectiveIncrement;
+  sums.RunTicks += 1;
+  sums.CentralShiftSums[0] += monitor.ShiftX;
+  sums.CentralShiftSums[1] += monitor.ShiftY;
+
+  const int corner[4] = {counts.TLC, counts.TRC, counts.BLC, counts.BRC};
+  double largest = std::max({0.0, sums.RateSums[0], sums.RateSums[1], sums.RateSums[2],
+                             sums.RateSums[3]});
+  if (largest < kRateSumLimit)
+    for (int c = 0; c < 4; ++c) sums.RateSums[c] += monitor.Rate[c];
+  sums.EventSum += counts.EventCount;
+  for (int c = 0; c < 4; ++c) sums.CountSums[c] += corner[c];
+
+  if (beamOnFlag == 1 && !beamOn) {
+    beamOnFlag = 0;
+    tick.beamOff = true;
+  } else if (beamOnFlag == 0 && beamOn) {
+    beamOnFlag = 1;
+    tick.beamOn = true;
+  }
+  return tick;
+}
+
+double RunDose(double nominalLet, double rawFluence) { return 1.602E-05 * nominalLet * rawFluence; }
+
+std::string BeamOffLogText(const RunAccumulators& sums) {
+  return StringPrintf("Beam off: LiveTime = %.3E s, efluence = %.3E ions/cm\xB2.", sums.LiveTime,
+                      sums.EffectiveFluence);
+}
+
+std::string RunStatusText(const RunSettings& run, const RunAccumulators& sums) {
+  int live = RoundedToInt(sums.LiveTime);
+  if (run.EventsPreset == 0)
+    return StringPrintf("Run #%d: live time = %d second(s)", run.RunNumber, live);
+  return StringPrintf("Run #%d: live time = %d second(s), %d event(s)", run.RunNumber, live,
+                      RoundedToInt(sums.EventSum));
+}
+
+Preset ReachedPreset(const RunSettings& run, const RunAccumulators& sums) {
+  if (run.FluencePreset != 0 && sums.ProjectedEffectiveFluence >= run.FluencePreset)
+    return Preset::kFluence;
+  if (run.TimePreset != 0 && sums.ProjectedLiveTime >= run.TimePreset) return Preset::kTime;
+  if (run.EventsPreset != 0 && RoundedToInt(sums.EventSum) >= run.EventsPreset)
+    return Preset::kEvents;
+  return Preset::kNone;
+}
