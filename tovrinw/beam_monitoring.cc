@@ -76,14 +76,13 @@ RefreshStep StepCalibrationRefresh(const ScalerCounts& counts, bool protectionAr
                                    bool calibrationLocked, MonitorValues& m,
                                    double& calibrationFactor) {
   RefreshStep step;
-  if (!protectionArmed || calibrationLocked || m.RawFlux < 14.0 ||
-      m.Rate[kCentre] < 56.0)
+  if (!protectionArmed || calibrationLocked || m.RawFlux < 14.0 || m.Rate[kCentre] < 56.0)
     return step;
   step.counted = true;
   m.RefreshCornerSum += static_cast<double>(m.CornerSum);
   m.RefreshCentralSum += counts.CSC;
-  double reached = std::min(kRefreshCounts,
-                            std::min(0.25 * m.RefreshCornerSum, m.RefreshCentralSum));
+  double reached =
+      std::min(kRefreshCounts, std::min(0.25 * m.RefreshCornerSum, m.RefreshCentralSum));
   step.remaining = static_cast<int>(kRefreshCounts - reached + 0.5);
   // The corner sum itself, not a quarter of it, is compared here.
   if (m.RefreshCornerSum >= kRefreshCounts && m.RefreshCentralSum >= kRefreshCounts) {

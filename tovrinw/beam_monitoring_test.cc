@@ -37,11 +37,10 @@ TEST(CentralShiftTest, Table) {
     int expected;
   };
   const Case cases[] = {
-      {100, 0, 0, 0, 100},  // x -1, y 1
-      {5, 5, 5, 5, 0},
-      {0, 0, 0, 0, 0},       // no counts
-      {0, 100, 0, 100, 71},  // x 1, y 0: 1 / sqrt 2
-      {45, 55, 45, 55, 7},   // x 0.1: 7.07
+      {100, 0, 0, 0, 100},                    // x -1, y 1
+      {5, 5, 5, 5, 0},      {0, 0, 0, 0, 0},  // no counts
+      {0, 100, 0, 100, 71},                   // x 1, y 0: 1 / sqrt 2
+      {45, 55, 45, 55, 7},                    // x 0.1: 7.07
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CentralShiftPercent(ComputeShiftComponents(c.tl, c.tr, c.bl, c.br)), c.expected)

@@ -20,8 +20,8 @@ std::optional<int> ExpectedCalibrationError(double cornerSum, double centralSum)
 }
 
 bool AdvanceCalibration(const ScalerCounts& counts, double calibrationFactor,
-                        double backgroundFluxLevel, MonitorValues& monitor,
-                        RunAccumulators& sums, CalibrationMeasurement& calibration) {
+                        double backgroundFluxLevel, MonitorValues& monitor, RunAccumulators& sums,
+                        CalibrationMeasurement& calibration) {
   const int channels[5] = {counts.TLC, counts.TRC, counts.BLC, counts.BRC, counts.CSC};
   calibration.CalibrationClock += counts.CLKC;
   for (int c = 0; c < 5; ++c) sums.CountSums[c] += channels[c];

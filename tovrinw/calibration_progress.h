@@ -19,8 +19,8 @@ std::optional<int> ExpectedCalibrationError(double cornerSum, double centralSum)
 // with them), derives the measurement's values, and returns true when it
 // has reached its accuracy.
 bool AdvanceCalibration(const ScalerCounts& counts, double calibrationFactor,
-                        double backgroundFluxLevel, MonitorValues& monitor,
-                        RunAccumulators& sums, CalibrationMeasurement& calibration);
+                        double backgroundFluxLevel, MonitorValues& monitor, RunAccumulators& sums,
+                        CalibrationMeasurement& calibration);
 
 // The status line while calibrating. Without an expected error yet it
 // shows 100 %, since nothing is known.

@@ -49,8 +49,7 @@ TEST(CalibrationProgressTest, SumsCountsTimesAndRates) {
   EXPECT_EQ(cal.CentralFlux, 1000 * 600 / 120.0);
   EXPECT_EQ(cal.CalibrationAxialGain, 4 * 1000 / 2000.0);
   EXPECT_EQ(cal.ExpectedError, 4);  // 100 sqrt(1/2000 + 1/1000) + 1
-  EXPECT_EQ(CalibrationStatusText(sums, cal),
-            "Calibrating: time = 2 s,  expected error = 4 %.");
+  EXPECT_EQ(CalibrationStatusText(sums, cal), "Calibrating: time = 2 s,  expected error = 4 %.");
 }
 
 TEST(CalibrationProgressTest, LiveTimeOnlyAboveTheBackground) {
@@ -104,8 +103,7 @@ TEST(CalibrationProgressTest, NeverEndsWithoutCounts) {
   EXPECT_EQ(sums.LiveTime, 30);
   EXPECT_EQ(cal.ExpectedError, std::nullopt);
   EXPECT_EQ(cal.CalibrationAxialGain, 0);
-  EXPECT_EQ(CalibrationStatusText(sums, cal),
-            "Calibrating: time = 30 s,  expected error = 100 %.");
+  EXPECT_EQ(CalibrationStatusText(sums, cal), "Calibrating: time = 30 s,  expected error = 100 %.");
   MonitorValues none;
   RunAccumulators noSums;
   CalibrationMeasurement noCounts;

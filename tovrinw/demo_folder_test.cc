@@ -1,20 +1,21 @@
 // The demo working folder that scripts/make_demo_folder.sh makes holds
 // every file TovrinW's start-up reads, in the layouts the readers expect.
+#include "testing/demo_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "common/common_state.h"
 #include "common/beam/beam_at_target.h"
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "common/station/station_files.h"
 #include "common/station/station_mode.h"
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
 #include "platform/process.h"
-#include "testing/demo_folder.h"
 #include "testing/working_folder.h"
 
 namespace {

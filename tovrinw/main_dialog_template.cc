@@ -141,8 +141,7 @@ void AddBeamCharacteristics(std::vector<ControlSpec>& c) {
                            {1067, "BL", {602, 80, 16, 8}},  {1069, "BR", {620, 80, 16, 8}},
                            {1070, "CSC", {566, 89, 20, 8}}, {1071, "CSC", {588, 89, 20, 8}}};
   for (const Hidden& label : labels)
-    c.push_back(
-        Label(label.id, label.name, label.place, label.id == 1069 ? kHidden : kHiddenOff));
+    c.push_back(Label(label.id, label.name, label.place, label.id == 1069 ? kHidden : kHiddenOff));
   c.push_back(Picture(kTrefoilPictureId, kTrefoilBitmap, {566, 99, 26, 26}));
   c.push_back(Picture(kCrossedTrefoilPictureId, kCrossedTrefoilBitmap, {566, 99, 26, 26}));
   c.push_back(Picture(kStopPictureId, kStopSignBitmap, {596, 99, 26, 26}, kNotify | kHiddenOff));

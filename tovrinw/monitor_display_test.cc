@@ -34,8 +34,8 @@ TEST(MonitorDisplayTest, UniformityShiftAndFluxMarking) {
   const Case cases[] = {
       {70, 13, 1e7, false, false, false},  // on the bounds: within
       {69, 14, 1.01e7, true, true, true},
-      {0, 0, 0, false, false, false},  // no beam: nothing marked
-      {100, 0, 100, false, false, true},   // flux at the background
+      {0, 0, 0, false, false, false},     // no beam: nothing marked
+      {100, 0, 100, false, false, true},  // flux at the background
       {100, 0, 101, false, false, false},
   };
   for (const Case& c : cases) {
@@ -68,7 +68,7 @@ TEST(MonitorDisplayTest, AxialGainAndFactorBounds) {
     bool gainMarked, factorMarked;
   };
   const Case cases[] = {
-      {0.5, 5, false, false}, {2.0, 20, false, false}, {0.49, 4.9, true, true},
+      {0.5, 5, false, false},   {2.0, 20, false, false}, {0.49, 4.9, true, true},
       {2.01, 20.1, true, true}, {0, 0, true, false},
   };
   for (const Case& c : cases) {

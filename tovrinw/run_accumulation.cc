@@ -44,8 +44,8 @@ RunTick AdvanceRun(const ScalerCounts& counts, const MonitorValues& monitor, dou
   sums.CentralShiftSums[1] += monitor.ShiftY;
 
   const int corner[4] = {counts.TLC, counts.TRC, counts.BLC, counts.BRC};
-  double largest = std::max({0.0, sums.RateSums[0], sums.RateSums[1], sums.RateSums[2],
-                             sums.RateSums[3]});
+  double largest =
+      std::max({0.0, sums.RateSums[0], sums.RateSums[1], sums.RateSums[2], sums.RateSums[3]});
   if (largest < kRateSumLimit)
     for (int c = 0; c < 4; ++c) sums.RateSums[c] += monitor.Rate[c];
   sums.EventSum += counts.EventCount;

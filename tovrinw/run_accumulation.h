@@ -12,10 +12,10 @@
 
 // What a run tick changed besides the sums.
 struct RunTick {
-  double flux = 0;        // F, the tick's flux; the displayed flux during a run
-  bool beamOff = false;   // the beam went off in this tick
-  bool beamOn = false;    // the beam came back in this tick
-  bool hasBeam = false;   // the raw flux was not 0: the tick has a row
+  double flux = 0;       // F, the tick's flux; the displayed flux during a run
+  bool beamOff = false;  // the beam went off in this tick
+  bool beamOn = false;   // the beam came back in this tick
+  bool hasBeam = false;  // the raw flux was not 0: the tick has a row
 };
 
 // Adds the tick to the run. k is the calibration factor, tilt the DUT's

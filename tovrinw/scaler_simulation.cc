@@ -83,8 +83,8 @@ void SimulateScalerCounts(double mean, const std::function<int()>& draw,
 }
 
 std::string FormatScalerReadouts(const ScalerCounts& c) {
-  return StringPrintf("%d  %d  %d  %d  %d  %d  %d  %d\n", c.CLKC, c.TLC, c.TRC, c.BLC, c.BRC,
-                      c.CSC, c.SpectrumCount, c.EventCount);
+  return StringPrintf("%d  %d  %d  %d  %d  %d  %d  %d\n", c.CLKC, c.TLC, c.TRC, c.BLC, c.BRC, c.CSC,
+                      c.SpectrumCount, c.EventCount);
 }
 
 std::string ClosedScalerReadouts() {

@@ -40,11 +40,11 @@ int SimulatedCount(double mean, int r, TailSearch search = TailStep);
 
 // What blocks the simulated counts.
 struct CountConditions {
-  bool s1Closed = false;          // every count 0
-  bool s2Closed = true;           // open: the central count 0
-  bool shieldInAtK150 = false;    // corners a tenth
+  bool s1Closed = false;           // every count 0
+  bool s2Closed = true;            // open: the central count 0
+  bool shieldInAtK150 = false;     // corners a tenth
   bool calibrationLocked = false;  // with the shield in: the central count 0
-  bool runInProgress = false;     // the central count 0
+  bool runInProgress = false;      // the central count 0
 };
 
 // Fills the five detector counts, drawing one number per channel in the

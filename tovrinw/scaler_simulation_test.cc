@@ -99,7 +99,7 @@ TEST(SimulatedCountTest, CountsBeyondTheIntRangeSaturate) {
 }
 
 TEST(SimulateScalerCountsTest, ConditionsZeroWhatTheyBlock) {
-  const double mean = 1000;  // sigma 31.6
+  const double mean = 1000;                // sigma 31.6
   const std::vector<int> draws = {32767};  // every channel mean + 110
   struct Case {
     const char* name;
