@@ -211,9 +211,20 @@ void Dialog::EndDialog(int result) {
   if (view_) view_->Ended();
 }
 
-bool Dialog::SetTimer(int id, int periodMs) { return Current().SetTimer(*this, id, periodMs); }
+bool Dialog::SetTimer(int id, int periodMs) {
+  if (!Current().SetTimer(*this, id, periodMs)) return false;
+  timers_.insert(id);
+  return true;
+}
 
-void Dialog::KillTimer(int id) { Current().KillTimer(*this, id); }
+void Dialog::KillTimer(int id) {
+  Current().KillTimer(*this, id);
+  timers_.erase(id);
+}
+
+void Dialog::KillTimers() {
+  for (int id : std::set<int>(timers_)) KillTimer(id);
+}
 
 Answer Dialog::MessageBox(const std::string& text, const std::string& caption, Buttons buttons,
                           platform::Icon icon, int defaultButton) {

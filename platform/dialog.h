@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +122,9 @@ class Dialog {
 
   bool SetTimer(int id, int periodMs);
   void KillTimer(int id);
+  // Stops every timer the dialog started, so that a program about to end
+  // on a fatal box does not tick (and raise the same box again) under it.
+  void KillTimers();
 
   Answer MessageBox(const std::string& text, const std::string& caption, Buttons buttons,
                     platform::Icon icon, int defaultButton = 0);
@@ -182,6 +186,7 @@ class Dialog {
   std::map<int, Handler> changed_;
   std::map<int, Handler> selChanged_;
   std::map<int, std::function<bool(char)>> charFilters_;
+  std::set<int> timers_;
   DialogView* view_ = nullptr;
   int focus_ = kNoId;
   int icon_ = 0;

@@ -1,6 +1,7 @@
 #include "common/frame/messages.h"
 
 #include "platform/backend.h"
+#include "platform/dialog.h"
 #include "platform/program_exit.h"
 
 std::string MessageCaption;
@@ -31,6 +32,9 @@ std::string OpeningErrorText(const std::string& name, const char* ending) {
 }
 
 void FailFatally(platform::Dialog* owner, const std::string& text) {
+  // A box raised in a timer tick would otherwise come again every tick
+  // while the first is still open.
+  if (owner) owner->KillTimers();
   ShowError(owner, text);
   platform::FatalExit(1);
 }
