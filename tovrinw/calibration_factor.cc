@@ -1,5 +1,6 @@
 #include "tovrinw/calibration_factor.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "common/frame/messages.h"
@@ -12,6 +13,8 @@ bool ReadCalibrationFactorFile(double& stored) {
   ReadValue(in, stored);
   return true;
 }
+
+StoredCalibration DecodeStoredCalibration(double stored) { return {std::fabs(stored), stored < 0}; }
 
 std::string CalibrationFactorFileContent(double factor, bool locked) {
   return FormatDefault(locked ? -factor : factor);

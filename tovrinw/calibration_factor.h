@@ -17,6 +17,14 @@ constexpr const char* kCalibrationFactorFile = "CalibrationFactor.dat";
 // the file holds none). False when the file cannot be opened.
 bool ReadCalibrationFactorFile(double& stored);
 
+// The factor and lock a stored number stands for: negative means locked,
+// and the factor is its magnitude ("-0" is 0, unlocked).
+struct StoredCalibration {
+  double factor = 0;
+  bool locked = false;
+};
+StoredCalibration DecodeStoredCalibration(double stored);
+
 // What the file holds for the factor K: K, negated while locked; a locked
 // 0 is "-0", which reads back as unlocked.
 std::string CalibrationFactorFileContent(double factor, bool locked);

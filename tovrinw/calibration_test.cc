@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "testing/exit_code.h"
 #include "tovrinw/calibration_factor.h"
 #include "tovrinw/main_dialog.h"
@@ -106,6 +108,10 @@ TEST_F(CalibrationTest, TheFileHoldsSixDigitsAndTheLockAsASign) {
     double read = 99;
     ASSERT_TRUE(ReadCalibrationFactorFile(read));
     EXPECT_EQ(read, std::stod(c.content));
+    StoredCalibration decoded = DecodeStoredCalibration(read);
+    EXPECT_EQ(decoded.factor, std::fabs(read));
+    // A locked 0 comes back unlocked.
+    EXPECT_EQ(decoded.locked, c.locked && c.factor != 0);
   }
   EXPECT_EQ(FormatShownCalibrationFactor(123.0), "1.23E+01");
 }
