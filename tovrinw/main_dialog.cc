@@ -27,6 +27,21 @@ CTovrinWDlg::CTovrinWDlg() : platform::Dialog(MainDialogTemplate()) {
   OnClicked(kPercentCheckId, [this] { OnBnClickedPercent(); });
   OnClicked(kSummaryButtonId, [this] { OnBnClickedSummary(); });
   OnClicked(kUploadUserFilesButtonId, [this] { OnBnClickedUploadUserFiles(); });
+  OnClicked(kRigshiftButtonId, [this] { OnBnClickedRigshift(); });
+  OnClicked(kStagehandButtonId, [this] { OnBnClickedStagehand(); });
+  OnClicked(kDefineLayersButtonId, [this] { OnBnClickedPlyshaper(); });
+  OnClicked(kEditLayersButtonId, [this] { OnBnClickedPlywright(); });
+  OnClicked(kLoadLayersButtonId, [this] { OnBnClickedPlypicker(); });
+  OnClicked(kPrefsmithButtonId, [this] { OnBnClickedPrefsmith(); });
+  OnClicked(kIonpickerButtonId, [this] { OnBnClickedIonpicker(); });
+  OnClicked(kSetHardwareButtonId, [this] { OnBnClickedRigpicker(); });
+  OnClicked(kSetBiasButtonId, [this] { OnBnClickedSetBias(); });
+  OnClicked(kShotplannerButtonId, [this] { OnBnClickedShotplanner(); });
+  OnClicked(kClearButtonId, [this] { OnBnClickedClearStatus(); });
+  OnClicked(platform::kIdHelp, [this] { OnBnClickedHelp(); });
+  OnClicked(kExitProgramButtonId, [this] { OnBnClickedExitProgram(); });
+  OnClicked(kStopPictureId, [this] { OnStnClickedStop(); });
+  OnEditChange(kStopKeyEditId, [this] { OnEnChangeStopTrigger(); });
   SetCharFilter(kStopKeyEditId, CManual::OnChar);
   // Every log line looks up the log's name again; the "Log file:" edit
   // follows it.

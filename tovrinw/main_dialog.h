@@ -6,9 +6,18 @@
 
 #include <string>
 
+#include "common/station/station_options.h"
 #include "platform/dialog.h"
 #include "tovrinw/main_dialog_template.h"
+#include "tovrinw/scaler_simulation.h"
 #include "tovrinw/station_state.h"
+
+struct DisplayedValue;
+struct EndedRun;
+struct RunFigures;
+
+// The one-second timer of the measurements.
+constexpr int kMeasurementTimerId = 1;
 
 class CTovrinWDlg : public platform::Dialog {
  public:
@@ -48,6 +57,40 @@ class CTovrinWDlg : public platform::Dialog {
   void EstimateDetectorBias();
   void WriteCurrentBias();
   void OnBnClickedUpdate();
+
+  // The one-second timer's steps, in the order of a tick.
+  void SimulateScalerCounts();
+  void MonitorBeam();
+  void AdvanceRunTick();
+  void AdvanceCalibrationMeasurement();
+  void ShowBeamCharacteristics();
+  void ShowRunFluenceAndDose();
+  void ProtectDetectors();
+  // The benchmark measures a tick by the literal tail search too.
+  void UseTailSearch(TailSearch search) { tailSearch_ = search; }
+
+  // Hand-over buttons (each logs its click and starts its program; most
+  // then run the exit path), help, Clear and the exit path.
+  void OnBnClickedRigshift();
+  void OnBnClickedStagehand();
+  void OnBnClickedPlyshaper();
+  void OnBnClickedPlywright();
+  void OnBnClickedPlypicker();
+  void OnBnClickedPrefsmith();
+  void OnBnClickedIonpicker();
+  void OnBnClickedRigpicker();
+  void OnBnClickedSetBias();
+  void OnBnClickedShotplanner();
+  void OnBnClickedClearStatus();
+  void OnBnClickedHelp();
+  void OnBnClickedExitProgram();
+
+  // Runs: the Run command, the stop handler with its two entries from the
+  // window, and the records of an ended run.
+  void OnBnClickedRun();
+  void OnStnClickedStop();
+  void OnEnChangeStopTrigger();
+  void RecordEndedRun(const StationOptions& options);
 
   // Sets a display's text member and shows it at once.
   void ShowText(int id, std::string& member, const std::string& text);
@@ -130,6 +173,7 @@ class CTovrinWDlg : public platform::Dialog {
   void OnCancel() override {}
   void OnSysCommand(int command) override;
   void OnPaint() override;
+  void OnTimer(int id) override;
 
  private:
   // The shield radios' common step: v is 0 (OUT) or 1 (IN).
@@ -140,6 +184,31 @@ class CTovrinWDlg : public platform::Dialog {
   // m_bAssumeTZero) and shows what the computation gives.
   void RecomputeBeam();
   void ShowBiasRows();
+
+  // Hand-overs: the log line and the start, and for most the exit path.
+  void StartBeside(const char* logText, const char* commandLine);
+  void HandOver(const char* logText, const char* commandLine);
+
+  // A value display with its out-of-tolerance look.
+  void ShowValue(int id, std::string& member, const DisplayedValue& value);
+
+  // The stop handler's parts.
+  void WriteDiagnosticLine(const StationOptions& options);
+  void HideStopControls();
+  void ShowDoseEdit(bool show);
+  void EndCalibration();
+  void AdoptMeasuredCalibration();
+  void SuspendRun(const StationOptions& options);
+  void ResumeRun(const StationOptions& options);
+  void EndRun(const StationOptions& options);
+
+  // The records of an ended run.
+  void ReadRunFileNameIntoWorkString();
+  EndedRun DescribeEndedRun(const std::string& runFilePath) const;
+  void JudgeEndedRun(const EndedRun& run, const RunFigures& figures, const StationOptions& options);
+  void ShowRunFileAsAsked(const StationOptions& options);
+
+  TailSearch tailSearch_ = TailStep;
 };
 
 #endif  // TOVRIN_TOVRINW_MAIN_DIALOG_H_

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "common/text_io.h"
@@ -66,9 +67,8 @@ int SimulatedCount(double mean, int r, TailSearch search) {
   return TruncateToInt(u >= 0.5 ? mean + k : mean - k);
 }
 
-void SimulateScalerCounts(double mean, const std::function<int()>& draw,
-                          const CountConditions& conditions, ScalerCounts& counts,
-                          TailSearch search) {
+void DrawScalerCounts(double mean, const std::function<int()>& draw,
+                      const CountConditions& conditions, ScalerCounts& counts, TailSearch search) {
   for (int* channel : {&counts.TLC, &counts.TRC, &counts.BLC, &counts.BRC, &counts.CSC}) {
     *channel = SimulatedCount(mean, draw(), search);
     if (conditions.s1Closed) *channel = 0;
@@ -92,8 +92,13 @@ std::string ClosedScalerReadouts() {
 }
 
 bool WriteScalerReadouts(const std::string& line) {
-  std::ofstream out(kScalerReadoutsFile, std::ios::binary | std::ios::trunc);
+  // Written over in place and then cut to the line's length: truncating a
+  // file to nothing makes the file system flush it to disk, every second.
+  std::fstream out(kScalerReadoutsFile, std::ios::binary | std::ios::in | std::ios::out);
+  if (!out) out.open(kScalerReadoutsFile, std::ios::binary | std::ios::out);
   out << line;
   out.close();
-  return static_cast<bool>(out);
+  std::error_code error;
+  std::filesystem::resize_file(kScalerReadoutsFile, line.size(), error);
+  return out && !error;
 }

@@ -50,9 +50,9 @@ struct CountConditions {
 // Fills the five detector counts, drawing one number per channel in the
 // order TLC, TRC, BLC, BRC, CSC, applies the conditions, and sets CLKC to
 // 60 and EventCount to 2. SpectrumCount is left as it is.
-void SimulateScalerCounts(double mean, const std::function<int()>& draw,
-                          const CountConditions& conditions, ScalerCounts& counts,
-                          TailSearch search = TailStep);
+void DrawScalerCounts(double mean, const std::function<int()>& draw,
+                      const CountConditions& conditions, ScalerCounts& counts,
+                      TailSearch search = TailStep);
 
 // The eight values in the order of ScalerCounts, two blanks apart, and a
 // line feed.

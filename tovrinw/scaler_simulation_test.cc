@@ -21,7 +21,7 @@ ScalerCounts Simulate(double mean, const std::vector<int>& draws,
                       const CountConditions& conditions) {
   ScalerCounts counts;
   Draws source{draws};
-  SimulateScalerCounts(mean, std::ref(source), conditions, counts);
+  DrawScalerCounts(mean, std::ref(source), conditions, counts);
   return counts;
 }
 
@@ -98,7 +98,7 @@ TEST(SimulatedCountTest, CountsBeyondTheIntRangeSaturate) {
   EXPECT_EQ(SimulatedCount(-mean, 0), INT_MIN);  // a negative mantissa in the file
 }
 
-TEST(SimulateScalerCountsTest, ConditionsZeroWhatTheyBlock) {
+TEST(DrawScalerCountsTest, ConditionsZeroWhatTheyBlock) {
   const double mean = 1000;                // sigma 31.6
   const std::vector<int> draws = {32767};  // every channel mean + 110
   struct Case {
@@ -119,7 +119,7 @@ TEST(SimulateScalerCountsTest, ConditionsZeroWhatTheyBlock) {
     ScalerCounts counts;
     counts.SpectrumCount = 7;
     Draws source{draws};
-    SimulateScalerCounts(mean, std::ref(source), c.conditions, counts);
+    DrawScalerCounts(mean, std::ref(source), c.conditions, counts);
     EXPECT_EQ(counts.TLC, c.corner) << c.name;
     EXPECT_EQ(counts.BRC, c.corner) << c.name;
     EXPECT_EQ(counts.CSC, c.central) << c.name;
@@ -130,7 +130,7 @@ TEST(SimulateScalerCountsTest, ConditionsZeroWhatTheyBlock) {
   }
 }
 
-TEST(SimulateScalerCountsTest, EachChannelDrawsItsOwnNumberInOrder) {
+TEST(DrawScalerCountsTest, EachChannelDrawsItsOwnNumberInOrder) {
   // TLC, TRC, BLC, BRC, CSC: below, above, at, above, below the mean.
   ScalerCounts counts = Simulate(100, {0, 32767, 16384, 32767, 0}, {});
   EXPECT_EQ(counts.TLC, 100 - 35);

@@ -154,6 +154,9 @@ struct RunSettings {
   double TimePreset = 0;     // s of live time
   int EventsPreset = 0;
   std::string RunFileName;
+  // 'Y': rows of counts in the run file; copied from the options by every
+  // Run command, refused runs included.
+  char CountsInRunFile = '\0';
   int BeamOnFlag = 1;  // kept across runs
   std::time_t RunStartTime = 0;
   std::time_t RunEndTime = 0;

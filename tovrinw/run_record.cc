@@ -1,0 +1,119 @@
+// The records of an ended run: its summary block appended to the run file,
+// the JSON run record, the run judged as a whole, and the run file shown or
+// printed as the station's options ask.
+#include <fstream>
+#include <sstream>
+
+#include "common/beam/beam_at_target.h"
+#include "common/frame/file_viewer.h"
+#include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
+#include "common/replace_file.h"
+#include "common/station/station_mode.h"
+#include "common/station/user_log.h"
+#include "common/text_io.h"
+#include "tovrinw/main_dialog.h"
+#include "tovrinw/run_summary.h"
+#include "tovrinw/station_state.h"
+
+namespace {
+
+constexpr const char* kRunFileNameFile = "RunFileName.dat";
+constexpr const char* kLayerSummaryFile = "LayerSummary.dat";
+
+}  // namespace
+
+void CTovrinWDlg::ReadRunFileNameIntoWorkString() {
+  std::ifstream in(kRunFileNameFile, std::ios::binary);
+  if (!in) FailFatally(this, OpeningErrorText("runfilename.dat"));
+  WorkString.clear();
+  ReadLine(in, WorkString);
+}
+
+EndedRun CTovrinWDlg::DescribeEndedRun(const std::string& runFilePath) const {
+  EndedRun run;
+  run.runNumber = Run.RunNumber;
+  run.runFilePath = runFilePath;
+  run.start = Run.RunStartTime;
+  run.end = Run.RunEndTime;
+  run.sums = Accumulators;
+  run.nominalLet = NominalLet;
+  run.calibrationFactor = CurrentCalibrationFactor;
+  run.calibrationLocked = m_bCalibrationLocked;
+  const int settingIds[12] = {kBeamNameEditId,         kDegraderEditId,     kLayersEditId,
+                              kEnergyPerNucleonEditId, kBeamEnergyEditId,   kTargetSubstrateEditId,
+                              kNominalLetEditId,       kNominalRangeEditId, kEffectiveLetEditId,
+                              kEffectiveRangeEditId,   kDutLocationEditId,  kDutPositionEditId};
+  for (int i = 0; i < 12; ++i) run.settings[i] = GetItemText(settingIds[i]);
+  for (int axis = 0; axis < 8; ++axis) {
+    run.axisPositions[axis] = GetItemText(kAxisPositionIds[axis]);
+    run.axisLabels[axis] = GetItemText(kAxisLabelIds[axis]);
+  }
+  run.bias = DetectorBias;
+  return run;
+}
+
+void CTovrinWDlg::RecordEndedRun(const StationOptions& options) {
+  ReadRunFileNameIntoWorkString();
+  CopyWorkStringToBuffer();
+  const std::string path = CommandBuffer;
+  EndedRun run = DescribeEndedRun(path);
+  RunFigures figures = DeriveRunFigures(run);
+
+  auto runFileFailed = [&] {
+    AppendLogLine(this, OpeningErrorText(path, kNoRunOutput));
+    FailFatally(this, OpeningErrorText(path, kRestartEndingNoStop));
+  };
+  std::ofstream runFile(path, std::ios::binary | std::ios::app);
+  if (!runFile) runFileFailed();
+  runFile << SummaryBlockHead(run, figures);
+  runFile.flush();
+
+  std::ifstream layers(kLayerSummaryFile, std::ios::binary);
+  if (!layers) {
+    AppendLogLine(this, "Error opening file LayerSummary.dat - program terminated.");
+    FailFatally(this, OpeningErrorText(kLayerSummaryFile));
+  }
+  std::ostringstream content;
+  content << layers.rdbuf();
+  std::vector<std::string> layerLines = LayerSummaryLines(content.str());
+  runFile << SummaryBlockTail(layerLines);
+  runFile.close();
+  if (!runFile) runFileFailed();
+
+  // The record is replaced whole or not at all.
+  if (!ReplaceFileContent(kRunRecordFile, RunRecordJson(run, figures, layerLines))) {
+    AppendLogLine(this, OpeningErrorText(kRunRecordFile, kNoJsonOutput));
+    ShowWarning(this, OpeningErrorText(kRunRecordFile, ""));
+  }
+
+  Flags.RunInProgress = 0;
+  Flags.ProtectionArmed = 1;
+  Monitor.ArmedTicks = 0;
+  ShowText(kPresetsTextId, m_strPresets, "");
+  JudgeEndedRun(run, figures, options);
+  ShowRunFileAsAsked(options);
+}
+
+void CTovrinWDlg::JudgeEndedRun(const EndedRun& run, const RunFigures& figures,
+                                const StationOptions& options) {
+  PostRunFindings findings = PostRunChecks(figures, options, Monitor.HiRateCounts[1]);
+  for (const std::string& line : findings.logLines) AppendLogLine(this, line);
+  if (!findings.message.empty()) ShowWarning(this, findings.message);
+  std::string liveTime =
+      LiveTimeMessage(run.sums.LiveTime, static_cast<long long>(run.end - run.start));
+  if (!liveTime.empty()) {
+    AppendLogLine(this, kLiveTimeLogText);
+    ShowError(this, liveTime);
+  }
+}
+
+void CTovrinWDlg::ShowRunFileAsAsked(const StationOptions& options) {
+  for (auto [wanted, show] : {std::pair{options.ShowRunFileAtEnd, &ViewFileCopy},
+                              std::pair{options.PrintRunFileAtEnd, &PrintFileCopy}}) {
+    if (wanted != 'Y') continue;
+    ReadStationModeOrExit(this);
+    ReadRunFileNameIntoWorkString();
+    show(this);
+  }
+}
