@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "common/station/user_log.h"
+#include "platform/program_exit.h"
+#include "tovrinw/main_dialog.h"
+#include "tovrinw/tovrinw_test_fixture.h"
+
+namespace {
+
+using platform::Answer;
+using platform::Icon;
+
+constexpr const char* kRunFile = "run2024.#00";
+
+// A run on a steady simulated beam (7800 counts a detector a tick, flux
+// 7.80E+04 with K 10), started as the Run command leaves it, with a time
+// preset of 3 s: the third tick stops it.
+class RunEndTest : public TovrinWTest {
+ protected:
+  RunEndTest() {
+    UseLog();
+    folder.Write("DemoTransmissionFactor.dat", "1\t-4\n");
+    folder.Write("CyclotronInUse.dat", "500\n");
+    folder.Write("ShieldStatus.dat", "0\n");
+    folder.Write("Options.dat", "YNNNNNN 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n");
+    folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
+    folder.Write("LayerSummary.dat", "Si  FIX\n");
+    folder.Write(kRunFile, "");
+    backend.SetRandomSequence({16384});
+    dialog.SetTimer(kMeasurementTimerId, 1000);
+    start = backend.Now();
+  }
+  void StartRun(double timePreset, int eventsPreset = 0) {
+    ::Run.RunFileName = kRunFile;
+    ::Run.RunNumber = 42;
+    ::Run.TimePreset = timePreset;
+    ::Run.EventsPreset = eventsPreset;
+    ::Run.RunStartTime = start;
+    Flags.RunInProgress = 1;
+    Flags.ProtectionArmed = 0;
+    dialog.ShowText(kPresetsTextId, dialog.m_strPresets, "Presets: ...");
+    for (int id : {kStopPictureId, kStopKeyEditId, kDoseEditId}) {
+      dialog.ShowItem(id, true);
+      dialog.EnableItem(id, true);
+    }
+  }
+  void ExpectSuspension(Answer answer, int ticksWhileOpen = 0) {
+    backend.ExpectBox({.caption = "Are you sure?",
+                       .buttons = platform::Buttons::YesNo,
+                       .icon = Icon::Question,
+                       .defaultButton = 0,
+                       .answer = answer,
+                       .ticksWhileOpen = ticksWhileOpen});
+  }
+  // The run file's lines that are diagnostic lines, without time stamps.
+  std::vector<std::string> DiagnosticLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(folder.Read(kRunFile));
+    for (std::string line; std::getline(in, line);)
+      if (line.size() > 22 && line.compare(0, 2, "24") == 0) lines.push_back(line.substr(22));
+    return lines;
+  }
+
+  std::time_t start;
+  CTovrinWDlg dialog;
+};
+
+TEST_F(RunEndTest, TheTimePresetSuspendsAndYesEndsTheRun) {
+  StartRun(3);
+  backend.Tick(2);
+  EXPECT_EQ(dialog.GetItemText(kStatusEditId), "Run #42: live time = 2 second(s)");
+  backend.SetNow(start + 10);
+  ExpectSuspension(Answer::Yes);
+  backend.Tick();
+  EXPECT_EQ(backend.ShownBoxes().back().text,
+            "The run is suspended.\n\nEffective fluence = 2.34E+05 ions/cm\xB2\nDose = 0.00E+00 "
+            "rad\nElapsed live time = 3 second(s)\nMeasured peak flux value = 7.80E+04 "
+            "ions/cm\xB2/s\n\nClick Yes to stop the run or No to ignore the presets and continue "
+            "running.");
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{
+                               "Beam path blocked.", "Effective fluence = 2.340E+05 ions/cm\xB2",
+                               "Dose = 0.000E+00 rad", "Elapsed live time = 3.000E+00 second(s)",
+                               "Measured peak flux value = 7.80E+04 ions/cm\xB2/s", "Run ended.",
+                               "Beam is on the downstream shutter."}));
+  EXPECT_EQ(DiagnosticLines(),
+            (std::vector<std::string>{"Beam path blocked.", "Beam is on the downstream shutter."}));
+  std::string runFile = folder.Read(kRunFile);
+  EXPECT_NE(runFile.find("\nRun number                          : 42\n"), std::string::npos);
+  EXPECT_NE(runFile.find("\nDuration of the run                 : 00:00:10 (+ 0 days)\n"),
+            std::string::npos);
+  EXPECT_EQ(runFile.substr(runFile.size() - 25), "\nLayer summary:\nSi  FIX\n\n");
+  nlohmann::json record = nlohmann::json::parse(folder.Read("Run_Data.json"));
+  EXPECT_EQ(record["Live time (s)"], "3");
+  EXPECT_EQ(record["Layer summary"], nlohmann::json::array({"Si  FIX", "beamline vacuum"}));
+  // Idle again.
+  EXPECT_EQ(Flags.RunInProgress, 0);
+  EXPECT_EQ(Flags.ProtectionArmed, 1);
+  EXPECT_EQ(dialog.GetItemText(kStatusEditId), "The run has ended.");
+  EXPECT_EQ(dialog.GetItemText(kPresetsTextId), "");
+  EXPECT_EQ(dialog.GetItemText(kAxialGainLabelId), "Axial gain:");
+  EXPECT_EQ(dialog.State(kAxialGainLabelId).font, (platform::Font{"MS Sans Serif", 12}));
+  EXPECT_FALSE(dialog.State(kDoseEditId).visible);
+  EXPECT_FALSE(dialog.State(kStopPictureId).visible);
+  EXPECT_TRUE(dialog.State(kOperatorEnableCheckId).enabled);
+  EXPECT_FALSE(dialog.Ended());
+  EXPECT_EQ(BeamLine.S1Closed, 0);
+  EXPECT_EQ(BeamLine.S2Closed, 1);
+}
+
+// No: the run goes on without presets; the same run's next stop asks with
+// no event line, and the presets text of the start stays.
+TEST_F(RunEndTest, NoResumesTheRunWithoutItsPresets) {
+  StartRun(3, 5);
+  backend.Tick(2);
+  ExpectSuspension(Answer::No, 2);
+  backend.Tick();
+  EXPECT_NE(backend.ShownBoxes().back().text.find("\nEvent count = 6\n"), std::string::npos);
+  EXPECT_EQ(::Run.TimePreset, 0);
+  EXPECT_EQ(::Run.EventsPreset, 0);
+  EXPECT_EQ(Flags.RunInProgress, 1);
+  EXPECT_EQ(Flags.ProtectionArmed, 0);
+  EXPECT_EQ(dialog.GetItemText(kStatusEditId), "Running.....");
+  EXPECT_EQ(dialog.GetItemText(kAxialGainLabelId), "Efluence (ions/cm\xB2):");
+  EXPECT_EQ(dialog.GetItemText(kDoseLabelId), "Dose (rad):");
+  EXPECT_EQ(dialog.GetItemText(kPresetsTextId), "Presets: ...");
+  EXPECT_TRUE(dialog.State(kDoseEditId).visible);
+  EXPECT_FALSE(dialog.State(kAxialGainEditId).readOnlyLook);
+  EXPECT_EQ(LogMessages().back(), "Run resumed.");
+  EXPECT_EQ(DiagnosticLines(), (std::vector<std::string>{"Beam path blocked.", "Run resumed."}));
+  // The ticks under the question did not add to the run.
+  EXPECT_EQ(Accumulators.LiveTime, 3);
+  backend.Tick(20);
+  EXPECT_EQ(Flags.RunInProgress, 1);
+  EXPECT_EQ(Accumulators.LiveTime, 23);
+  ExpectSuspension(Answer::No);
+  dialog.UserChar(kStopKeyEditId, 'k');
+  EXPECT_EQ(backend.ShownBoxes().back().text.find("Event count"), std::string::npos);
+}
+
+TEST_F(RunEndTest, AKeystrokeSuspendsTheRunAsTheStopPictureDoes) {
+  StartRun(0);
+  backend.Tick(2);
+  ExpectSuspension(Answer::No);
+  dialog.UserChar(kStopKeyEditId, ' ');
+  ExpectSuspension(Answer::No);
+  dialog.UserClick(kStopPictureId);
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+// A beam of 7.8E6 counts a second drives both protection counters up (to 3
+// by the run's end). While the question is open S1 is closed and they fall
+// by one a tick: still above 0 after the records, TovrinW hands the station
+// to the positioner; run down to 0, it stays.
+class ProtectionAtRunEndTest : public RunEndTest {
+ protected:
+  ProtectionAtRunEndTest() {
+    folder.Write("DemoTransmissionFactor.dat", "1\t-1\n");
+    folder.Write("Options.dat", "YNNNNNN 70 13 2.0 10 0 0 1.0 9 3.0 4 1.0 3 0.05 0.1 0.1\n");
+    StartRun(3);
+    backend.Tick(2);
+    backend.SetNow(start + 10);
+  }
+};
+
+TEST_F(ProtectionAtRunEndTest, ACounterStillUpStartsThePositioner) {
+  ExpectSuspension(Answer::Yes, 2);
+  ExpectOkBox(
+      "Peak detector counting rate exceeded 3.E6 ions/s.  At this rate the ion flux may "
+      "be significantly underestimated, and ion detectors may get permanently "
+      "damaged.\n\n",
+      Icon::Exclamation);
+  backend.Tick();
+  std::vector<std::string> log = LogMessages();
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+            (std::vector<std::string>{"Ion flux may be significantly underestimated - acknowleged.",
+                                      "Ion detector protection set.", "Clicked Stagehand."}));
+  EXPECT_EQ(backend.StartedPrograms(), std::vector<std::string>{"Stagehand.exe"});
+  EXPECT_TRUE(dialog.Ended());
+  EXPECT_EQ(folder.Read("CurrentScalerReadouts.dat"), "-1  -1  -1  -1  -1  -1  -1  -1\n");
+}
+
+TEST_F(ProtectionAtRunEndTest, CountersRunDownUnderTheQuestionKeepTovrinWOpen) {
+  ExpectSuspension(Answer::Yes, 3);
+  backend.Tick();
+  EXPECT_EQ(Monitor.HiRateCounts, (std::array<int, 2>{0, 0}));
+  EXPECT_FALSE(dialog.Ended());
+  EXPECT_EQ(LogMessages().back(), "Beam is on the downstream shutter.");
+}
+
+TEST_F(RunEndTest, LiveTimeBeyondTheElapsedTimeIsReported) {
+  StartRun(3);
+  backend.Tick(2);
+  backend.SetNow(start + 2);
+  ExpectSuspension(Answer::Yes);
+  ExpectError(
+      "Reported live time (3 s) exceeds elapsed time (2 s) - timing signal may be "
+      "double-pulsing.\n\n");
+  backend.Tick();
+  EXPECT_EQ(LogMessages().back(), "Reported live time exceeds elapsed time.");
+}
+
+TEST_F(RunEndTest, ShowAndPrintTheRunFileAsTheOptionsAsk) {
+  folder.Write("DemoStatus.dat", "3");
+  folder.Write("Options.dat", "YYNNNYY 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n");
+  StartRun(3);
+  backend.Tick(2);
+  backend.SetNow(start + 10);
+  ExpectSuspension(Answer::Yes);
+  backend.Tick();
+  ASSERT_EQ(backend.ProcessCalls().size(), 2u);
+  EXPECT_EQ(backend.ProcessCalls()[0].kind, platform::ProcessCall::Kind::ViewText);
+  EXPECT_EQ(backend.ProcessCalls()[1].kind, platform::ProcessCall::Kind::PrintText);
+  EXPECT_EQ(backend.ProcessCalls()[0].argv, std::vector<std::string>{"Copy of run2024(#00).txt"});
+  EXPECT_TRUE(DiagnosticLines().empty());  // 'Y' keeps them out
+}
+
+TEST_F(RunEndTest, AMissingLayerSummaryEndsTheProgramWithoutARecord) {
+  std::filesystem::remove(folder.path() / "LayerSummary.dat");
+  StartRun(3);
+  backend.Tick(2);
+  backend.SetNow(start + 10);
+  ExpectSuspension(Answer::Yes);
+  ExpectError(
+      "Error opening file LayerSummary.dat - please fix the problem and restart the program.");
+  EXPECT_THROW(backend.Tick(), platform::ProgramExit);
+  EXPECT_EQ(LogMessages().back(), "Error opening file LayerSummary.dat - program terminated.");
+  std::string runFile = folder.Read(kRunFile);
+  EXPECT_EQ(runFile.substr(runFile.size() - 17), "\n\nLayer summary:\n");
+  EXPECT_FALSE(folder.Exists("Run_Data.json"));
+  EXPECT_FALSE(folder.Exists("Run_Data.json.new"));
+}
+
+TEST_F(RunEndTest, ARecordThatCannotBeWrittenLeavesACompleteRunFile) {
+  std::filesystem::create_directory(folder.path() / "Run_Data.json");
+  StartRun(3);
+  backend.Tick(2);
+  backend.SetNow(start + 10);
+  ExpectSuspension(Answer::Yes);
+  ExpectOkBox("Error opening file Run_Data.json", Icon::Exclamation);
+  backend.Tick();
+  EXPECT_NE(std::find(LogMessages().begin(), LogMessages().end(),
+                      "Error opening file Run_Data.json - no json output produced."),
+            LogMessages().end());
+  EXPECT_NE(folder.Read(kRunFile).find("Layer summary:\nSi  FIX\n\n"), std::string::npos);
+  EXPECT_FALSE(dialog.Ended());
+}
+
+TEST_F(RunEndTest, RunFileFailuresEndTheProgram) {
+  StartRun(3);
+  backend.Tick(2);
+  std::filesystem::remove(folder.path() / "RunFileName.dat");
+  backend.SetNow(start + 10);
+  ExpectSuspension(Answer::Yes);
+  ExpectError(
+      "Error opening file runfilename.dat - please fix the problem and restart the program.");
+  EXPECT_THROW(backend.Tick(), platform::ProgramExit);
+}
+
+TEST_F(RunEndTest, ADiagnosticLineThatCannotBeWrittenEndsTheProgram) {
+  StartRun(3);
+  ::Run.RunFileName = "missing/run2024.#00";
+  backend.Tick(2);
+  ExpectError(
+      "Error opening file missing/run2024.#00 - please fix the problem and restart the "
+      "program.");
+  EXPECT_THROW(backend.Tick(), platform::ProgramExit);
+  EXPECT_EQ(LogMessages().back(), "Beam path blocked.");
+}
+
+}  // namespace
