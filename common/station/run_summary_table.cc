@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
@@ -60,7 +61,7 @@ constexpr const char* kColumnNames[kRunSummaryHeadColumns] = {
 constexpr const char* kStartLineMark = "Run number";
 // A value keeps this many characters, as the name buffer it went through.
 constexpr size_t kLongestValue = kCommandBufferSize - 1;
-constexpr const char* kCutMark = "...";
+constexpr std::string_view kCutMark = "...";
 
 std::string Padded(const std::string& value) {
   return StringPrintf("%-*s", static_cast<int>(kRunSummaryFieldWidth), value.c_str());
@@ -107,8 +108,9 @@ std::optional<std::string> RunSummaryField(const std::string& line) {
   std::replace(value.begin(), value.end(), ' ', '_');
   value.erase(0, value.find_first_not_of('_'));
   if (value.size() >= kRunSummaryFieldWidth) {
-    const size_t kept = kRunSummaryFieldWidth - std::string(kCutMark).size() - 1;
-    value = kCutMark + value.substr(value.size() - kept) + " ";
+    // The mark, the value's end and one blank fill the field exactly.
+    const size_t kept = kRunSummaryFieldWidth - kCutMark.size() - 1;
+    value = std::string(kCutMark) + value.substr(value.size() - kept) + " ";
   }
   return Padded(value);
 }
@@ -136,8 +138,8 @@ std::optional<std::string> WriteRunSummaryTable(platform::Dialog* owner, const s
   const std::string wholePath =
       (rule == UserFolderRule::kApplied ? UserFolderPrefix() : "") + logName;
   const std::string logPath = ThroughNameBuffer(wholePath);
-  // A longer path would be cut in the name buffer, so that the run files
-  // and the table of another log would be read and written.
+  // A longer path leaves no room in the name buffer for the suffixes of the
+  // run files and the table: cut, they would name another log's files.
   if (wholePath.size() >= kCommandBufferSize || logPath.size() > kLongestLogPath)
     return ShowTableError(owner, wholePath + ".rep");
   const std::string table = logPath + ".rep";
