@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -53,6 +54,23 @@ TEST(TextIoTest, PrintfFormatsIntoAString) {
   EXPECT_EQ(StringPrintf("%d (%s)", 3, "BeamTest"), "3 (BeamTest)");
   EXPECT_EQ(StringPrintf("%.3f", 3937.00787), "3937.008");
   EXPECT_EQ(StringPrintf("%s", std::string(500, 'x').c_str()).size(), 500u);
+}
+
+TEST(TextIoTest, LeadingDecimalNumberReadsTheNumberAtTheStartOnly) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {{"0.5", 0.5}, {"  12abc", 12}, {"\t-2", -2}, {"+1.5e1x", 15}, {".25", 0.25},
+               {"3.", 3},    {"2e", 2},       {"2e+", 2},   {"1E-2", 0.01},  {"", 0},
+               {"abc", 0},   {".", 0},        {"-", 0},     {"inf", 0},      {"nan", 0},
+               {"0x10", 0},  {"1,5", 1},      {"   ", 0},   {"7 8", 7}};
+  for (const Case& c : cases) EXPECT_EQ(LeadingDecimalNumber(c.text), c.value) << c.text;
+}
+
+TEST(TextIoTest, ALeadingNumberBeyondADoubleIsInfinite) {
+  EXPECT_TRUE(std::isinf(LeadingDecimalNumber("1e999")));
+  EXPECT_TRUE(std::isinf(LeadingDecimalNumber("-1e999")));
+  EXPECT_EQ(LeadingDecimalNumber("1e-999"), 0);
 }
 
 }  // namespace
