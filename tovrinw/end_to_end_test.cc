@@ -19,12 +19,14 @@ class TovrinWRunTest : public ::testing::Test {
     demo = MakeDemoFolder(folder);
     EXPECT_FALSE(demo.empty());
     fs::current_path(demo);
+    logBefore = Read("demo-log");
   }
 
   std::string Read(const std::string& name) const { return folder.Read("demo/" + name); }
-  // The log's messages without their time stamps.
-  std::vector<std::string> LogMessages() const {
-    std::istringstream in(Read("demo-log"));
+  // The messages the run added to the demo's log, without their time
+  // stamps.
+  std::vector<std::string> NewLogMessages() const {
+    std::istringstream in(Read("demo-log").substr(logBefore.size()));
     std::vector<std::string> messages;
     for (std::string line; std::getline(in, line);) messages.push_back(line.substr(22));
     return messages;
@@ -32,6 +34,7 @@ class TovrinWRunTest : public ::testing::Test {
 
   WorkingFolder folder;
   fs::path demo;
+  std::string logBefore;
 };
 
 TEST_F(TovrinWRunTest, ShuttersTransmissionShieldAndFactorWriteTheirFiles) {
@@ -49,7 +52,7 @@ TEST_F(TovrinWRunTest, ShuttersTransmissionShieldAndFactorWriteTheirFiles) {
   EXPECT_EQ(run.exitCode, 4) << run.errors;
   EXPECT_EQ(Read("DemoTransmissionFactor.dat"), "3\t-1\n");
   EXPECT_EQ(Read("ShieldStatus.dat"), "1\n");
-  EXPECT_EQ(LogMessages(), (std::vector<std::string>{
+  EXPECT_EQ(NewLogMessages(), (std::vector<std::string>{
                                "Beam transmission factor reduced to 3E-1.",
                                "Beam available to the users.",
                                "Calibration factor locked",
