@@ -16,11 +16,7 @@ constexpr const char* kUpdateQuestion = "Update and lock the calibration factor?
 class CalibrationEndTest : public TovrinWTest {
  protected:
   CalibrationEndTest() {
-    UseLog();
-    folder.Write("DemoTransmissionFactor.dat", "1\t-4\n");
-    folder.Write("CyclotronInUse.dat", "500\n");
-    folder.Write("ShieldStatus.dat", "0\n");
-    folder.Write("Options.dat", "YNNNNNN 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n");
+    UseSimulatedStation();
     folder.Write("CalibrationFactor.dat", "10");
     backend.SetRandomSequence({16384});
     dialog.SetTimer(kMeasurementTimerId, 1000);

@@ -10,17 +10,12 @@ namespace {
 
 using platform::Icon;
 
-// Options with a degrader tolerance of 0.05 (the 20th token).
-constexpr const char* kOptions = "YNNNNNN 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n";
-
 class HandOverTest : public TovrinWTest {
  protected:
   HandOverTest() {
-    UseLog();
+    UseSimulatedStation();
     folder.Write("TovrinW.run", "");
     folder.Write("atempt.txt", "trace");
-    folder.Write("Options.dat", kOptions);
-    folder.Write("CyclotronInUse.dat", "500\n");
   }
   void Click(int id) {
     dialog.EnableItem(id, true);
@@ -89,8 +84,8 @@ TEST_F(HandOverTest, SetBiasTwiceStartsTheBiasProgramTwice) {
   EXPECT_TRUE(dialog.State(kSetBiasButtonId).enabled);
 }
 
-// The degrader must be out (|S| within the tolerance, equality allowed)
-// before another beam may be chosen.
+// The degrader must be out (|S| within the options' tolerance of 0.05,
+// equality allowed) before another beam may be chosen.
 class BeamButtonTest : public HandOverTest, public ::testing::WithParamInterface<double> {};
 
 TEST_P(BeamButtonTest, DegraderWithinTheTolerance) {
@@ -132,7 +127,7 @@ TEST_F(HandOverTest, BeamButtonsFileFailuresEndTheProgram) {
   std::filesystem::remove(folder.path() / "Options.dat");
   ExpectError("Error opening file Options.dat - please fix the problem and restart the program");
   EXPECT_THROW(Click(kIonpickerButtonId), platform::ProgramExit);
-  folder.Write("Options.dat", kOptions);
+  UseSimulatedStation();
   std::filesystem::remove(folder.path() / "CyclotronInUse.dat");
   ExpectError(
       "Error opening file CyclotronInUse.dat - please fix the problem and restart the program.");

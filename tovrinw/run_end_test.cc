@@ -20,11 +20,7 @@ constexpr const char* kRunFile = "run2024.#00";
 class RunEndTest : public TovrinWTest {
  protected:
   RunEndTest() {
-    UseLog();
-    folder.Write("DemoTransmissionFactor.dat", "1\t-4\n");
-    folder.Write("CyclotronInUse.dat", "500\n");
-    folder.Write("ShieldStatus.dat", "0\n");
-    folder.Write("Options.dat", "YNNNNNN 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n");
+    UseSimulatedStation();
     folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
     folder.Write("LayerSummary.dat", "Si  FIX\n");
     folder.Write(kRunFile, "");

@@ -19,10 +19,7 @@ constexpr int kLowDraw = 0;
 class TimerTest : public TovrinWTest {
  protected:
   TimerTest() {
-    UseLog();
-    folder.Write("DemoTransmissionFactor.dat", "1\t-4\n");
-    folder.Write("CyclotronInUse.dat", "500\n");
-    folder.Write("ShieldStatus.dat", "0\n");
+    UseSimulatedStation();
     backend.SetRandomSequence({kMeanDraw});
     dialog.SetTimer(kMeasurementTimerId, 1000);
   }

@@ -30,6 +30,18 @@ class TovrinWTest : public ::testing::Test {
   }
   void ExpectError(const std::string& text) { ExpectOkBox(text, platform::Icon::Error); }
 
+  // What the timer reads every second in station mode 3: a simulated beam
+  // of the given transmission factor at the K500, the shield OUT, and the
+  // options the measurements' ends re-read (levels at their initial values,
+  // diagnostic lines in the run file).
+  void UseSimulatedStation(const std::string& transmission = "1\t-4\n") {
+    UseLog();
+    folder.Write("DemoTransmissionFactor.dat", transmission);
+    folder.Write("CyclotronInUse.dat", "500\n");
+    folder.Write("ShieldStatus.dat", "0\n");
+    folder.Write("Options.dat", "YNNNNNN 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n");
+  }
+
   // The user log "run2024" in the working folder (station mode 3).
   void UseLog() { folder.Write("CurrentLogFileName.dat", "run2024\n"); }
   // Its messages, without their 22-character time stamps.
