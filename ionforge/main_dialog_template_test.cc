@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "testing/dialog_layout.h"
+
 namespace {
 
 using platform::ControlKind;
 using platform::ControlSpec;
-using platform::Rect;
 
 const char* const kStep1 = "Step 1: Enter the beam energy and its unit";
 const char* const kStep2 =
@@ -21,16 +22,6 @@ const char* const kStep3 =
     "Step 3: Click an item in the list above to select it - edit the parameters below if "
     "necessary.";
 const char* const kStep4 = "Step 4: Click OK to confirm or Cancel to void selection";
-
-bool Contains(const Rect& outer, const Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 // The title of the step frame that holds the control, "" for none.
 std::string StepOf(const platform::DialogTemplate& t, const ControlSpec& control) {
@@ -123,24 +114,7 @@ TEST(IonforgeTemplateTest, TheLabelsNameTheFieldsBesideThem) {
 }
 
 TEST(IonforgeTemplateTest, ControlsLieInsideTheDialogWithoutOverlapping) {
-  platform::DialogTemplate t = IonforgeDialogTemplate();
-  const auto& c = t.controls;
-  for (size_t i = 0; i < c.size(); ++i) {
-    SCOPED_TRACE(std::to_string(c[i].id) + " " + c[i].caption);
-    EXPECT_TRUE(Contains({0, 0, t.width, t.height}, c[i].rect));
-    for (size_t j = i + 1; j < c.size(); ++j) {
-      bool frameI = c[i].kind == ControlKind::GroupBox;
-      bool frameJ = c[j].kind == ControlKind::GroupBox;
-      // A control is in a step's frame or clear of it, never across it.
-      if (frameI != frameJ) {
-        const Rect& frame = frameI ? c[i].rect : c[j].rect;
-        const Rect& inner = frameI ? c[j].rect : c[i].rect;
-        EXPECT_TRUE(Contains(frame, inner) || !Overlap(frame, inner)) << c[j].caption;
-      } else {
-        EXPECT_FALSE(Overlap(c[i].rect, c[j].rect)) << "overlaps " << c[j].id << c[j].caption;
-      }
-    }
-  }
+  EXPECT_EQ(LayoutFaults(IonforgeDialogTemplate()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,25 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dialog.h"
 #include "rigpicker/rigpicker_test_fixture.h"
+#include "testing/opened_dialog.h"
 
 namespace {
 
 using RigpickerAppTest = RigpickerTest;
 
 TEST_F(RigpickerAppTest, RunsTheHardwareOptionsDialogAndEndsWithIt) {
-  int templateId = 0;
-  std::string title;
-  backend.ExpectModal([&](platform::Dialog& dialog) {
-    templateId = dialog.Template().id;
-    title = dialog.Template().title;
-    dialog.EndDialog(platform::kIdCancel);
-  });
+  OpenedDialog opened;
+  ExpectOneDialog(backend, opened);
   CRigpickerApp app;
   EXPECT_FALSE(app.InitInstance());
-  EXPECT_EQ(templateId, 102);
-  EXPECT_EQ(title, "Rigpicker");
+  EXPECT_EQ(opened.templateId, 102);
+  EXPECT_EQ(opened.title, "Rigpicker");
 }
 
 }  // namespace
