@@ -47,9 +47,10 @@ TEST_F(IonforgeRunTest, CalciumAt15MevPerNucleonReachesTheDeviceAndHandsOver) {
   EXPECT_NE(Read("RangeTable.txt"), "");
   EXPECT_FALSE(std::filesystem::exists("atempt.txt"));
 
+  // The demo's log already holds its runs: the new line comes last.
   const std::string log = Read("demo-log");
-  EXPECT_TRUE(std::regex_match(log, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{2}   [0-9:]{8}   "
-                                               "New Ionforge: 15\\.0 MeV/u Ca @ K150\n")))
+  EXPECT_TRUE(std::regex_search(log, std::regex("\n[0-9]{2}/[0-9]{2}/[0-9]{2}   [0-9:]{8}   "
+                                                "New Ionforge: 15\\.0 MeV/u Ca @ K150\n$")))
       << log;
   const std::string entry = Read("HistoryOfAllBeams.dat");
   EXPECT_TRUE(std::regex_match(entry, std::regex("  0  [0-9/]{8}  [0-9:]{8}\n"))) << entry;

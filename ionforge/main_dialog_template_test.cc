@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/dialog_layout.h"
+#include "testing/dialog_checks.h"
 
 namespace {
 

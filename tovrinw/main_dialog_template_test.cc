@@ -7,7 +7,7 @@
 #include <set>
 
 #include "platform/resources.h"
-#include "testing/dialog_layout.h"
+#include "testing/dialog_checks.h"
 
 namespace {
 
