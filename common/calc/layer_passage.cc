@@ -23,7 +23,7 @@ bool AtRest(double value) { return !(value > kStoppedLimit); }
 
 // False when the file cannot be opened; a file without an integer reads 0.
 bool ReadLegacyFlag(int& legacy) {
-  std::ifstream in(kLegacyCalculationsFile);
+  std::ifstream in = OpenInputFile(kLegacyCalculationsFile);
   if (!in) return false;
   legacy = 0;
   ReadValue(in, legacy);
