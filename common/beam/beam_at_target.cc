@@ -15,6 +15,7 @@
 #include "common/station/beam_files.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_record.h"
+#include "common/station/layer_set_check.h"
 #include "common/station/station_options.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
@@ -52,7 +53,7 @@ double ReadStation(platform::Dialog* owner, BeamAtTargetView& view) {
 }
 
 bool ReadLegacyFlag(platform::Dialog* owner) {
-  std::ifstream in(kLegacyCalculationsFile);
+  std::ifstream in = OpenInputFile(kLegacyCalculationsFile);
   if (!in) FailFatally(owner, OpeningErrorText(kLegacyCalculationsFile, kRestartEndingNoStop));
   int legacy = 0;
   ReadValue(in, legacy);
@@ -69,12 +70,12 @@ BeamDefinition ReadBeam(platform::Dialog* owner, std::string& name) {
   return beam;
 }
 
-// Stopping from tables that failed to load would be plainly wrong, so a
-// coefficient file that cannot be opened ends the program like any other.
+// Stopping from tables that failed to load, or loaded only in part, would
+// be plainly wrong, so a coefficient file that cannot be opened or does not
+// hold its whole table ends the program like any other file.
 void LoadCoefficientsOrExit(platform::Dialog* owner) {
-  for (const char* name : {"scoef.95a", "scoef.95b", "scoefgas.95"})
-    if (!std::ifstream(name)) FailFatally(owner, OpeningErrorText(name));
-  LoadStoppingCoefficients();
+  std::string incomplete = LoadStoppingCoefficients();
+  if (!incomplete.empty()) FailFatally(owner, OpeningErrorText(incomplete));
 }
 
 void WarnMisalignedDegrader(platform::Dialog* owner, double tolerance) {
@@ -117,31 +118,16 @@ CalculatorLayer FromRecord(const LayerRecord& record, double thickness) {
 }
 
 // Reads the layers in beam order; false (after a message) when they cannot
-// be passed: a broken file, a negative thickness, or a substrate without a
-// positive density to turn its depths into micrometres.
+// be passed: a broken file, or a set the layer programs would refuse too.
 bool ReadLayersInBeamOrder(platform::Dialog* owner, LayerTable& layers) {
-  std::ifstream in(kLayersReversed);
+  std::ifstream in = OpenInputFile(kLayersReversed);
   if (!in) FailFatally(owner, OpeningErrorText(kLayersReversed));
   if (ReadLayerRecords(in, EndOfListRule::kNameLength, layers) == LayerReadStatus::kMalformed) {
     ShowError(owner,
               std::string("Error reading file ") + kLayersReversed + kBeamParametersUnchanged);
     return false;
   }
-  for (int k = 0; k <= layers.last; ++k) {
-    const LayerRecord& layer = layers.layers[k];
-    std::string name = ThroughNameBuffer(layer.name);
-    if (ArealThickness(layer) < 0) {
-      ShowError(owner,
-                "The thickness of the " + name + " layer is negative" + kBeamParametersUnchanged);
-      return false;
-    }
-    if (k == layers.last && !(layer.density > 0)) {
-      ShowError(owner,
-                "The density of the " + name + " layer is not positive" + kBeamParametersUnchanged);
-      return false;
-    }
-  }
-  return true;
+  return LayerSetCanBePassed(owner, layers, kBeamParametersUnchanged);
 }
 
 }  // namespace
@@ -155,6 +141,14 @@ void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber) {
                        EnergyAfterDegrader, HighestLetEnergy})
     out << "   " << FormatDefault(value);
   out << "\n";
+  if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(name));
+}
+
+bool BeamEnergyCanBeCarried(platform::Dialog* owner, double totalEnergy) {
+  if (totalEnergy > 0) return true;
+  ReportCalculationError(owner, totalEnergy < 0 ? kNegativeEntryEnergy : kZeroEntryEnergy,
+                         kDegraderPassName);
+  return false;
 }
 
 void ClearBeamResults() {
@@ -277,7 +271,13 @@ BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero
   view.degraderDisplayMil = DegraderDisplayMil(s, r, tolerance);
   bool legacy = ReadLegacyFlag(owner);
   BeamDefinition beam = ReadBeam(owner, view.beamName);
-  double e = beam.mass == 0 ? 0 : std::fabs(beam.energy / beam.mass);
+  double e = beam.mass == 0 ? 0 : beam.energy / beam.mass;
+  if (e < 0) {
+    // Its absolute value would commit results for a beam nobody selected.
+    ReportCalculationError(owner, kNegativeEntryEnergy, kDegraderPassName);
+    BeamCalculationOk = 0;
+    return view;
+  }
   LoadCoefficientsOrExit(owner);
   double t = assumeTZero ? 0 : view.positions[kAxisT];
   if (DegraderMisaligned(s, tolerance)) WarnMisalignedDegrader(owner, tolerance);

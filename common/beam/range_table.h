@@ -35,9 +35,10 @@ struct RangeTableOutput {
   double highestLetEnergy = 0;  // total MeV
 };
 
-// Writes the range table. A file that cannot be created ends the program
-// with its message; a pass that fails is reported once and ends the table
-// with the rows written so far.
+// Writes the range table. A file that cannot be created or written whole
+// ends the program with its message; a pass that fails is reported once and
+// ends the table with the rows written so far. The highest LET is sought
+// among the entry and the grid points, not at rest.
 RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput& input,
                                  CalculatorResults& results);
 

@@ -1,4 +1,3 @@
-#include "common/common_state.h"
 #include "common/beam/range_table.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +5,11 @@
 #include <sstream>
 
 #include "common/calc/stopping_coefficients.h"
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
+#include "testing/file_size_limit.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -69,6 +70,30 @@ TEST_F(RangeTableTest, ASlowBeamHasOnlyItsEntryAndRest) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], StringPrintf("%8.2f %10.3f %7.1f %7.1f   %#8.4g   %#8.4g", 0.005, 0.2, 0.0,
                                   0.0, 10.0, 10.0));
+}
+
+TEST_F(RangeTableTest, ThePointAtRestDoesNotCompeteForTheHighestLet) {
+  // An entry LET as low as the LET at rest: the entry keeps the highest.
+  input.entryLet = 0;
+  std::vector<std::string> rows = TableFrom(0.005);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows.back().substr(0, 8), "    0.00");
+  std::string table = folder.Read("RangeTable.txt");
+  EXPECT_NE(table.find("\nHighest LET: 0,  highest effective LET: 0  at  E = 0.005 MeV/u  or  "
+                       "0.2 MeV\n"),
+            std::string::npos)
+      << table;
+}
+
+TEST_F(RangeTableTest, ATableThatDoesNotReachTheDiskEndsTheProgram) {
+  backend.ExpectBox({.text = "Error opening RangeTable.txt - please fix the problem and restart "
+                             "the program.",
+                     .icon = platform::Icon::Error});
+  input.entryEnergy = 15;
+  CalculatorResults results;
+  EXPECT_EQ(
+      ExitCodeUnderFileSizeLimit(backend, 4096, [&] { WriteRangeTable(nullptr, input, results); }),
+      1);
 }
 
 TEST_F(RangeTableTest, TiltHalvesDepthAndDoublesLet) {
