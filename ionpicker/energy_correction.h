@@ -13,7 +13,7 @@ constexpr const char* kLargeCorrectionQuestion =
 // The leading decimal number of the text (leading white space skipped, the
 // longest number that starts the text taken), in MeV per nucleon. Text
 // that does not start with a number gives 0, and so do infinities and
-// "not a number", which no energy can take.
+// "not a number", which no energy can take; "0x10" is 0 followed by text.
 double EnergyIncrement(const std::string& text);
 
 // Corrections beyond one MeV per nucleon either way are asked about first.

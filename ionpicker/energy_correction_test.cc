@@ -18,6 +18,11 @@ TEST(EnergyIncrementTest, TakesTheLeadingDecimalNumber) {
       {"2e-1x", 0.2},
       {"3.", 3},
       {"-0", 0},
+      // Decimal only: a hexadecimal form is its leading 0.
+      {"0x10", 0},
+      {" 0X1p4", 0},
+      {"+0x10", 0},
+      {"+-1", 0},
       // Not a number: no correction.
       {"", 0},
       {"   ", 0},
