@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "common/beam/calculation_error.h"
+#include "common/beam/calculator_layers.h"
 #include "common/beam/degrader.h"
 #include "common/beam/range_table.h"
+#include "common/calc/calculation_run.h"
 #include "common/calc/calculation_trace.h"
 #include "common/calc/layer_passage.h"
 #include "common/calc/stopping_coefficients.h"
@@ -52,12 +54,14 @@ double ReadStation(platform::Dialog* owner, BeamAtTargetView& view) {
   return CurrentStationOptions.DegraderOffsetLevel;
 }
 
-bool ReadLegacyFlag(platform::Dialog* owner) {
+// The integer of "DoLegacyCalculations.dat", which the passes then take
+// from the run instead of reading it again.
+int ReadLegacyFlag(platform::Dialog* owner) {
   std::ifstream in = OpenInputFile(kLegacyCalculationsFile);
   if (!in) FailFatally(owner, OpeningErrorText(kLegacyCalculationsFile, kRestartEndingNoStop));
   int legacy = 0;
   ReadValue(in, legacy);
-  return legacy != 0;
+  return legacy;
 }
 
 BeamDefinition ReadBeam(platform::Dialog* owner, std::string& name) {
@@ -86,35 +90,6 @@ void WarnMisalignedDegrader(platform::Dialog* owner, double tolerance) {
                   "It will be assumed that the degrader is infinitely thick or at least thick "
                   "enough to stop the beam.");
   AppendLogLine(owner, "Degrader misaligned - acknowleged.");
-}
-
-void CreateTrace(platform::Dialog* owner) {
-  if (!std::ofstream(kCalculationTraceFile, std::ios::trunc))
-    FailFatally(owner, OpeningErrorText(kCalculationTraceFile));
-}
-
-CalculatorLayer AluminiumLayer(double effectiveThickness) {
-  CalculatorLayer layer;
-  layer.LayerDensity = kAluminiumDensity;
-  layer.ElementCount = 1;
-  layer.ElementZ[1] = kAluminiumZ;
-  layer.ElementMass[1] = kAluminiumMolarMass;
-  layer.ElementFraction[1] = 1;
-  layer.LayerThickness = effectiveThickness * kAluminiumDensity / 10;
-  return layer;
-}
-
-CalculatorLayer FromRecord(const LayerRecord& record, double thickness) {
-  CalculatorLayer layer;
-  layer.LayerDensity = record.density;
-  layer.ElementCount = record.elementCount;
-  for (int i = 0; i < record.elementCount; ++i) {
-    layer.ElementZ[i + 1] = record.elements[i].z;
-    layer.ElementMass[i + 1] = record.elements[i].molarMass;
-    layer.ElementFraction[i + 1] = record.elements[i].massFraction;
-  }
-  layer.LayerThickness = thickness;
-  return layer;
 }
 
 // Reads the layers in beam order; false (after a message) when they cannot
@@ -180,10 +155,11 @@ struct Passage {
 };
 
 // The degrader pass; false when no stopping table applies.
-bool PassDegrader(platform::Dialog* owner, const BeamDefinition& beam, double e, Passage& passage) {
-  passage.layer = AluminiumLayer(DegraderEffectiveThickness);
+bool PassDegrader(platform::Dialog* owner, const BeamDefinition& beam, double e, Passage& passage,
+                  CalculationRun& run) {
+  passage.layer = DegraderLayer(DegraderEffectiveThickness);
   int code = ComputeLayerPassage(passage.layer, beam.mass, beam.z, e, passage.layer.LayerThickness,
-                                 kMatchDepth, 0, g_results);
+                                 kMatchDepth, 0, g_results, run);
   EnergyAfterDegrader = beam.mass * g_results.FinalEnergy;
   ReportCalculationError(owner, code, kDegraderPassName);
   if (code == kNoStoppingTable) return false;
@@ -196,7 +172,7 @@ bool PassDegrader(platform::Dialog* owner, const BeamDefinition& beam, double e,
 // The layer passes in beam order; false when the computation must end
 // without committing anything.
 bool PassLayers(platform::Dialog* owner, const BeamDefinition& beam, double t, Passage& passage,
-                BeamAtTargetView& view) {
+                BeamAtTargetView& view, CalculationRun& run) {
   LayerTable layers;
   if (!ReadLayersInBeamOrder(owner, layers)) {
     BeamCalculationOk = 0;
@@ -214,10 +190,10 @@ bool PassLayers(platform::Dialog* owner, const BeamDefinition& beam, double t, P
       return false;
     }
     if (record.rotating == 1) thickness /= std::fabs(cosT);
-    passage.layer = FromRecord(record, thickness);
+    passage.layer = LayerToPass(record, thickness);
     passage.compoundIndex = CompoundIndex(name);
     int code = ComputeLayerPassage(passage.layer, beam.mass, beam.z, passage.energy, thickness,
-                                   kMatchDepth, passage.compoundIndex, g_results);
+                                   kMatchDepth, passage.compoundIndex, g_results, run);
     ReportCalculationError(owner, code, name + " layer");
     view.substrateName = name;
     if (g_results.FinalEnergy == 0) {
@@ -239,7 +215,7 @@ void RecordStoppedBeam(platform::Dialog* owner, const BeamDefinition& beam,
 }
 
 void RecordBeamAtDut(platform::Dialog* owner, const BeamDefinition& beam, const Passage& passage,
-                     bool legacy, double t, BeamAtTargetView& view) {
+                     int legacy, double t, BeamAtTargetView& view, CalculationRun& run) {
   view.energyPerNucleonAtDut = passage.energy;
   NominalLet = g_results.Let;
   BeamEnergyAtDut = beam.mass * passage.energy;
@@ -255,8 +231,8 @@ void RecordBeamAtDut(platform::Dialog* owner, const BeamDefinition& beam, const 
   input.cosT = CosDegrees(t);
   input.measuredT = view.positions[kAxisT];
   input.tLabel = view.axes.AxisLabel[kAxisT];
-  input.legacy = legacy;
-  RangeTableOutput output = WriteRangeTable(owner, input, g_results);
+  input.legacy = legacy != 0;
+  RangeTableOutput output = WriteRangeTable(owner, input, g_results, run);
   NominalRange = output.nominalRange;
   HighestLetEnergy = output.highestLetEnergy;
 }
@@ -269,7 +245,7 @@ BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero
   double s = view.positions[kAxisS];
   double r = view.positions[kAxisR];
   view.degraderDisplayMil = DegraderDisplayMil(s, r, tolerance);
-  bool legacy = ReadLegacyFlag(owner);
+  int legacy = ReadLegacyFlag(owner);
   BeamDefinition beam = ReadBeam(owner, view.beamName);
   double e = beam.mass == 0 ? 0 : beam.energy / beam.mass;
   if (e < 0) {
@@ -284,19 +260,21 @@ BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero
   DegraderFoil foil = SelectDegraderFoil(s, r, tolerance, DegraderFoilCount);
   DegraderFoilThickness = foil.thickness;
   DegraderEffectiveThickness = foil.effectiveThickness;
-  CreateTrace(owner);
+  // The trace starts empty and stays open for all passes.
+  CalculationRun run(TraceStart::kEmpty, legacy);
+  if (!run.TraceOpened()) FailFatally(owner, OpeningErrorText(kCalculationTraceFile));
 
   Passage passage;
   view.substrateName = kDegraderPassName;
-  if (!PassDegrader(owner, beam, e, passage)) {
+  if (!PassDegrader(owner, beam, e, passage, run)) {
     BeamCalculationOk = 0;
     return view;
   }
-  if (!passage.stopped && !PassLayers(owner, beam, t, passage, view)) return view;
+  if (!passage.stopped && !PassLayers(owner, beam, t, passage, view, run)) return view;
   if (passage.stopped)
     RecordStoppedBeam(owner, beam, passage.stoppedIn);
   else
-    RecordBeamAtDut(owner, beam, passage, legacy, t, view);
+    RecordBeamAtDut(owner, beam, passage, legacy, t, view, run);
 
   WriteBeamAtTargetResult(owner, beam.number);
   CommitBeamFiles(owner);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "common/beam/calculation_error.h"
+#include "common/calc/calculation_run.h"
 #include "common/frame/messages.h"
 #include "common/text_io.h"
 
@@ -33,7 +34,7 @@ std::string Title(const RangeTableInput& in) {
 class RangeTableWriter {
  public:
   // The highest LET starts at the entry.
-  RangeTableWriter(std::ofstream& out, const RangeTableInput& in)
+  RangeTableWriter(std::ostream& out, const RangeTableInput& in)
       : out_(out), in_(in), highestLet_(in.entryLet), highestEnergy_(in.entryEnergy) {}
 
   void Row(double e, double depth, double let) {
@@ -64,7 +65,7 @@ class RangeTableWriter {
   double highestTotalEnergy() const { return in_.mass * highestEnergy_; }
 
  private:
-  std::ofstream& out_;
+  std::ostream& out_;
   const RangeTableInput& in_;
   double highestLet_;
   double highestEnergy_;
@@ -72,10 +73,9 @@ class RangeTableWriter {
 
 }  // namespace
 
-RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput& in,
-                                 CalculatorResults& results) {
-  std::ofstream out(kRangeTableFile, std::ios::trunc);
-  if (!out) FailFatally(owner, kRangeTableOpeningError);
+RangeTableOutput WriteRangeTable(std::ostream& out, platform::Dialog* owner,
+                                 const RangeTableInput& in, CalculatorResults& results,
+                                 CalculationRun& run) {
   out << Title(in) << "\n\n"
       << "   MeV/u        MeV    (nom)um(eff)   (nom)MeVcm2/mg(eff)"
       << (in.legacy ? "   LEGACY CALCULATIONS" : "") << "\n\n";
@@ -89,7 +89,7 @@ RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput&
   // left the energy where it was, which would step the grid for ever.
   auto pass = [&](double goal) {
     int code = ComputeLayerPassage(in.substrate, in.mass, in.z, e, goal, kMatchEnergy,
-                                   in.compoundIndex, results);
+                                   in.compoundIndex, results, run);
     ReportCalculationError(owner, code, passName);
     if (code != kPassDone || !(results.FinalEnergy < e)) return false;
     e = results.FinalEnergy;
@@ -105,6 +105,14 @@ RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput&
   }
   if (ok) pass(0);
   table.Trailer();
-  if (!CloseWrittenFile(out)) FailFatally(owner, kRangeTableOpeningError);
   return {depth, table.highestTotalEnergy()};
+}
+
+RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput& in,
+                                 CalculatorResults& results, CalculationRun& run) {
+  std::ofstream out(kRangeTableFile, std::ios::trunc);
+  if (!out) FailFatally(owner, kRangeTableOpeningError);
+  RangeTableOutput output = WriteRangeTable(out, owner, in, results, run);
+  if (!CloseWrittenFile(out)) FailFatally(owner, kRangeTableOpeningError);
+  return output;
 }

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "common/calc/calculation_run.h"
 #include "common/calc/stopping_coefficients.h"
 #include "common/common_state.h"
 #include "common/frame/messages.h"
@@ -44,7 +45,8 @@ class RangeTableTest : public ::testing::Test {
   std::vector<std::string> TableFrom(double entryEnergy) {
     input.entryEnergy = entryEnergy;
     CalculatorResults results;
-    WriteRangeTable(nullptr, input, results);
+    CalculationRun run;
+    WriteRangeTable(nullptr, input, results, run);
     return Rows(folder.Read("RangeTable.txt"));
   }
   WorkingFolder folder;
@@ -91,9 +93,12 @@ TEST_F(RangeTableTest, ATableThatDoesNotReachTheDiskEndsTheProgram) {
                      .icon = platform::Icon::Error});
   input.entryEnergy = 15;
   CalculatorResults results;
-  EXPECT_EQ(
-      ExitCodeUnderFileSizeLimit(backend, 4096, [&] { WriteRangeTable(nullptr, input, results); }),
-      1);
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 4096,
+                                       [&] {
+                                         CalculationRun run;
+                                         WriteRangeTable(nullptr, input, results, run);
+                                       }),
+            1);
 }
 
 TEST_F(RangeTableTest, TiltHalvesDepthAndDoublesLet) {
@@ -111,7 +116,8 @@ TEST_F(RangeTableTest, AFailingPassEndsTheTable) {
   backend.ExpectBox({.icon = platform::Icon::Error});
   input.entryEnergy = -1;
   CalculatorResults results;
-  RangeTableOutput output = WriteRangeTable(nullptr, input, results);
+  CalculationRun run;
+  RangeTableOutput output = WriteRangeTable(nullptr, input, results, run);
   EXPECT_EQ(output.nominalRange, 0);
   std::string table = folder.Read("RangeTable.txt");
   EXPECT_NE(table.find("Highest LET: 10"), std::string::npos);
