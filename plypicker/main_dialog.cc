@@ -102,6 +102,11 @@ bool CPlypickerDlg::WriteSummaryCopy(const std::string& path) {
   }
   for (int k = 0; k <= table.last; ++k)
     WriteLayerSummaryLine(summary, table.layers[k], kPlypickerUnitNames);
+  if (!CloseWrittenFile(summary)) {
+    // A summary cut short by a full disk would be shown as if whole.
+    ShowError(this, OpeningErrorText(kSummaryCopy, kLayerInformationUnchanged));
+    return false;
+  }
   return true;
 }
 
