@@ -1,6 +1,8 @@
 #include "common/text_io.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +26,17 @@ bool ReadLine(std::istream& in, std::string& line) {
   if (!std::getline(in, line)) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
+}
+
+double LeadingNumber(const std::string& text) {
+  const char* first = text.data();
+  const char* end = first + text.size();
+  while (first != end && std::isspace(static_cast<unsigned char>(*first))) ++first;
+  // from_chars takes a minus sign but not a plus sign.
+  if (first != end && *first == '+' && first + 1 != end && first[1] != '-') ++first;
+  double value = 0;
+  auto result = std::from_chars(first, end, value);
+  return result.ec == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 std::string FormatDefault(double value) {

@@ -9,10 +9,17 @@
 // them); the reported time is the whole computation's, "stepping" the
 // other, and "ratio" the first over the second.
 //
-// HighEntryEnergy/<MeV per nucleon>: one whole computation at a high entry
-// energy, whose range table grows with it; "trace_MB" and "table_MB" are
-// the sizes of "atempt.txt" and "RangeTable.txt", "peak_RSS_MB" the
-// process's largest resident size so far.
+// HighEntryEnergy/<MeV per nucleon>: one whole computation of the argon
+// beam at a high entry energy, whose range table grows with it.
+//
+// HeaviestIonAtTheEnergyLimit: uranium at 300000 MeV, the highest energy
+// Ionforge accepts, given as total MeV (1260 MeV/u, about 126000 rows).
+// The same number given as MeV/u costs about 300 times as much (see
+// docs/ionforge.md).
+//
+// The last two report "trace_MB" and "table_MB", the sizes of "atempt.txt"
+// and "RangeTable.txt", and "peak_RSS_MB", the process's largest resident
+// size so far.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -56,6 +63,9 @@ struct BenchStation {
   }
   void WriteArgonBeam(double energyPerNucleon) {
     WriteBeam(folder, 54, kArgonZ, kArgonMass, energyPerNucleon * kArgonMass, "40Ar @ K150");
+  }
+  void WriteUraniumBeam(double totalEnergy) {
+    WriteBeam(folder, 0, 92, 238.04, totalEnergy, "1.26e+03 MeV/u U  @ K150");
   }
 
   WorkingFolder folder;
@@ -127,18 +137,36 @@ double Megabytes(const char* file) {
   return static_cast<double>(std::filesystem::file_size(file, error)) / 1e6;
 }
 
-void HighEntryEnergy(benchmark::State& state) {
-  BenchStation station;
-  for (auto _ : state) {
-    station.WriteArgonBeam(static_cast<double>(state.range(0)));
-    RecomputeBeamAtTarget(nullptr);
-  }
+void ReportOutputSizes(benchmark::State& state) {
   state.counters["trace_MB"] = Megabytes(kCalculationTraceFile);
   state.counters["table_MB"] = Megabytes(kRangeTableFile);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_RSS_MB"] = usage.ru_maxrss / 1024.0;
 }
+
+void HighEntryEnergy(benchmark::State& state) {
+  BenchStation station;
+  for (auto _ : state) {
+    station.WriteArgonBeam(static_cast<double>(state.range(0)));
+    RecomputeBeamAtTarget(nullptr);
+  }
+  ReportOutputSizes(state);
+}
 BENCHMARK(HighEntryEnergy)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
+
+void HeaviestIonAtTheEnergyLimit(benchmark::State& state) {
+  BenchStation station;
+  for (auto _ : state) {
+    station.WriteUraniumBeam(300000);
+    RecomputeBeamAtTarget(nullptr);
+  }
+  ReportOutputSizes(state);
+}
+BENCHMARK(HeaviestIonAtTheEnergyLimit)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
 
 }  // namespace
