@@ -4,8 +4,19 @@
 #ifndef TOVRIN_COMMON_TEXT_IO_H_
 #define TOVRIN_COMMON_TEXT_IO_H_
 
+#include <fstream>
 #include <istream>
 #include <string>
+
+// Opens a file for reading. A path that is not a regular file (a folder, a
+// device) counts as a file that cannot be opened: the stream comes back
+// failed, as for a missing file.
+std::ifstream OpenInputFile(const std::string& name);
+
+// Closes a file written through out. False when any write or the close
+// failed (a full disk), so that the caller reports the file instead of
+// relying on what it holds.
+bool CloseWrittenFile(std::ofstream& out);
 
 // Reads one line without its line end; a trailing '\r' of a CR LF file is
 // dropped too. False when nothing was left to read.
@@ -21,13 +32,11 @@ bool ReadValue(std::istream& in, T& value) {
   return true;
 }
 
-// The decimal number at the start of a text, after leading white space: an
-// optional sign, digits with an optional decimal point, an optional
-// exponent; anything behind it is ignored. 0 when the text does not begin
-// with such a number, so "inf", "nan" and "0x10" (which read as 0) are not
-// taken as numbers. A number beyond the range of a double gives an
-// infinity, which the caller can refuse.
-double LeadingDecimalNumber(const std::string& text);
+// The decimal number that starts the text, after leading white space (the
+// longest one there is: "1.5 MeV" gives 1.5). Text that does not start with
+// one gives 0, and so do infinities, "not a number" and numbers out of
+// range, which no value typed into a field can mean.
+double LeadingNumber(const std::string& text);
 
 // A number as the default stream format writes it: "%g", six significant
 // digits, in the "C" locale.

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <filesystem>
 #include <sstream>
+
+#include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "testing/file_size_limit.h"
+#include "testing/working_folder.h"
 
 namespace {
 
@@ -31,6 +36,48 @@ TEST(TextIoTest, AFailedReadLeavesTheValue) {
   EXPECT_EQ(c, -1);
 }
 
+TEST(TextIoTest, LeadingNumberTakesTheDecimalNumberThatStartsTheText) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"0.5", 0.5},
+      {"  0.5", 0.5},
+      {"\t-1", -1},
+      {"+.25", 0.25},
+      {"1.01 MeV", 1.01},
+      {"2e-1x", 0.2},
+      {"3.", 3},
+      {"-0", 0},
+      {"300000.1", 300000.1},
+      {"  12abc", 12},
+      {"+1.5e1x", 15},
+      {"2e", 2},  // an exponent counts only with a digit
+      {"2e+", 2},
+      {"1E-2", 0.01},
+      {"1,5", 1},
+      {"7 8", 7},
+      // Not a number: 0.
+      {"", 0},
+      {"   ", 0},
+      {"abc", 0},
+      {"x1", 0},
+      {"-", 0},
+      {".", 0},
+      {"+-1", 0},
+      {"0x10", 0},  // decimal only: the 0 before the x
+      // Nor is anything no typed value can be.
+      {"nan", 0},
+      {"inf", 0},
+      {"-infinity", 0},
+      {"1e999", 0},
+      {"-1e999", 0},
+      {"1e-999", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
 TEST(TextIoTest, DefaultFormatIsSixSignificantDigits) {
   struct Case {
     double value;
@@ -56,21 +103,33 @@ TEST(TextIoTest, PrintfFormatsIntoAString) {
   EXPECT_EQ(StringPrintf("%s", std::string(500, 'x').c_str()).size(), 500u);
 }
 
-TEST(TextIoTest, LeadingDecimalNumberReadsTheNumberAtTheStartOnly) {
-  struct Case {
-    const char* text;
-    double value;
-  } cases[] = {{"0.5", 0.5}, {"  12abc", 12}, {"\t-2", -2}, {"+1.5e1x", 15}, {".25", 0.25},
-               {"3.", 3},    {"2e", 2},       {"2e+", 2},   {"1E-2", 0.01},  {"", 0},
-               {"abc", 0},   {".", 0},        {"-", 0},     {"inf", 0},      {"nan", 0},
-               {"0x10", 0},  {"1,5", 1},      {"   ", 0},   {"7 8", 7}};
-  for (const Case& c : cases) EXPECT_EQ(LeadingDecimalNumber(c.text), c.value) << c.text;
+TEST(TextIoTest, OnlyARegularFileOpensForReading) {
+  WorkingFolder folder;
+  folder.Write("file.dat", "7\n");
+  std::filesystem::create_directory("folder.dat");
+  std::filesystem::create_symlink("file.dat", "link.dat");
+  int value = 0;
+  std::ifstream file = OpenInputFile("file.dat");
+  EXPECT_TRUE(ReadValue(file, value));
+  EXPECT_EQ(value, 7);
+  EXPECT_TRUE(OpenInputFile("link.dat")) << "a link to a file is that file";
+  EXPECT_FALSE(OpenInputFile("folder.dat"));
+  EXPECT_FALSE(OpenInputFile("missing.dat"));
+  EXPECT_FALSE(OpenInputFile("/dev/null"));
 }
 
-TEST(TextIoTest, ALeadingNumberBeyondADoubleIsInfinite) {
-  EXPECT_TRUE(std::isinf(LeadingDecimalNumber("1e999")));
-  EXPECT_TRUE(std::isinf(LeadingDecimalNumber("-1e999")));
-  EXPECT_EQ(LeadingDecimalNumber("1e-999"), 0);
+TEST(TextIoTest, AWriteThatDoesNotReachTheDiskIsReported) {
+  WorkingFolder folder;
+  platform::HeadlessBackend backend;
+  auto writeLines = [](const char* name, int count) {
+    std::ofstream out(name);
+    for (int i = 0; i < count; ++i) out << "a line of some length\n";
+    if (!CloseWrittenFile(out)) platform::FatalExit(9);
+  };
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 4096, [&] { writeLines("short.txt", 10); }), 0);
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 4096, [&] { writeLines("long.txt", 1000); }), 9);
+  // Small enough for the stream's buffer: the failure shows at the close.
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { writeLines("none.txt", 1); }), 9);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/resources.h"
+#include "testing/dialog_checks.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct Expected {
   int id;
   ControlKind kind;
   const char* caption;
-  unsigned style;  // hidden and disabled exactly; alignment and notify at least
+  unsigned style;  // hidden, disabled and alignment exactly; notify at least
   const char* group;
   int bitmap = 0;
 };
@@ -102,15 +103,15 @@ const Expected kControls[] = {
     {1044, kValue, "", 0, kPositions},
     {1086, kCheck, "Assume that T = 0", 0, kPositions},
     {1059, kStatic, "Uniformity:", 0, kBeam},
-    {1036, kValue, "", 0, kBeam},
+    {1036, kValue, "", R, kBeam},
     {1063, kStatic, "Central shift:", 0, kBeam},
-    {1046, kValue, "", 0, kBeam},
+    {1046, kValue, "", R, kBeam},
     {1064, kStatic, "Axial gain:", 0, kBeam},
-    {1048, kValue, "", 0, kBeam},
+    {1048, kValue, "", R, kBeam},
     {1065, kStatic, "Dose (rad):", 0, kBeam},
     {1074, kEdit, "", R | H, kBeam},
     {1062, kStatic, "Flux (ions/(cm\xB2s)):", 0, kBeam},
-    {1045, kValue, "", 0, kBeam},
+    {1045, kValue, "", R, kBeam},
     {1030, kValue, "", C, kBeam},
     {1031, kValue, "", C, kBeam},
     {1033, kValue, "", C, kBeam},
@@ -155,16 +156,6 @@ const Expected kControls[] = {
     {1126, kStatic, "User name", 0, kFree},
 };
 
-bool Contains(const Rect& outer, const Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 std::vector<ControlSpec> GroupBoxes(const platform::DialogTemplate& t) {
   std::vector<ControlSpec> groups;
   for (const ControlSpec& declared : t.controls)
@@ -204,7 +195,7 @@ TEST(MainDialogTemplateTest, EveryAddressedControlHasItsKindCaptionStateAndGroup
     const ControlSpec& declared = *byId[e.id];
     EXPECT_EQ(declared.kind, e.kind);
     EXPECT_EQ(declared.caption, e.caption);
-    EXPECT_EQ(declared.style & (H | D), e.style & (H | D));
+    EXPECT_EQ(declared.style & (H | D | R | C), e.style & (H | D | R | C));
     EXPECT_EQ(declared.style & e.style, e.style);
     EXPECT_EQ(declared.bitmap, e.bitmap);
     EXPECT_EQ(GroupOf(t, declared), e.group);
@@ -265,27 +256,8 @@ TEST(MainDialogTemplateTest, TheAxisRowsStandInScreenOrderXYZTUVSR) {
 }
 
 TEST(MainDialogTemplateTest, ControlsLieInsideTheDialogWithoutOverlapping) {
-  platform::DialogTemplate t = MainDialogTemplate();
-  const auto& c = t.controls;
-  for (size_t i = 0; i < c.size(); ++i) {
-    SCOPED_TRACE(std::to_string(c[i].id) + " " + c[i].caption);
-    EXPECT_TRUE(Contains({0, 0, t.width, t.height}, c[i].rect));
-    for (size_t j = i + 1; j < c.size(); ++j) {
-      bool groupI = c[i].kind == ControlKind::GroupBox;
-      bool groupJ = c[j].kind == ControlKind::GroupBox;
-      if (groupI != groupJ) {
-        // A control is in a group box or clear of it, never across its frame.
-        const Rect& frame = groupI ? c[i].rect : c[j].rect;
-        const Rect& inner = groupI ? c[j].rect : c[i].rect;
-        EXPECT_TRUE(Contains(frame, inner) || !Overlap(frame, inner)) << c[j].id;
-        continue;
-      }
-      // The two trefoils take turns in one place.
-      bool trefoils = (c[i].id == 1123 && c[j].id == 1124);
-      EXPECT_TRUE(trefoils || !Overlap(c[i].rect, c[j].rect))
-          << "overlaps " << c[j].id << " " << c[j].caption;
-    }
-  }
+  // The two trefoils take turns in one place.
+  EXPECT_EQ(LayoutFaults(MainDialogTemplate(), {{1123, 1124}}), std::vector<std::string>{});
 }
 
 TEST(MainDialogTemplateTest, TheDecorationIsAmongTheOperatorsControlsAndTheBannerBelow) {

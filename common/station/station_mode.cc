@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "common/frame/messages.h"
+#include "common/replace_file.h"
 #include "common/text_io.h"
 
 int StationMode = 3;
@@ -10,17 +11,16 @@ int StationMode = 3;
 std::string UserFolderPrefix() { return SignalHardwarePresent(StationMode) ? "users/" : ""; }
 
 bool ReadStationMode(int& mode) {
-  std::ifstream in(kStationModeFile);
+  std::ifstream in = OpenInputFile(kStationModeFile);
   if (!in) return false;
   ReadValue(in, mode);
   return true;
 }
 
+// Through a staging file: an empty station mode file would read as mode 0,
+// all hardware present.
 bool WriteStationMode(int mode) {
-  std::ofstream out(kStationModeFile, std::ios::trunc);
-  if (!out) return false;
-  out << mode;
-  return static_cast<bool>(out.flush());
+  return ReplaceFileContent(kStationModeFile, std::to_string(mode));
 }
 
 void ReadStationModeOrExit(platform::Dialog* owner) {
