@@ -2,6 +2,7 @@
 
 namespace {
 
+// The fields that every reading overwrites program-wide.
 void CopyLevels(const StationOptions& from, StationOptions& to) {
   to.LowUniformityLevel = from.LowUniformityLevel;
   to.HighCentralShiftLevel = from.HighCentralShiftLevel;
@@ -14,9 +15,7 @@ void CopyLevels(const StationOptions& from, StationOptions& to) {
 }  // namespace
 
 StationOptions ReadOperationOptions(platform::Dialog* owner) {
-  // A level the file does not hold keeps its previous value.
   StationOptions options;
-  CopyLevels(CurrentStationOptions, options);
   ReadStationOptionsOrExit(owner, options);
   CopyLevels(options, CurrentStationOptions);
   return options;

@@ -13,9 +13,8 @@ class Dialog;
 }
 
 // Reads the file; the levels go on into CurrentStationOptions, and the
-// returned options hold the levels and this reading's other fields (their
-// initial values where the file does not hold them). A file that cannot
-// be opened ends the program after its message.
+// returned options hold the levels and this reading's other fields. A file
+// that cannot be opened or read ends the program after its message.
 StationOptions ReadOperationOptions(platform::Dialog* owner);
 
 #endif  // TOVRIN_TOVRINW_OPERATION_OPTIONS_H_

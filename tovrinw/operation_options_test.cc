@@ -29,16 +29,6 @@ TEST_F(OperationOptionsTest, OnlyTheLevelsOutliveTheReading) {
   EXPECT_EQ(CurrentStationOptions.DegraderOffsetLevel, 9);
 }
 
-TEST_F(OperationOptionsTest, AShortFileKeepsPreviousLevelsAndLeavesOtherFieldsUnset) {
-  folder.Write("Options.dat", "YYNNNYN 80");
-  CurrentStationOptions.HighCentralShiftLevel = 20;
-  CurrentStationOptions.DegraderOffsetLevel = 9;
-  StationOptions read = ReadOperationOptions(nullptr);
-  EXPECT_EQ(CurrentStationOptions.LowUniformityLevel, 80);
-  EXPECT_EQ(read.HighCentralShiftLevel, 20);
-  EXPECT_EQ(read.DegraderOffsetLevel, 0);
-}
-
 TEST_F(OperationOptionsTest, AMissingFileEndsTheProgram) {
   backend.ExpectBox({.text = "Error opening file Options.dat - please fix the problem and "
                              "restart the program",
