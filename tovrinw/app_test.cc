@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
@@ -17,6 +19,7 @@ TEST(AppTest, TheAutomationSwitchesAreRecognised) {
 class AppRunTest : public TovrinWTest {};
 
 TEST_F(AppRunTest, EveryStartOpensTheMainDialogAndEndsWithIt) {
+  WriteStartUpFiles();
   for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"/Automation"},
                                 std::vector<std::string>{"-Embedding", "extra"}}) {
     int templateId = 0;
@@ -27,6 +30,7 @@ TEST_F(AppRunTest, EveryStartOpensTheMainDialogAndEndsWithIt) {
       dialog.EndDialog(platform::kIdOk);
     });
     CTovrinWApp app;
+    std::filesystem::remove("TovrinW.run");  // as the exit path leaves it
     EXPECT_FALSE(app.InitInstance(arguments));
     EXPECT_EQ(templateId, 102);
     EXPECT_EQ(title, "Tovrin 2024");

@@ -53,11 +53,11 @@ TEST_F(TovrinWRunTest, ShuttersTransmissionShieldAndFactorWriteTheirFiles) {
   EXPECT_EQ(Read("DemoTransmissionFactor.dat"), "3\t-1\n");
   EXPECT_EQ(Read("ShieldStatus.dat"), "1\n");
   EXPECT_EQ(NewLogMessages(), (std::vector<std::string>{
-                               "Beam transmission factor reduced to 3E-1.",
-                               "Beam available to the users.",
-                               "Calibration factor locked",
-                               "Calibration factor set to 2.50E-01.",
-                           }));
+                                  "Beam transmission factor reduced to 3E-1.",
+                                  "Beam available to the users.",
+                                  "Calibration factor locked",
+                                  "Calibration factor set to 2.50E-01.",
+                              }));
 }
 
 }  // namespace

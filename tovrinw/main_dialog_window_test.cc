@@ -97,7 +97,10 @@ void FillWithStationValues(CTovrinWDlg& d) {
 
 class MainDialogWindowTest : public TovrinWTest {
  protected:
-  MainDialogWindowTest() { dialog.Open(); }
+  MainDialogWindowTest() {
+    WriteStartUpFiles();
+    dialog.Open();
+  }
   CTovrinWDlg dialog;
 };
 

@@ -1,0 +1,33 @@
+#include "tovrinw/marker_guard.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "common/frame/messages.h"
+#include "platform/backend.h"
+#include "platform/program_exit.h"
+
+namespace {
+
+constexpr int kQuietLooks = 5;
+
+bool MarkerPresent(const char* marker) { return std::ifstream(marker).is_open(); }
+
+}  // namespace
+
+void MarkerGuard(platform::Dialog* owner, const char* marker, const std::string& text) {
+  for (int looks = 1; MarkerPresent(marker); ++looks) {
+    if (looks < kQuietLooks) {
+      platform::WaitTicks(1000);
+      continue;
+    }
+    platform::Answer answer =
+        ShowMessage(owner, text, platform::Buttons::AbortRetryIgnore, platform::Icon::Exclamation,
+                    /*defaultButton=*/1);
+    if (answer == platform::Answer::Abort) platform::FatalExit(1);
+    if (answer == platform::Answer::Ignore) {
+      std::remove(marker);
+      return;
+    }
+  }
+}
