@@ -1,6 +1,7 @@
 #include "tovrinw/marker_guard.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "common/frame/messages.h"
@@ -11,7 +12,11 @@ namespace {
 
 constexpr int kQuietLooks = 5;
 
-bool MarkerPresent(const char* marker) { return std::ifstream(marker).is_open(); }
+// A folder of the marker's name is no marker: start-up then fails to create
+// the marker itself, with its message.
+bool MarkerPresent(const char* marker) {
+  return std::filesystem::is_regular_file(marker) && std::ifstream(marker).is_open();
+}
 
 }  // namespace
 
