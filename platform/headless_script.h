@@ -15,7 +15,8 @@
 //                         exactly that text ("\n" stands for a line break)
 //
 // "box" lines are expectations: write them before the action that raises
-// the box.
+// the box. Box lines before the first action answer the boxes raised while
+// the dialog opens.
 #ifndef TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
 #define TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
 
@@ -37,7 +38,8 @@ struct ScriptStep {
 // Parses a script; false with a message for a line it cannot read.
 bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error);
 
-// Performs the steps on an open dialog, stopping once the dialog has ended.
+// Opens the dialog and performs the steps, stopping once the dialog has
+// ended.
 void RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend, Dialog& dialog);
 
 }  // namespace platform

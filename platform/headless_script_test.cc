@@ -61,5 +61,27 @@ TEST(HeadlessScriptTest, PlaysTheUserAndAnswersBoxes) {
   EXPECT_TRUE(dialog.Ended()) << "nothing runs after the dialog has ended";
 }
 
+// Raises a box in its set-up, as TovrinW's start-up guards do.
+class WarningOnOpenDialog : public AskingDialog {
+ public:
+  bool OnInitDialog() override {
+    answers.push_back(MessageBox("Left over", "Q", Buttons::AbortRetryIgnore, Icon::Exclamation));
+    return true;
+  }
+};
+
+TEST(HeadlessScriptTest, BoxLinesBeforeTheFirstActionAnswerTheBoxesOfTheOpening) {
+  HeadlessBackend backend;
+  ScopedBackend installed(backend);
+  WarningOnOpenDialog dialog;
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseScript("box Ignore Left over\nbox No\nclick 8\nescape\n", &steps, &error))
+      << error;
+  RunScript(steps, backend, dialog);
+  EXPECT_EQ(dialog.answers, (std::vector<Answer>{Answer::Ignore, Answer::No}));
+  EXPECT_TRUE(dialog.Ended());
+}
+
 }  // namespace
 }  // namespace platform
