@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 bool ReadLine(std::istream& in, std::string& line) {
@@ -13,42 +13,15 @@ bool ReadLine(std::istream& in, std::string& line) {
   return true;
 }
 
-namespace {
-
-// Index of the first character at or after i that is not a digit.
-size_t SkipDigits(const std::string& text, size_t i) {
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  return i;
-}
-
-}  // namespace
-
-double LeadingDecimalNumber(const std::string& text) {
-  size_t start = 0;
-  while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
-  size_t i = start;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = i;
-  i = SkipDigits(text, i);
-  size_t integerDigits = i - digits;
-  size_t fractionDigits = 0;
-  if (i < text.size() && text[i] == '.') {
-    size_t fraction = i + 1;
-    i = SkipDigits(text, fraction);
-    fractionDigits = i - fraction;
-  }
-  if (integerDigits + fractionDigits == 0) return 0;
-  // An exponent counts only with at least one digit: "2e" and "2e+" are 2.
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    size_t exponent = i + 1;
-    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-    size_t end = SkipDigits(text, exponent);
-    if (end > exponent) i = end;
-  }
-  // The cut text holds only decimal characters, which strtod reads alike in
-  // every locale the programs use ("C"); beyond a double it gives HUGE_VAL.
-  std::string number = text.substr(start, i - start);
-  return std::strtod(number.c_str(), nullptr);
+double LeadingNumber(const std::string& text) {
+  const char* first = text.data();
+  const char* end = first + text.size();
+  while (first != end && std::isspace(static_cast<unsigned char>(*first))) ++first;
+  // from_chars takes a minus sign but not a plus sign.
+  if (first != end && *first == '+' && first + 1 != end && first[1] != '-') ++first;
+  double value = 0;
+  auto result = std::from_chars(first, end, value);
+  return result.ec == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 std::string FormatDefault(double value) {

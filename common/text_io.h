@@ -21,13 +21,11 @@ bool ReadValue(std::istream& in, T& value) {
   return true;
 }
 
-// The decimal number at the start of a text, after leading white space: an
-// optional sign, digits with an optional decimal point, an optional
-// exponent; anything behind it is ignored. 0 when the text does not begin
-// with such a number, so "inf", "nan" and "0x10" (which read as 0) are not
-// taken as numbers. A number beyond the range of a double gives an
-// infinity, which the caller can refuse.
-double LeadingDecimalNumber(const std::string& text);
+// The decimal number that starts the text, after leading white space (the
+// longest one there is: "1.5 MeV" gives 1.5). Text that does not start with
+// one gives 0, and so do infinities, "not a number" and numbers out of
+// range, which no value typed into a field can mean.
+double LeadingNumber(const std::string& text);
 
 // A number as the default stream format writes it: "%g", six significant
 // digits, in the "C" locale.

@@ -7,6 +7,7 @@
 //   text <id> <text>      replace an edit's text with the rest of the line
 //   char <id> <code>      type one character (decimal code)
 //   select <id> <index>   select a list item
+//   spin <id> <step>      an up-down control's arrow: 1 up, -1 down
 //   enter | escape | close
 //   syscommand <command>
 //   tick [count]          let the timers tick

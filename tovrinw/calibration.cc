@@ -29,9 +29,10 @@ void CTovrinWDlg::OnBnClickedLockCalibration() {
 
 void CTovrinWDlg::OnBnClickedSetCalibration() {
   UpdateData(true);
-  double shown = LeadingDecimalNumber(m_strCalibrationFactor);
-  // A number beyond a double (typed or after the factor of ten) would make
-  // every flux infinite: refused like one that is not above 0.
+  double shown = LeadingNumber(m_strCalibrationFactor);
+  // A number beyond a double reads as 0; one that passes it only after the
+  // factor of ten would make every flux infinite: both are refused like a
+  // number that is not above 0.
   if (!(shown > 0) || !std::isfinite(shown * 10)) {
     ShowWarning(this, "Please enter a positive value for the calibration factor.");
     ShowText(kCalibrationFactorEditId, m_strCalibrationFactor, "");

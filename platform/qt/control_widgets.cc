@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/qt_text.h"
@@ -52,6 +54,26 @@ QListWidget* CreateList(const ControlSpec& declared, QWidget* parent) {
                                                                       : Qt::ScrollBarAlwaysOff);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return list;
+}
+
+// An up-down control: the up arrow above the down arrow, filling the
+// control's place. The arrows repeat while held, as the station's did.
+QWidget* CreateUpDown(QWidget* parent) {
+  auto* frame = new QWidget(parent);
+  auto* arrows = new QVBoxLayout(frame);
+  arrows->setContentsMargins(0, 0, 0, 0);
+  arrows->setSpacing(0);
+  for (Qt::ArrowType direction : {Qt::UpArrow, Qt::DownArrow}) {
+    auto* arrow = new QToolButton(frame);
+    arrow->setArrowType(direction);
+    arrow->setAutoRepeat(true);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    arrows->addWidget(arrow);
+  }
+  // The arrow keys step it while it has the focus.
+  frame->setFocusPolicy(Qt::StrongFocus);
+  return frame;
 }
 
 void ShowFont(QWidget* widget, const ControlState& state, const Font& dialogFont) {
@@ -145,6 +167,8 @@ QWidget* CreateControlWidget(const ControlSpec& declared, QWidget* parent) {
       return new QGroupBox(parent);
     case ControlKind::ListBox:
       return CreateList(declared, parent);
+    case ControlKind::UpDown:
+      return CreateUpDown(parent);
   }
   return new QWidget(parent);
 }
@@ -182,6 +206,8 @@ void ShowControlState(QWidget* widget, const ControlSpec& declared, const Contro
     case ControlKind::ListBox:
       ShowItems(static_cast<QListWidget*>(widget), state);
       break;
+    case ControlKind::UpDown:
+      break;  // it shows no value
   }
   widget->setEnabled(state.enabled);
   widget->setHidden(!state.visible);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QShortcut>
+#include <QToolButton>
 #include <algorithm>
 
 #include "platform/qt/control_widgets.h"
@@ -128,6 +129,16 @@ void DialogWindow::Connect(size_t index) {
       });
       break;
     }
+    case ControlKind::UpDown:
+      for (QToolButton* arrow : widget->findChildren<QToolButton*>()) {
+        int step = arrow->arrowType() == Qt::UpArrow ? 1 : -1;
+        connect(arrow, &QToolButton::clicked, this, [this, id, step, after] {
+          CallGuarded([&] { dialog_.UserSpin(id, step); });
+          after();
+        });
+      }
+      widget->installEventFilter(this);  // the arrow keys
+      break;
     case ControlKind::Picture:
       widget->installEventFilter(this);
       break;
@@ -191,6 +202,11 @@ void DialogWindow::FrameChanged() {
 void DialogWindow::Ended() { done(dialog_.Result()); }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    // The desktop's help command, whether or not a control carries it.
+    CallGuarded([&] { dialog_.UserCommand(kIdHelp); });
+    return;
+  }
   char c = KeyChar(*event);
   int focus = dialog_.Focus();
   if (c != 0 && RoutesToHiddenEdit(focus)) {
@@ -232,6 +248,12 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     // The edit's character filter sees each typed character first.
     char c = KeyChar(*static_cast<QKeyEvent*>(event));
     return c != 0 && !dialog_.PassesCharFilter(declared.id, c);
+  }
+  if (event->type() == QEvent::KeyPress && declared.kind == ControlKind::UpDown) {
+    int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    CallGuarded([&] { dialog_.UserSpin(declared.id, key == Qt::Key_Up ? 1 : -1); });
+    return true;
   }
   if (event->type() == QEvent::MouseButtonRelease && declared.kind == ControlKind::Picture &&
       (declared.style & kNotify)) {

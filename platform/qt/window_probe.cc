@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QToolButton>
 #include <cstdlib>
 
 #include "platform/qt/dialog_window.h"
@@ -71,8 +72,24 @@ const char* WidgetClassFor(ControlKind kind) {
       return "QGroupBox";
     case ControlKind::ListBox:
       return "QListWidget";
+    case ControlKind::UpDown:
+      return "QWidget";  // holding two arrow buttons
   }
   return "";
+}
+
+int CaptionPadding(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PushButton:
+      return 8;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+      return 22;
+    case ControlKind::GroupBox:
+      return 12;
+    default:
+      return 0;
+  }
 }
 
 void EnsureQtApplication() {
@@ -166,6 +183,15 @@ void WindowProbe::Click(int id) {
     QApplication::sendEvent(widget, &press);
     QApplication::sendEvent(widget, &release);
   }
+  ProcessEvents();
+}
+
+void WindowProbe::Spin(int id, int step) {
+  QWidget* widget = window_->WidgetFor(id);
+  if (!widget) return;
+  Qt::ArrowType wanted = step > 0 ? Qt::UpArrow : Qt::DownArrow;
+  for (QToolButton* arrow : widget->findChildren<QToolButton*>())
+    if (arrow->arrowType() == wanted) arrow->click();
   ProcessEvents();
 }
 

@@ -40,6 +40,10 @@ struct ShownControl {
 // ShownControl::widgetClass names it.
 const char* WidgetClassFor(ControlKind kind);
 
+// Room a caption needs in its control besides its text: a button's frame,
+// a check box's box, a group box's frame.
+int CaptionPadding(ControlKind kind);
+
 class DialogWindow;
 
 class WindowProbe {
@@ -68,6 +72,8 @@ class WindowProbe {
 
   // Acting as the user does, on the widgets.
   void Click(int id);
+  // An arrow of an up-down control: step 1 the up arrow, -1 the down arrow.
+  void Spin(int id, int step);
   void Type(int id, const std::string& text);  // key by key, at the end
   void PressKey(int qtKey);                    // to the widget with the keyboard focus
   void SelectRow(int id, int row);
