@@ -108,17 +108,6 @@ int ReadRunIncrement(platform::Dialog* owner) {
   return increment;
 }
 
-std::string RunFileHeader() {
-  return "\n"
-         "FLUX = 150 * Calibration factor * (TLC + TRC + BLC + BRC) / CLKC\n"
-         "eFLUENCE =  eFLUENCE + 2.5 * Calibration factor * (TLC + TRC + BLC + BRC) * "
-         "|cos(DUT tilt angle)|\n"
-         "\n"
-         "                               CLKC          TLC          TRC          BLC"
-         "          BRC      UNIF(%)         FLUX       eFLUENCE\n"
-         "\n";
-}
-
 void WriteRunFileHeader(platform::Dialog* owner) {
   std::ofstream out(Run.RunFileName, std::ios::trunc);
   if (!out) FailRunFile(owner, Run.RunFileName);

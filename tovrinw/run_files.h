@@ -55,11 +55,8 @@ void WriteRunParameters(platform::Dialog* owner, const RunParameters& parameters
 // ends the program with its message (without a full stop).
 int ReadRunIncrement(platform::Dialog* owner);
 
-// The run file's header: the two formulas and the column head, between
-// empty lines.
-std::string RunFileHeader();
-// Writes the header into the run file from its beginning; a file that
-// cannot be opened logs "... - run aborted" and ends the program.
+// Writes the header (RunFileHeader, common/station/run_file_names.h) into the run file from its
+// beginning; a file that cannot be opened logs "... - run aborted" and ends the program.
 void WriteRunFileHeader(platform::Dialog* owner);
 
 // One row of a run file: the tick's time stamp, the counts and the
