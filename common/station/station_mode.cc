@@ -11,15 +11,15 @@ int StationMode = 3;
 std::string UserFolderPrefix() { return SignalHardwarePresent(StationMode) ? "users/" : ""; }
 
 bool ReadStationMode(int& mode) {
-  std::ifstream in(kStationModeFile);
+  std::ifstream in = OpenInputFile(kStationModeFile);
   if (!in) return false;
   ReadValue(in, mode);
   return true;
 }
 
+// Through a staging file: an empty station mode file would read as mode 0,
+// all hardware present.
 bool WriteStationMode(int mode) {
-  // Replaced whole: an empty station mode file would read as mode 0, all
-  // hardware present.
   return ReplaceFileContent(kStationModeFile, std::to_string(mode));
 }
 
