@@ -20,7 +20,7 @@ constexpr const char* kLastCommentFile = "LastComment.dat";
 void CTovrinWDlg::WriteLastComment() {
   std::ofstream out(kLastCommentFile, std::ios::trunc);
   if (out) out << m_strComment << '\n';
-  if (!out) FailFatally(this, OpeningErrorText(kLastCommentFile));
+  if (!CloseWrittenFile(out)) FailFatally(this, OpeningErrorText(kLastCommentFile));
 }
 
 void CTovrinWDlg::OnBnClickedCommentToScreen() {
@@ -42,7 +42,7 @@ void CTovrinWDlg::OnBnClickedCommentToLog() {
 
 void CTovrinWDlg::OnBnClickedCommentToRunFile() {
   UpdateData(true);
-  std::ifstream names(kRunFileNameFile);
+  std::ifstream names = OpenInputFile(kRunFileNameFile);
   if (!names) FailFatally(this, OpeningErrorText("runfilename.dat"));
   std::string line;
   ReadLine(names, line);
@@ -54,14 +54,15 @@ void CTovrinWDlg::OnBnClickedCommentToRunFile() {
                 "aborted.");
     return;
   }
+  // A comment that cannot be written whole (a full disk) is reported as a
+  // run file that cannot be opened.
   std::ofstream out(runFile, std::ios::app);
-  if (!out) {
+  if (out) out << "\nComment: " << m_strComment << '\n';
+  if (!CloseWrittenFile(out)) {
     const std::string text = "Error opening file " + runFile;
     AppendLogLine(this, text + " - program terminated.");
     FailFatally(this, text + kRestartEndingNoStop);
   }
-  out << "\nComment: " << m_strComment << '\n';
-  out.close();
   WriteLastComment();
   SetItemText(kCommentEditId, m_strComment);
   WorkString = runFile;

@@ -1,10 +1,10 @@
 #include "tovrinw/marker_guard.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "common/frame/messages.h"
+#include "common/text_io.h"
 #include "platform/backend.h"
 #include "platform/program_exit.h"
 
@@ -15,7 +15,7 @@ constexpr int kQuietLooks = 5;
 // A folder of the marker's name is no marker: start-up then fails to create
 // the marker itself, with its message.
 bool MarkerPresent(const char* marker) {
-  return std::filesystem::is_regular_file(marker) && std::ifstream(marker).is_open();
+  return OpenInputFile(marker).is_open();
 }
 
 }  // namespace

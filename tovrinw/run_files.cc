@@ -46,7 +46,7 @@ Creation CreateExclusively(const std::string& name) {
 }  // namespace
 
 bool ChooseRunFileName(platform::Dialog* owner) {
-  std::ifstream in(kLogFileNameFile);
+  std::ifstream in = OpenInputFile(kLogFileNameFile);
   if (!in) FailFatally(owner, OpeningErrorText(kLogFileNameFile));
   std::string line;
   ReadLine(in, line);
@@ -77,7 +77,7 @@ void WriteRunFileNameFile(platform::Dialog* owner) {
 }
 
 void ReadRunParameters(platform::Dialog* owner, RunParameters& p) {
-  std::ifstream in(kRunParametersFile);
+  std::ifstream in = OpenInputFile(kRunParametersFile);
   if (!in) FailFatally(owner, OpeningErrorText("runparameters.dat"));
   ReadValue(in, p.PresetFlag);
   ReadValue(in, p.RunNumber);
@@ -101,7 +101,7 @@ void WriteRunParameters(platform::Dialog* owner, const RunParameters& p) {
 }
 
 int ReadRunIncrement(platform::Dialog* owner) {
-  std::ifstream in(kRunIncrementFile);
+  std::ifstream in = OpenInputFile(kRunIncrementFile);
   if (!in) FailFatally(owner, OpeningErrorText(kRunIncrementFile, kRestartEndingNoStop));
   int increment = 0;
   ReadValue(in, increment);
@@ -110,8 +110,8 @@ int ReadRunIncrement(platform::Dialog* owner) {
 
 void WriteRunFileHeader(platform::Dialog* owner) {
   std::ofstream out(Run.RunFileName, std::ios::trunc);
-  if (!out) FailRunFile(owner, Run.RunFileName);
-  out << RunFileHeader();
+  if (out) out << RunFileHeader();
+  if (!CloseWrittenFile(out)) FailRunFile(owner, Run.RunFileName);
 }
 
 std::string FormatRunFileRow(std::time_t time, const RunFileRowValues& v) {

@@ -67,7 +67,7 @@ const char* const kReportItems[] = {"User file contents", "Run summary",  "Layer
 
 // The first line of a required file, through the name buffer.
 std::string FirstLineOrExit(platform::Dialog* owner, const std::string& name) {
-  std::ifstream in(name);
+  std::ifstream in = OpenInputFile(name);
   if (!in) FailFatally(owner, OpeningErrorText(name));
   std::string line;
   ReadLine(in, line);
@@ -177,7 +177,7 @@ void CTovrinWDlg::ReadCurrentBeam() {
   CurrentBeam = {beam.z, beam.mass, beam.energy};
 
   const std::string resultFile = std::string(kBeamResultBase) + ".dat";
-  std::ifstream results(resultFile);
+  std::ifstream results = OpenInputFile(resultFile);
   if (!results) FailFatally(this, OpeningErrorText(resultFile));
   int beamNumber = 0;
   ReadValue(results, beamNumber);
@@ -194,7 +194,7 @@ void CTovrinWDlg::ReadCurrentBeam() {
 }
 
 void CTovrinWDlg::ReadLayersAndComment() {
-  std::ifstream summary(kLayerSummary);
+  std::ifstream summary = OpenInputFile(kLayerSummary);
   if (!summary) FailFatally(this, OpeningErrorText(kLayerSummary));
   LayerSummaryHead head = ReadLayerSummaryHead(summary);
   LayerCount = head.layerCount;
