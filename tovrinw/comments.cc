@@ -6,6 +6,7 @@
 #include "common/frame/file_viewer.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
+#include "common/replace_file.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
 #include "tovrinw/main_dialog.h"
@@ -18,9 +19,9 @@ constexpr const char* kLastCommentFile = "LastComment.dat";
 }  // namespace
 
 void CTovrinWDlg::WriteLastComment() {
-  std::ofstream out(kLastCommentFile, std::ios::trunc);
-  if (out) out << m_strComment << '\n';
-  if (!CloseWrittenFile(out)) FailFatally(this, OpeningErrorText(kLastCommentFile));
+  // Replaced whole, so a full disk keeps the previous comment.
+  if (!ReplaceFileContent(kLastCommentFile, m_strComment + "\n"))
+    FailFatally(this, OpeningErrorText(kLastCommentFile));
 }
 
 void CTovrinWDlg::OnBnClickedCommentToScreen() {

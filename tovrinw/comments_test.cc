@@ -4,6 +4,7 @@
 
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
+#include "testing/file_size_limit.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
@@ -98,6 +99,31 @@ TEST_F(CommentsTest, FileFailuresEndTheProgram) {
       "program.");
   EXPECT_EQ(ExitCodeOf([&] { Send(1061, "c"); }), 1);
   EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+TEST_F(CommentsTest, AFullDiskIsReportedLikeALastCommentThatCannotBeOpened) {
+  folder.Write("LastComment.dat", "kept\n");
+  ExpectError(
+      "Error opening file LastComment.dat - please fix the problem and restart the "
+      "program.");
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { Send(1061, "lost"); }), 1);
+  EXPECT_EQ(folder.Read("LastComment.dat"), "kept\n");
+}
+
+TEST_F(CommentsTest, ACommentTheDiskCannotTakeIsReportedWithItsLogLine) {
+  folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
+  folder.Write(kRunFile, "summary block\n");
+  ExpectError("Error opening file run2024.#00 - please fix the problem and restart the program");
+  // Room for the log line, not for the comment behind the run.
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 100,
+                                       [&] {
+                                         UseLog();
+                                         folder.Write(kRunFile, std::string(99, 'r'));
+                                         Send(1060, "lost");
+                                       }),
+            1);
+  EXPECT_EQ(LogMessages(),
+            std::vector<std::string>{"Error opening file run2024.#00 - program terminated."});
 }
 
 TEST_F(CommentsTest, ACommentOf128CharactersIsSentInFull) {
