@@ -15,9 +15,9 @@ namespace {
 // Number of arguments each action needs at least.
 const std::map<std::string, size_t>& Actions() {
   static const std::map<std::string, size_t> actions = {
-      {"click", 1}, {"command", 1}, {"text", 1},  {"char", 2},       {"select", 2}, {"spin", 2},
-      {"enter", 0}, {"escape", 0},  {"close", 0}, {"syscommand", 1}, {"tick", 0},   {"box", 1},
-      {"controls", 0}};
+      {"click", 1}, {"command", 1}, {"text", 1},    {"char", 2},  {"select", 2},
+      {"spin", 2},  {"enter", 0},   {"escape", 0},  {"close", 0}, {"syscommand", 1},
+      {"tick", 0},  {"box", 1},     {"controls", 0}};
   return actions;
 }
 

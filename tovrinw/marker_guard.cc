@@ -14,9 +14,7 @@ constexpr int kQuietLooks = 5;
 
 // A folder of the marker's name is no marker: start-up then fails to create
 // the marker itself, with its message.
-bool MarkerPresent(const char* marker) {
-  return OpenInputFile(marker).is_open();
-}
+bool MarkerPresent(const char* marker) { return OpenInputFile(marker).is_open(); }
 
 }  // namespace
 
