@@ -13,15 +13,10 @@
 #include "tovrinw/calibration_factor.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/main_dialog_template.h"
+#include "tovrinw/marker_guard.h"
 #include "tovrinw/operation_options.h"
 #include "tovrinw/scaler_simulation.h"
 #include "tovrinw/station_state.h"
-
-namespace {
-
-constexpr const char* kInstanceMarker = "TovrinW.run";
-
-}  // namespace
 
 void CTovrinWDlg::StartBeside(const char* logText, const char* commandLine) {
   AppendLogLine(this, logText);

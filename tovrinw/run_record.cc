@@ -13,12 +13,12 @@
 #include "common/station/user_log.h"
 #include "common/text_io.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/run_files.h"
 #include "tovrinw/run_summary.h"
 #include "tovrinw/station_state.h"
 
 namespace {
 
-constexpr const char* kRunFileNameFile = "RunFileName.dat";
 constexpr const char* kLayerSummaryFile = "LayerSummary.dat";
 
 }  // namespace

@@ -1,12 +1,18 @@
 // The run's step of the tick: the tick added to the run, the changes
 // between beam on and beam off logged, a row of counts in the run file for
 // every tick with beam, and the run's figures shown.
+#include <fstream>
+
 #include "common/beam/beam_at_target.h"
+#include "common/frame/messages.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
+#include "platform/backend.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/run_accumulation.h"
+#include "tovrinw/run_files.h"
 #include "tovrinw/station_state.h"
+#include "tovrinw/whole_number.h"
 
 void CTovrinWDlg::AdvanceRunTick() {
   RunTick tick =
@@ -15,6 +21,7 @@ void CTovrinWDlg::AdvanceRunTick() {
   Monitor.DisplayedFlux = tick.flux;
   if (tick.beamOff) AppendLogLine(this, BeamOffLogText(Accumulators));
   if (tick.beamOn) AppendLogLine(this, kBeamOnLogText);
+  if (Run.CountsInRunFile == 'Y' && tick.hasBeam) AppendRunFileRow(tick.flux);
   ShowStatus(RunStatusText(Run, Accumulators));
 }
 
@@ -22,4 +29,20 @@ void CTovrinWDlg::ShowRunFluenceAndDose() {
   ShowText(kAxialGainEditId, m_strAxialGain, StringPrintf("%.2E", Accumulators.EffectiveFluence));
   ShowText(kDoseEditId, m_strDose,
            StringPrintf("%.2E", RunDose(NominalLet, Accumulators.RawFluence)));
+}
+
+void CTovrinWDlg::AppendRunFileRow(double flux) {
+  RunFileRowValues values{.CLKC = RoundedToInt(Accumulators.RunClock),
+                          .TLC = Scaler.TLC,
+                          .TRC = Scaler.TRC,
+                          .BLC = Scaler.BLC,
+                          .BRC = Scaler.BRC,
+                          .Uniformity = Monitor.Uniformity,
+                          .Flux = flux,
+                          .EffectiveFluence = Accumulators.EffectiveFluence};
+  std::ofstream out(Run.RunFileName, std::ios::binary | std::ios::app);
+  if (out) out << FormatRunFileRow(platform::Current().Now(), values);
+  out.close();
+  // The rows already written stay.
+  if (!out) FailFatally(this, OpeningErrorText(Run.RunFileName));
 }
