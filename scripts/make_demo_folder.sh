@@ -26,7 +26,9 @@ printf '1\n' > TargetLocation.dat
 printf '0\n' > SkipInfoMessages.dat
 printf '1.0\n' > DACgainCorrectionFactor.dat
 printf '0\n' > ShieldStatus.dat
-printf '1\t0\n' > DemoTransmissionFactor.dat
+# A simulated beam of 3E-4 of the full beam: some 23,400 counts a detector
+# a second, below the detector saving rate of the options.
+printf '3\t-4\n' > DemoTransmissionFactor.dat
 printf '1\n' > DoLegacyCalculations.dat
 
 # Setup file: the eight axis words (X Y Z T U V R S), then five numbers per

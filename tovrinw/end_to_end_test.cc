@@ -139,7 +139,7 @@ TEST_F(TovrinWRunTest, AMissingRequiredFileEndsTheStartUpWithExitCodeOne) {
 TEST_F(TovrinWRunTest, ShuttersTransmissionShieldAndFactorWriteTheirFiles) {
   ProgramRun run = RunProgramScripted("TovrinW",
                                       "click 1049\n"  // Close S1
-                                      "box Ok Current beam transmission factor is 3E-1.\n"
+                                      "box Ok Current beam transmission factor is 1E-4.\n"
                                       "click 1015\n"  // Decrease Flux
                                       "click 1055\n"  // the operator takes over
                                       "click 1128\n"  // shield IN (K150)
@@ -149,10 +149,10 @@ TEST_F(TovrinWRunTest, ShuttersTransmissionShieldAndFactorWriteTheirFiles) {
                                       "click 1073\n");  // Set
   // Nothing in the script ends the dialog.
   EXPECT_EQ(run.exitCode, 4) << run.errors;
-  EXPECT_EQ(Read("DemoTransmissionFactor.dat"), "3\t-1\n");
+  EXPECT_EQ(Read("DemoTransmissionFactor.dat"), "1\t-4\n");
   EXPECT_EQ(Read("ShieldStatus.dat"), "1\n");
   EXPECT_EQ(NewLogMessages(), (std::vector<std::string>{
-                                  "Beam transmission factor reduced to 3E-1.",
+                                  "Beam transmission factor reduced to 1E-4.",
                                   "Beam available to the users.",
                                   "Calibration factor locked",
                                   "Calibration factor set to 2.50E-01.",

@@ -181,7 +181,7 @@ TEST_F(RunCommandTest, ChecksReadTheValuesLive) {
 // Check 6 acknowledged: the ratio question is the bare sentence.
 TEST_F(RunCommandTest, RatioAfterTheLowFluxWarning) {
   Options("70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 6 0.05 0.1 0.1\n");  // statistics level 1E6
-  dialog.m_bCalibrationLocked = true;  // no refresh
+  dialog.m_bCalibrationLocked = true;                            // no refresh
   CurrentCalibrationFactor = 20;  // shown 2: on the factor's upper bound, twice the gain
   backend.Tick();
   ExpectCheck("Calibration factor is not within specified tolerance.", Answer::Ok);
