@@ -26,6 +26,7 @@
 #include "tovrinw/display_texts.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/marker_guard.h"
+#include "tovrinw/operation_options.h"
 #include "tovrinw/station_state.h"
 
 namespace {
@@ -133,16 +134,7 @@ double CTovrinWDlg::ReadStationSetup() {
   m_strLogFileName = FirstLineOrExit(this, kLogFileNameFile);
   // Only the program-wide levels outlive this reading; the degrader
   // tolerance serves the degrader display.
-  StationOptions read = CurrentStationOptions;
-  ReadStationOptionsOrExit(this, read);
-  StationOptions& kept = CurrentStationOptions;
-  kept.LowUniformityLevel = read.LowUniformityLevel;
-  kept.HighCentralShiftLevel = read.HighCentralShiftLevel;
-  kept.AxialGainRangeFactor = read.AxialGainRangeFactor;
-  kept.BackgroundFluxLevel = read.BackgroundFluxLevel;
-  kept.HighFluxLevel = read.HighFluxLevel;
-  kept.DetectorSavingRate = read.DetectorSavingRate;
-  return read.DegraderOffsetLevel;
+  return ReadOperationOptions(this).DegraderOffsetLevel;
 }
 
 void CTovrinWDlg::ReadPositioner() {
