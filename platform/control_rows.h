@@ -38,6 +38,10 @@ inline ControlSpec ListBox(int id, Rect r, unsigned style = 0) {
   return {id, ControlKind::ListBox, "", r, style};
 }
 
+inline ControlSpec UpDown(int id, Rect r, unsigned style = 0) {
+  return {id, ControlKind::UpDown, "", r, style};
+}
+
 }  // namespace platform
 
 #endif  // TOVRIN_PLATFORM_CONTROL_ROWS_H_

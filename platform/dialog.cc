@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/backend.h"
@@ -179,6 +180,13 @@ void Dialog::SetTextLimit(int id, size_t limit) {
   Changed(id);
 }
 
+void Dialog::SetUpDownRange(int id, int lower, int upper) {
+  ControlState& state = MutableState(id);
+  state.rangeLower = lower;
+  state.rangeUpper = upper;
+  Changed(id);
+}
+
 void Dialog::SetFocusTo(int id) {
   IndexOf(id);  // the control must exist
   focus_ = id;
@@ -331,6 +339,15 @@ void Dialog::UserSelect(int id, int index) {
   if (!TakesInput(id) || Declaration(id).kind != ControlKind::ListBox) return;
   ListSetCurSel(id, index);
   Fire(selChanged_, id);
+}
+
+void Dialog::UserSpin(int id, int arrows) {
+  if (!TakesInput(id) || Declaration(id).kind != ControlKind::UpDown) return;
+  auto handler = deltaPos_.find(id);
+  if (handler == deltaPos_.end()) return;
+  const ControlState& state = State(id);
+  int up = state.rangeUpper >= state.rangeLower ? 1 : -1;
+  for (int i = 0; i < std::abs(arrows) && !ended_; ++i) handler->second(arrows > 0 ? up : -up);
 }
 
 void Dialog::UserEnter() {

@@ -33,6 +33,10 @@ struct ControlState {
   Font font;
   int bitmap = 0;
   size_t textLimit = 0;  // 0: no limit on typing
+  // Up-down controls: the up arrow steps towards rangeUpper. The desktop's
+  // default range runs from 100 down to 0, so its up arrow proposes -1.
+  int rangeLower = 100;
+  int rangeUpper = 0;
 };
 
 // Told by the dialog when its state changes, so a window can follow it.
@@ -69,6 +73,8 @@ class DataExchange {
 class Dialog {
  public:
   using Handler = std::function<void()>;
+  // Told the step an up-down control proposes (+1 or -1).
+  using DeltaHandler = std::function<void(int delta)>;
 
   explicit Dialog(DialogTemplate tmpl);
   virtual ~Dialog();
@@ -102,6 +108,7 @@ class Dialog {
   void SetItemFont(int id, const Font& font);
   void SetPicture(int id, int bitmap);
   void SetTextLimit(int id, size_t limit);
+  void SetUpDownRange(int id, int lower, int upper);
   void SetFocusTo(int id);
   int Focus() const { return focus_; }
   void RepaintNow(int id);
@@ -133,6 +140,9 @@ class Dialog {
   void UserSetText(int id, const std::string& text);
   void UserChar(int id, char c);
   void UserSelect(int id, int index);
+  // Arrows of an up-down control: n > 0 presses the up arrow n times,
+  // n < 0 the down arrow.
+  void UserSpin(int id, int arrows);
   void UserEnter();
   void UserEscape();
   void UserClose();
@@ -161,6 +171,7 @@ class Dialog {
   void OnClicked(int id, Handler handler) { clicked_[id] = std::move(handler); }
   void OnEditChange(int id, Handler handler) { changed_[id] = std::move(handler); }
   void OnSelChange(int id, Handler handler) { selChanged_[id] = std::move(handler); }
+  void OnDeltaPos(int id, DeltaHandler handler) { deltaPos_[id] = std::move(handler); }
   // Decides which typed characters reach an edit.
   void SetCharFilter(int id, std::function<bool(char)> filter) {
     charFilters_[id] = std::move(filter);
@@ -181,6 +192,7 @@ class Dialog {
   std::map<int, Handler> clicked_;
   std::map<int, Handler> changed_;
   std::map<int, Handler> selChanged_;
+  std::map<int, DeltaHandler> deltaPos_;
   std::map<int, std::function<bool(char)>> charFilters_;
   DialogView* view_ = nullptr;
   int focus_ = kNoId;

@@ -27,6 +27,7 @@ enum class ControlKind {
   GroupBox,
   Picture,
   ListBox,
+  UpDown,  // a pair of arrows that propose a step; no text, no buddy
 };
 
 // Style bits of a control; a control is visible and enabled unless told.

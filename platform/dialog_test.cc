@@ -21,7 +21,8 @@ enum : int {
   kPicture,
   kClickPicture,
   kHiddenButton,
-  kReadOnly
+  kReadOnly,
+  kSpin
 };
 
 DialogTemplate TestTemplate() {
@@ -43,6 +44,7 @@ DialogTemplate TestTemplate() {
       {kClickPicture, ControlKind::Picture, "", {}, kNotify, 138},
       {kHiddenButton, ControlKind::PushButton, "Hidden", {}, kHidden | kDisabled},
       {kReadOnly, ControlKind::ReadOnlyEdit, "", {}},
+      {kSpin, ControlKind::UpDown, "", {}},
       {kNoId, ControlKind::StaticText, "Label", {}},
   };
   return t;
@@ -58,6 +60,7 @@ class TestDialog : public Dialog {
     OnEditChange(kEdit, [this] { ++editChanges; });
     OnEditChange(kTrap, [this] { ++trapChanges; });
     OnSelChange(kList, [this] { ++selChanges; });
+    OnDeltaPos(kSpin, [this](int delta) { deltas.push_back(delta); });
     SetCharFilter(kTrap, [](char c) { return c == ' ' || (c > ' ' && c < 127); });
   }
   void DoDataExchange(DataExchange& dx) override {
@@ -70,6 +73,7 @@ class TestDialog : public Dialog {
   int editChanges = 0;
   int trapChanges = 0;
   int selChanges = 0;
+  std::vector<int> deltas;
   std::string text;
   bool checked = false;
   int radio = -1;
@@ -159,6 +163,23 @@ TEST_F(DialogTest, ListsKeepOrderSortedOrNotAndReportSelection) {
   dialog.ListClear(kList);
   EXPECT_EQ(dialog.ListCurSel(kList), -1);
   EXPECT_EQ(dialog.ListCount(kList), 0);
+}
+
+TEST_F(DialogTest, AnUpDownProposesStepsByItsRange) {
+  // The desktop's default range runs from 100 down to 0: up proposes -1.
+  dialog.UserSpin(kSpin, 2);
+  dialog.UserSpin(kSpin, -1);
+  EXPECT_EQ(dialog.deltas, (std::vector<int>{-1, -1, 1}));
+  dialog.deltas.clear();
+  dialog.SetUpDownRange(kSpin, 0, 9);
+  dialog.UserSpin(kSpin, 1);
+  dialog.UserSpin(kSpin, -2);
+  EXPECT_EQ(dialog.deltas, (std::vector<int>{1, -1, -1}));
+  dialog.deltas.clear();
+  dialog.EnableItem(kSpin, false);
+  dialog.UserSpin(kSpin, 1);
+  dialog.UserSpin(kEdit, 1);
+  EXPECT_TRUE(dialog.deltas.empty()) << "a disabled up-down and other controls take no arrows";
 }
 
 TEST_F(DialogTest, DataExchangeRunsBothWays) {

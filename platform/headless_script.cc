@@ -14,8 +14,8 @@ namespace {
 // Number of arguments each action needs at least.
 const std::map<std::string, size_t>& Actions() {
   static const std::map<std::string, size_t> actions = {
-      {"click", 1},  {"command", 1}, {"text", 1},       {"char", 2}, {"select", 2}, {"enter", 0},
-      {"escape", 0}, {"close", 0},   {"syscommand", 1}, {"tick", 0}, {"box", 1}};
+      {"click", 1}, {"command", 1}, {"text", 1},  {"char", 2},       {"select", 2}, {"spin", 2},
+      {"enter", 0}, {"escape", 0},  {"close", 0}, {"syscommand", 1}, {"tick", 0},   {"box", 1}};
   return actions;
 }
 
@@ -101,6 +101,8 @@ void RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend, D
       dialog.UserChar(first, static_cast<char>(std::stoi(step.words[1])));
     else if (a == "select")
       dialog.UserSelect(first, std::stoi(step.words[1]));
+    else if (a == "spin")
+      dialog.UserSpin(first, std::stoi(step.words[1]));
     else if (a == "enter")
       dialog.UserEnter();
     else if (a == "escape")

@@ -7,6 +7,8 @@
 //   text <id> <text>      replace an edit's text with the rest of the line
 //   char <id> <code>      type one character (decimal code)
 //   select <id> <index>   select a list item
+//   spin <id> <arrows>    press an up-down's up arrow (arrows > 0) or its
+//                         down arrow (arrows < 0) that many times
 //   enter | escape | close
 //   syscommand <command>
 //   tick [count]          let the timers tick

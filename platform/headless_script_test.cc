@@ -9,7 +9,8 @@ namespace platform {
 namespace {
 
 TEST(HeadlessScriptTest, RejectsLinesItCannotRead) {
-  for (const char* bad : {"clack 5", "click", "click five", "box Maybe", "select 3"}) {
+  for (const char* bad :
+       {"clack 5", "click", "click five", "box Maybe", "select 3", "spin 10 up"}) {
     std::vector<ScriptStep> steps;
     std::string error;
     EXPECT_FALSE(ParseScript(bad, &steps, &error)) << bad;
@@ -28,12 +29,15 @@ class AskingDialog : public Dialog {
                               8,
                               {{7, ControlKind::Edit, "", {}},
                                {8, ControlKind::PushButton, "Ask", {}},
-                               {9, ControlKind::ListBox, "", {}, kNotify}}}) {
+                               {9, ControlKind::ListBox, "", {}, kNotify},
+                               {10, ControlKind::UpDown, "", {}}}}) {
     OnClicked(8, [this] {
       answers.push_back(MessageBox("Sure?\nReally", "Q", Buttons::YesNo, Icon::Question));
     });
+    OnDeltaPos(10, [this](int delta) { steps += delta; });
   }
   std::vector<Answer> answers;
+  int steps = 0;
 };
 
 TEST(HeadlessScriptTest, PlaysTheUserAndAnswersBoxes) {
@@ -48,6 +52,7 @@ TEST(HeadlessScriptTest, PlaysTheUserAndAnswersBoxes) {
       ParseScript("# a comment\r\n"
                   "text 7 two words\n"
                   "select 9 1\n"
+                  "spin 10 -3\n"
                   "box Yes Sure?\\nReally\n"
                   "click 8\n"
                   "escape\n"
@@ -57,6 +62,7 @@ TEST(HeadlessScriptTest, PlaysTheUserAndAnswersBoxes) {
   RunScript(steps, backend, dialog);
   EXPECT_EQ(dialog.GetItemText(7), "two words");
   EXPECT_EQ(dialog.ListCurSel(9), 1);
+  EXPECT_EQ(dialog.steps, 3) << "three presses of the down arrow in the default range";
   EXPECT_EQ(dialog.answers, (std::vector<Answer>{Answer::Yes}));
   EXPECT_TRUE(dialog.Ended()) << "nothing runs after the dialog has ended";
 }

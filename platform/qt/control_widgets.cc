@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/qt_text.h"
@@ -52,6 +54,26 @@ QListWidget* CreateList(const ControlSpec& declared, QWidget* parent) {
                                                                       : Qt::ScrollBarAlwaysOff);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return list;
+}
+
+// Two arrow buttons stacked, as the desktop's vertical up-down control
+// draws them; the pair takes the focus, so the arrow keys reach it.
+QWidget* CreateUpDown(QWidget* parent) {
+  auto* pair = new QWidget(parent);
+  pair->setFocusPolicy(Qt::StrongFocus);
+  auto* column = new QVBoxLayout(pair);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+    auto* button = new QToolButton(pair);
+    button->setObjectName(arrow == Qt::UpArrow ? kUpArrowName : kDownArrowName);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    column->addWidget(button);
+  }
+  return pair;
 }
 
 void ShowFont(QWidget* widget, const ControlState& state, const Font& dialogFont) {
@@ -145,6 +167,8 @@ QWidget* CreateControlWidget(const ControlSpec& declared, QWidget* parent) {
       return new QGroupBox(parent);
     case ControlKind::ListBox:
       return CreateList(declared, parent);
+    case ControlKind::UpDown:
+      return CreateUpDown(parent);
   }
   return new QWidget(parent);
 }
@@ -181,6 +205,8 @@ void ShowControlState(QWidget* widget, const ControlSpec& declared, const Contro
       break;
     case ControlKind::ListBox:
       ShowItems(static_cast<QListWidget*>(widget), state);
+      break;
+    case ControlKind::UpDown:
       break;
   }
   widget->setEnabled(state.enabled);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QShortcut>
+#include <QToolButton>
 #include <algorithm>
 
 #include "platform/qt/control_widgets.h"
@@ -131,6 +132,17 @@ void DialogWindow::Connect(size_t index) {
     case ControlKind::Picture:
       widget->installEventFilter(this);
       break;
+    case ControlKind::UpDown:
+      // The arrow keys reach the pair through the event filter.
+      widget->installEventFilter(this);
+      for (auto [name, arrows] : {std::pair{kUpArrowName, 1}, std::pair{kDownArrowName, -1}}) {
+        auto* button = widget->findChild<QToolButton*>(name);
+        connect(button, &QToolButton::clicked, this, [this, id, arrows, after] {
+          CallGuarded([&] { dialog_.UserSpin(id, arrows); });
+          after();
+        });
+      }
+      break;
     case ControlKind::StaticText:
     case ControlKind::GroupBox:
       break;
@@ -232,6 +244,13 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     // The edit's character filter sees each typed character first.
     char c = KeyChar(*static_cast<QKeyEvent*>(event));
     return c != 0 && !dialog_.PassesCharFilter(declared.id, c);
+  }
+  if (event->type() == QEvent::KeyPress && declared.kind == ControlKind::UpDown) {
+    int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      CallGuarded([&] { dialog_.UserSpin(declared.id, key == Qt::Key_Up ? 1 : -1); });
+      return true;
+    }
   }
   if (event->type() == QEvent::MouseButtonRelease && declared.kind == ControlKind::Picture &&
       (declared.style & kNotify)) {

@@ -31,7 +31,8 @@ enum : int {
   kOff,
   kHiddenLabel,
   kFiltered,
-  kLimited
+  kLimited,
+  kSpin
 };
 
 DialogTemplate SampleTemplate() {
@@ -57,6 +58,7 @@ DialogTemplate SampleTemplate() {
       {kHiddenLabel, ControlKind::StaticText, "Hidden", {120, 80, 40, 8}, kHidden},
       {kFiltered, ControlKind::Edit, "", {120, 96, 60, 12}},
       {kLimited, ControlKind::Edit, "", {120, 114, 60, 12}},
+      {kSpin, ControlKind::UpDown, "", {184, 114, 10, 14}},
   };
   return t;
 }
@@ -72,6 +74,7 @@ class SampleDialog : public Dialog {
     OnEditChange(kEdit, [this] { ++edits[kEdit]; });
     OnEditChange(kTrap, [this] { ++edits[kTrap]; });
     OnSelChange(kList, [this] { ++selections; });
+    OnDeltaPos(kSpin, [this](int delta) { steps.push_back(delta); });
     SetCharFilter(kFiltered, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
     SetCharFilter(kTrap, [](char c) { return c >= ' ' && c < 127; });
     SetTextLimit(kLimited, 3);
@@ -84,6 +87,7 @@ class SampleDialog : public Dialog {
   std::map<int, int> clicks;
   std::map<int, int> edits;
   int selections = 0;
+  std::vector<int> steps;
   int cancels = 0;
   int paints = 0;
   std::vector<int> sysCommands;
@@ -249,6 +253,20 @@ TEST_F(DialogWindowTest, KeysReachAHiddenEditThatHasTheFocus) {
   EXPECT_EQ(dialog.clicks[kGo], 0);
   EXPECT_EQ(dialog.cancels, 0);
   EXPECT_EQ(dialog.GetItemText(kTrap), "x ");
+}
+
+TEST_F(DialogWindowTest, AnUpDownsArrowsAndArrowKeysProposeSteps) {
+  dialog.SetUpDownRange(kSpin, 0, 9);
+  WindowProbe probe(dialog);
+  probe.Spin(kSpin, 2);
+  probe.Spin(kSpin, -1);
+  dialog.SetFocusTo(kSpin);
+  probe.PressKey(Qt::Key_Down);
+  probe.PressKey(Qt::Key_Up);
+  EXPECT_EQ(dialog.steps, (std::vector<int>{1, 1, -1, -1, 1}));
+  dialog.EnableItem(kSpin, false);
+  probe.Spin(kSpin, 1);
+  EXPECT_EQ(dialog.steps.size(), 5u);
 }
 
 TEST_F(DialogWindowTest, EnterEscapeAndTheCloseBoxGoToTheDialog) {

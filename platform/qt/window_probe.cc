@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QToolButton>
 #include <cstdlib>
 
+#include "platform/qt/control_widgets.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
@@ -71,6 +73,8 @@ const char* WidgetClassFor(ControlKind kind) {
       return "QGroupBox";
     case ControlKind::ListBox:
       return "QListWidget";
+    case ControlKind::UpDown:
+      return "QWidget";
   }
   return "";
 }
@@ -192,6 +196,14 @@ void WindowProbe::PressKey(int qtKey) {
   QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, typed);
   QWidget* focus = QApplication::focusWidget();
   QApplication::sendEvent(focus ? focus : window_.get(), &press);
+  ProcessEvents();
+}
+
+void WindowProbe::Spin(int id, int arrows) {
+  QWidget* widget = window_->WidgetFor(id);
+  if (!widget) return;
+  auto* arrow = widget->findChild<QToolButton*>(arrows > 0 ? kUpArrowName : kDownArrowName);
+  for (int i = 0; arrow && i < std::abs(arrows); ++i) arrow->click();
   ProcessEvents();
 }
 

@@ -71,6 +71,8 @@ class WindowProbe {
   void Type(int id, const std::string& text);  // key by key, at the end
   void PressKey(int qtKey);                    // to the widget with the keyboard focus
   void SelectRow(int id, int row);
+  // Clicks an up-down's up arrow (arrows > 0) or down arrow that many times.
+  void Spin(int id, int arrows);
   void Close();  // the window's close box
   void ProcessEvents();
 
