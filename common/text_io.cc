@@ -1,6 +1,8 @@
 #include "common/text_io.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -9,6 +11,21 @@ bool ReadLine(std::istream& in, std::string& line) {
   if (!std::getline(in, line)) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
+}
+
+double LeadingDecimalNumber(const std::string& text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
+  // from_chars takes no '+', and it takes "inf" and "nan", which are no
+  // decimal numbers: a digit or a point must follow the sign.
+  const char* digits = begin < end && (*begin == '+' || *begin == '-') ? begin + 1 : begin;
+  if (digits == end || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.'))
+    return 0;
+  double value = 0;
+  auto result =
+      std::from_chars(*begin == '+' ? digits : begin, end, value, std::chars_format::general);
+  return result.ec == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 std::string FormatDefault(double value) {

@@ -21,6 +21,12 @@ bool ReadValue(std::istream& in, T& value) {
   return true;
 }
 
+// The decimal number the text starts with, as a typed value is taken:
+// leading white space skipped, then the longest number of the form
+// [+-]digits[.digits][e[+-]digits] taken, the rest ignored. Text that does
+// not start with one gives 0, and so does a number too large for a double.
+double LeadingDecimalNumber(const std::string& text);
+
 // A number as the default stream format writes it: "%g", six significant
 // digits, in the "C" locale.
 std::string FormatDefault(double value);

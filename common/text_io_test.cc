@@ -55,4 +55,17 @@ TEST(TextIoTest, PrintfFormatsIntoAString) {
   EXPECT_EQ(StringPrintf("%s", std::string(500, 'x').c_str()).size(), 500u);
 }
 
+TEST(TextIoTest, LeadingDecimalNumberTakesTheNumberATextStartsWith) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"12abc", 12}, {"  25.4", 25.4}, {"\t-1.5e2x", -150}, {"+.5", 0.5},
+      {"3.", 3},     {"1e", 1},        {"2e+", 2},          {"abc", 0},
+      {"", 0},       {" . ", 0},       {"+-1", 0},          {"-", 0},
+      {"0x10", 0},   {"inf", 0},       {"-nan", 0},         {"1e999", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeadingDecimalNumber(c.text), c.value) << c.text;
+}
+
 }  // namespace

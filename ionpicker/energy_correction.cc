@@ -1,8 +1,5 @@
 #include "ionpicker/energy_correction.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "common/text_io.h"
 
 namespace {
@@ -13,12 +10,7 @@ constexpr size_t kEnergyFieldWidth = 4;
 
 }  // namespace
 
-double EnergyIncrement(const std::string& text) {
-  // Numbers are read in the "C" locale, which the programs keep for
-  // LC_NUMERIC.
-  double value = std::strtod(text.c_str(), nullptr);
-  return std::isfinite(value) ? value : 0;
-}
+double EnergyIncrement(const std::string& text) { return LeadingDecimalNumber(text); }
 
 void CorrectListedEnergy(double increment, ListedBeamRecord& record, std::string& name) {
   record.energy += increment * record.mass;
