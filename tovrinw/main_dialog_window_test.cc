@@ -14,21 +14,6 @@ namespace {
 using platform::ControlKind;
 using platform::ShownControl;
 
-// Room a caption needs besides its text: a button's frame, a check box's box.
-int Padding(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::PushButton:
-      return 8;
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
-      return 22;
-    case ControlKind::GroupBox:
-      return 12;
-    default:
-      return 0;
-  }
-}
-
 // Plausible values in every display, as a running station shows them; the
 // big displays in the font the start-up gives them.
 void FillWithStationValues(CTovrinWDlg& d) {
@@ -137,7 +122,7 @@ TEST_F(MainDialogWindowTest, EveryCaptionFitsItsControl) {
     const platform::ControlSpec& declared = controls[i];
     ShownControl shown = probe.ControlAt(i);
     if (shown.text.empty() || declared.kind == ControlKind::Picture) continue;
-    EXPECT_LE(shown.textWidth + Padding(declared.kind), shown.pixels.width)
+    EXPECT_LE(shown.textWidth + platform::CaptionPadding(declared.kind), shown.pixels.width)
         << declared.id << " \"" << shown.text << "\" in " << shown.pointSize << " pt";
   }
 }
@@ -173,7 +158,8 @@ TEST_F(MainDialogWindowTest, TheAboutBoxShowsItsTextsInFull) {
   EXPECT_EQ(probe.Control(kAboutVersionId).text, "Tovrin Version 2024");
   for (size_t i = 0; i < about.Controls().size(); ++i) {
     ShownControl shown = probe.ControlAt(i);
-    EXPECT_LE(shown.textWidth + Padding(about.Controls()[i].kind), shown.pixels.width)
+    EXPECT_LE(shown.textWidth + platform::CaptionPadding(about.Controls()[i].kind),
+              shown.pixels.width)
         << shown.text;
   }
   EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/TovrinW-about.png"));

@@ -79,6 +79,20 @@ const char* WidgetClassFor(ControlKind kind) {
   return "";
 }
 
+int CaptionPadding(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PushButton:
+      return 8;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+      return 22;
+    case ControlKind::GroupBox:
+      return 12;
+    default:
+      return 0;
+  }
+}
+
 void EnsureQtApplication() {
   if (QApplication::instance()) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

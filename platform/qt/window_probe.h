@@ -40,6 +40,10 @@ struct ShownControl {
 // ShownControl::widgetClass names it.
 const char* WidgetClassFor(ControlKind kind);
 
+// Room a caption needs besides its text: a button's frame, a check box's
+// or radio button's mark, a group box's edges.
+int CaptionPadding(ControlKind kind);
+
 class DialogWindow;
 
 class WindowProbe {
