@@ -6,12 +6,7 @@ namespace {
 
 using platform::ControlKind;
 using platform::ControlSpec;
-
-const ControlSpec* Find(const platform::DialogTemplate& t, int id) {
-  for (const ControlSpec& declared : t.controls)
-    if (declared.id == id) return &declared;
-  return nullptr;
-}
+using platform::FindControl;
 
 TEST(PlypickerTemplateTest, HoldsTheListAndTheFourButtons) {
   platform::DialogTemplate t = PlypickerDialogTemplate();
@@ -27,15 +22,15 @@ TEST(PlypickerTemplateTest, HoldsTheListAndTheFourButtons) {
               {2, ControlKind::PushButton, "Cancel"},
               {57670, ControlKind::PushButton, "Help"}};
   for (const auto& row : rows) {
-    const ControlSpec* declared = Find(t, row.id);
+    const ControlSpec* declared = FindControl(t, row.id);
     ASSERT_NE(declared, nullptr) << row.id;
     EXPECT_EQ(declared->kind, row.kind) << row.id;
     EXPECT_EQ(declared->caption, row.caption) << row.id;
     EXPECT_EQ(declared->style & (platform::kHidden | platform::kDisabled), 0u) << row.id;
   }
-  EXPECT_EQ(Find(t, 1017)->style,
+  EXPECT_EQ(FindControl(t, 1017)->style,
             platform::kSorted | platform::kNotify | platform::kVerticalScroll);
-  EXPECT_EQ(Find(t, platform::kIdOk), nullptr) << "Enter falls to the dialog's own OK";
+  EXPECT_EQ(FindControl(t, platform::kIdOk), nullptr) << "Enter falls to the dialog's own OK";
   for (const ControlSpec& declared : t.controls)
     EXPECT_EQ(declared.style & platform::kDefaultButton, 0u) << declared.id;
 }
@@ -45,7 +40,7 @@ TEST(PlypickerTemplateTest, TheGroupBoxHoldsTheListAndTheButtonsStandBesideIt) {
   const ControlSpec& group = t.controls.front();
   ASSERT_EQ(group.kind, ControlKind::GroupBox);
   EXPECT_EQ(group.caption, "Click the file name from the list below to select the file.");
-  platform::Rect list = Find(t, 1017)->rect;
+  platform::Rect list = FindControl(t, 1017)->rect;
   EXPECT_GT(list.x, group.rect.x);
   EXPECT_GT(list.y, group.rect.y);
   EXPECT_LT(list.x + list.width, group.rect.x + group.rect.width);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "plywright/plywright_test_fixture.h"
 
@@ -199,51 +200,30 @@ TEST_F(LayerSetSaveTest, ARenameThatFailsOtherwiseAsksForAnotherName) {
   EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Current.lay\n");
 }
 
-TEST_F(LayerSetSaveTest, AFailureBeforeTheCommitsEndsTheProgramAsCancelled) {
-  const struct {
-    const char* what;
-    const char* removed;
-    const char* message;
-  } cases[] = {
-      {"summary", "LayerSummary.dat",
-       "Error deleting file LayerSummary.dat - please fix the problem and restart the program."},
-      {"name", "CurrentLayerFileName.dat",
-       "Error deleting file CurrentLayerFileName.dat - layer parameters remain unchanged."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    WorkingFolder here;
-    platform::HeadlessBackend desk;
-    platform::ScopedBackend use(desk);
-    WriteStationIn(here, {Substrate(), Aluminium(10)});
-    CPlywrightDlg opened;
-    opened.Open();
-    std::filesystem::remove(c.removed);
-    desk.ExpectBox({.text = c.message, .icon = Icon::Error});
-    opened.UserSetText(kNewFileNameId, "Next");
-    EXPECT_EQ(ExitCodeOf([&] { opened.UserClick(platform::kIdOk); }), std::nullopt);
-    EXPECT_TRUE(opened.Ended());
-    EXPECT_EQ(opened.Result(), platform::kIdCancel);
-    EXPECT_TRUE(desk.ProcessCalls().empty()) << "no successor";
-    EXPECT_TRUE(here.Exists("Next.lay")) << "the new file stays";
-    EXPECT_EQ(here.Read("CurrentBeamDELReB.dat"), "54   0   500   10   100   599.436   50\n");
-  }
-}
-
-TEST_F(LayerSetSaveTest, FileFailuresAfterTheNameCheckEndTheProgramWithCodeOne) {
+// Failures once the name is taken: those at a commit end the program as
+// cancelled, the others with exit code 1; none starts a successor, and the
+// beam is not recomputed.
+TEST_F(LayerSetSaveTest, AFailureDuringTheSaveEndsTheProgramWithoutSuccessor) {
+  const std::string restart = " - please fix the problem and restart the program.";
   const struct {
     const char* what;
     void (*spoil)();
-    const char* message;
+    std::string message;
+    std::optional<int> exitCode;  // nothing: the dialog ends as cancelled
   } cases[] = {
       {"station mode", [] { std::filesystem::remove("DemoStatus.dat"); },
-       "Error opening file DemoStatus.dat - please fix the problem and restart the program."},
+       "Error opening file DemoStatus.dat" + restart, 1},
       {"staging file", [] { std::filesystem::create_directory("CurrentLayers.tmp"); },
-       "Error opening file CurrentLayers.tmp - please fix the problem and restart the program."},
+       "Error opening file CurrentLayers.tmp" + restart, 1},
+      {"name commit", [] { std::filesystem::remove("CurrentLayerFileName.dat"); },
+       "Error deleting file CurrentLayerFileName.dat - layer parameters remain unchanged.",
+       std::nullopt},
+      {"summary commit", [] { std::filesystem::remove("LayerSummary.dat"); },
+       "Error deleting file LayerSummary.dat" + restart, std::nullopt},
       {"beam name", [] { std::filesystem::remove("CurrentBeamName.dat"); },
-       "Error opening file CurrentBeamName.dat - please fix the problem and restart the program."},
+       "Error opening file CurrentBeamName.dat" + restart, 1},
       {"cyclotron", [] { std::filesystem::remove("CyclotronInUse.dat"); },
-       "Error opening file CyclotronInUse.dat - please fix the problem and restart the program."},
+       "Error opening file CyclotronInUse.dat" + restart, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -256,9 +236,14 @@ TEST_F(LayerSetSaveTest, FileFailuresAfterTheNameCheckEndTheProgramWithCodeOne) 
     c.spoil();
     desk.ExpectBox({.text = c.message, .caption = "Plywright", .icon = Icon::Error});
     opened.UserSetText(kNewFileNameId, "Next");
-    EXPECT_EQ(ExitCodeOf([&] { opened.UserClick(platform::kIdOk); }), 1);
+    EXPECT_EQ(ExitCodeOf([&] { opened.UserClick(platform::kIdOk); }), c.exitCode);
     EXPECT_EQ(desk.PendingBoxes(), 0u);
+    if (!c.exitCode) {
+      EXPECT_EQ(opened.Result(), platform::kIdCancel);
+      EXPECT_TRUE(here.Exists("Next.lay")) << "the new file stays";
+    }
     EXPECT_TRUE(desk.ProcessCalls().empty()) << "no successor";
+    EXPECT_EQ(here.Read("CurrentBeamDELReB.dat"), "54   0   500   10   100   599.436   50\n");
   }
 }
 

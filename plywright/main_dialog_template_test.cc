@@ -9,12 +9,7 @@ namespace {
 
 using platform::ControlKind;
 using platform::ControlSpec;
-
-const ControlSpec* Find(const platform::DialogTemplate& t, int id) {
-  for (const ControlSpec& declared : t.controls)
-    if (declared.id == id) return &declared;
-  return nullptr;
-}
+using platform::FindControl;
 
 TEST(PlywrightTemplateTest, EveryRowHoldsItsTenControlsUnderTheirIds) {
   platform::DialogTemplate t = PlywrightDialogTemplate();
@@ -25,18 +20,18 @@ TEST(PlywrightTemplateTest, EveryRowHoldsItsTenControlsUnderTheirIds) {
   for (int r = 0; r < kRowsPerPage; ++r) {
     SCOPED_TRACE(r);
     const LayerRowIds& row = kLayerRows[r];
-    const ControlSpec* label = Find(t, row.label);
+    const ControlSpec* label = FindControl(t, row.label);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->kind, ControlKind::StaticText);
     EXPECT_EQ(label->caption, std::to_string(r));
-    EXPECT_EQ(Find(t, row.material)->kind, ControlKind::ReadOnlyEdit);
-    EXPECT_EQ(Find(t, row.thickness)->kind, ControlKind::Edit);
-    EXPECT_EQ(Find(t, row.rotation)->kind, ControlKind::CheckBox);
-    EXPECT_EQ(Find(t, row.rotation)->caption, "");
+    EXPECT_EQ(FindControl(t, row.material)->kind, ControlKind::ReadOnlyEdit);
+    EXPECT_EQ(FindControl(t, row.thickness)->kind, ControlKind::Edit);
+    EXPECT_EQ(FindControl(t, row.rotation)->kind, ControlKind::CheckBox);
+    EXPECT_EQ(FindControl(t, row.rotation)->caption, "");
     // The five radios follow one another as one group.
-    const ControlSpec* first = Find(t, row.units[0]);
+    const ControlSpec* first = FindControl(t, row.units[0]);
     for (int u = 0; u < kUnitCount; ++u) {
-      const ControlSpec* radio = Find(t, row.units[u]);
+      const ControlSpec* radio = FindControl(t, row.units[u]);
       ASSERT_EQ(radio, first + u) << u;
       EXPECT_EQ(radio->kind, ControlKind::RadioButton);
       EXPECT_EQ(radio->caption, units[u]);
@@ -61,9 +56,9 @@ TEST(PlywrightTemplateTest, TheNamePageAndButtonsBelowTheRows) {
   } controls[] = {{1006, ControlKind::Edit, ""},      {1094, ControlKind::ReadOnlyEdit, ""},
                   {1095, ControlKind::UpDown, ""},    {2, ControlKind::PushButton, "Cancel"},
                   {1, ControlKind::PushButton, "OK"}, {57670, ControlKind::PushButton, "Help"}};
-  int lastRowBottom = Find(t, kLayerRows[9].material)->rect.y + 12;
+  int lastRowBottom = FindControl(t, kLayerRows[9].material)->rect.y + 12;
   for (const auto& c : controls) {
-    const ControlSpec* declared = Find(t, c.id);
+    const ControlSpec* declared = FindControl(t, c.id);
     ASSERT_NE(declared, nullptr) << c.id;
     EXPECT_EQ(declared->kind, c.kind) << c.id;
     EXPECT_EQ(declared->caption, c.caption) << c.id;
