@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ionpicker/beam_buttons.h"
+#include "testing/dialog_checks.h"
 
 namespace {
 
@@ -15,10 +16,9 @@ using platform::ControlSpec;
 constexpr unsigned kHiddenOff = platform::kHidden | platform::kDisabled;
 
 const ControlSpec& Find(const platform::DialogTemplate& t, int id) {
-  auto it = std::find_if(t.controls.begin(), t.controls.end(),
-                         [&](const ControlSpec& c) { return c.id == id; });
-  if (it == t.controls.end()) throw std::out_of_range("no control " + std::to_string(id));
-  return *it;
+  const ControlSpec* declared = FindControl(t, id);
+  if (!declared) throw std::out_of_range("no control " + std::to_string(id));
+  return *declared;
 }
 
 TEST(IonpickerTemplateTest, FrameAndFont) {
@@ -85,24 +85,7 @@ TEST(IonpickerTemplateTest, TheBeamButtonsAreOneRadioGroupFrom1008) {
 }
 
 TEST(IonpickerTemplateTest, VisibleControlsLieInsideTheDialogWithoutOverlapping) {
-  platform::DialogTemplate t = IonpickerDialogTemplate();
-  std::vector<ControlSpec> shown;
-  for (const ControlSpec& c : t.controls) {
-    EXPECT_GE(c.rect.x, 0) << c.id;
-    EXPECT_GE(c.rect.y, 0) << c.id;
-    EXPECT_LE(c.rect.x + c.rect.width, t.width) << c.id;
-    EXPECT_LE(c.rect.y + c.rect.height, t.height) << c.id;
-    if (!(c.style & platform::kHidden)) shown.push_back(c);
-  }
-  for (size_t i = 0; i < shown.size(); ++i) {
-    for (size_t j = i + 1; j < shown.size(); ++j) {
-      const platform::Rect& a = shown[i].rect;
-      const platform::Rect& b = shown[j].rect;
-      bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
-                   b.y + b.height <= a.y;
-      EXPECT_TRUE(apart) << shown[i].id << " and " << shown[j].id;
-    }
-  }
+  EXPECT_EQ(LayoutFaults(IonpickerDialogTemplate()), std::vector<std::string>{});
 }
 
 }  // namespace

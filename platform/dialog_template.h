@@ -70,13 +70,6 @@ struct DialogTemplate {
   std::vector<ControlSpec> controls;
 };
 
-// The row of the control with this id, or null.
-inline const ControlSpec* FindControl(const DialogTemplate& t, int id) {
-  for (const ControlSpec& declared : t.controls)
-    if (declared.id == id) return &declared;
-  return nullptr;
-}
-
 }  // namespace platform
 
 #endif  // TOVRIN_PLATFORM_DIALOG_TEMPLATE_H_

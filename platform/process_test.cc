@@ -52,14 +52,18 @@ class ProcessTest : public ::testing::Test {
     std::ofstream(file) << "#!/bin/sh\n" << body;
     fs::permissions(file, fs::perms::owner_all);
   }
-  // Waits for a detached program to leave its file behind.
+  // Waits for a detached program to leave its file behind and stop writing
+  // it (up to ten seconds, for a busy machine).
   std::string ReadWhenThere(const std::string& name) {
-    for (int i = 0; i < 200 && !fs::exists(folder_ / name); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::stringstream content;
-    content << std::ifstream(folder_ / name).rdbuf();
-    return content.str();
+    std::string content;
+    for (int i = 0; i < 200; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::stringstream now;
+      now << std::ifstream(folder_ / name).rdbuf();
+      if (!now.str().empty() && now.str() == content) break;
+      content = now.str();
+    }
+    return content;
   }
   fs::path folder_;
   fs::path previous_;

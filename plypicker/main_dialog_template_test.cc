@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/dialog_checks.h"
+
 namespace {
 
 using platform::ControlKind;
 using platform::ControlSpec;
-using platform::FindControl;
 
 TEST(PlypickerTemplateTest, HoldsTheListAndTheFourButtons) {
   platform::DialogTemplate t = PlypickerDialogTemplate();

@@ -17,6 +17,7 @@
 #include "platform/headless_backend.h"
 #include "plypicker/main_dialog.h"
 #include "plypicker/main_dialog_template.h"
+#include "testing/dialog_checks.h"
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 
@@ -59,11 +60,9 @@ class PlypickerTest : public ::testing::Test {
     dialog.UserSelect(kLayerListId, IndexOf(name));
   }
   int IndexOf(const std::string& name) const {
-    const std::vector<std::string>& items = dialog.State(kLayerListId).items;
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i] == name) return static_cast<int>(i);
-    ADD_FAILURE() << name << " is not listed";
-    return -1;
+    int index = ListIndexOf(dialog, kLayerListId, name);
+    if (index < 0) ADD_FAILURE() << name << " is not listed";
+    return index;
   }
 
   StationSetup setup;

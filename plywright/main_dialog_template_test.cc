@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <set>
 
+#include "testing/dialog_checks.h"
+
 namespace {
 
 using platform::ControlKind;
 using platform::ControlSpec;
-using platform::FindControl;
 
 TEST(PlywrightTemplateTest, EveryRowHoldsItsTenControlsUnderTheirIds) {
   platform::DialogTemplate t = PlywrightDialogTemplate();
@@ -67,13 +68,15 @@ TEST(PlywrightTemplateTest, TheNamePageAndButtonsBelowTheRows) {
   for (const ControlSpec& declared : t.controls) {
     EXPECT_EQ((declared.style & platform::kDefaultButton) != 0, declared.id == 1) << declared.id;
     EXPECT_EQ(declared.style & (platform::kHidden | platform::kDisabled), 0u) << declared.id;
-    EXPECT_LE(declared.rect.x + declared.rect.width, t.width) << declared.id;
-    EXPECT_LE(declared.rect.y + declared.rect.height, t.height) << declared.id;
   }
-  const ControlSpec& group = t.controls.front();
+  const ControlSpec group = t.controls.front();
   EXPECT_EQ(group.caption,
             "Modify layer thicknesses, their units, and rotational properties (listed in the "
             "upstream order):");
+  EXPECT_GT(group.rect.y + group.rect.height, lastRowBottom);
+  // Apart from the group box, which frames the rows, no two controls meet.
+  t.controls.erase(t.controls.begin());
+  EXPECT_EQ(LayoutFaults(t), std::vector<std::string>{});
   for (const char* heading :
        {"Layer #", "Material:", "Thickness:", "Unit of thickness:", "Rotation:",
         "New layer file name (no path, no extension):", "Page"}) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -153,10 +154,20 @@ TEST_F(QtBackendTest, TimersKeepTickingWhileABoxIsOpen) {
   int ticksUnderBox = 0;
   dialog.onTick = [&](int) {
     if (dialog.ticks != 1) return;
-    QTimer::singleShot(100, [&] {
+    // The box closes once the timer has ticked under it a few times, or
+    // after ten seconds when it never does: a fixed wait would make the
+    // result depend on how busy the machine is.
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box || (dialog.ticks < 5 && waited.elapsed() < 10000)) return;
       ticksUnderBox = dialog.ticks;
-      QApplication::activeModalWidget()->close();
+      poll.stop();
+      box->close();
     });
+    poll.start(5);
     dialog.MessageBox("Wait", "Tovrin", Buttons::Ok, Icon::None);
     dialog.EndDialog(1);
   };

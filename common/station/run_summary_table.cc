@@ -1,0 +1,161 @@
+#include "common/station/run_summary_table.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string_view>
+
+#include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
+#include "common/station/run_file_names.h"
+#include "common/station/station_mode.h"
+#include "common/text_io.h"
+
+namespace {
+
+// One name per line of the summary block, in the block's order; the blank
+// one stands over "Layer summary:", whose value is empty. The columns line
+// up with the block only because every block line from "Run number" on
+// gives exactly one field.
+constexpr const char* kColumnNames[kRunSummaryHeadColumns] = {
+    "Run_number",
+    "Run_file_name",
+    "Run_start_date_and_time",
+    "Run_end_date_and_time",
+    "Duration_of_the_run",
+    "Number_of_events",
+    "Selected_beam",
+    "Al_thickness(mil)",
+    "Number_of_layers(file)",
+    "Beam_energy(MeV/amu)",
+    "Beam_energy(MeV)",
+    "Target_material",
+    "Nominal_LET(MeVcm2/mg)",
+    "Nominal_range(um)",
+    "Eff._LET(MeVcm2/mg)",
+    "Eff._range(um)",
+    "DUT_location",
+    "Position_set_name",
+    "Eff._fluence(ions/cm2)",
+    "Dose(rad)",
+    "Live_time(s)",
+    "Dead_time(s)",
+    "Aver._flux(ions/(cm2s))",
+    "Aver._flux_error(%)",
+    "Overall_uniformity(%)",
+    "Overall_central_shift(%)",
+    "Calibration_factor",
+    "DUT_X_coordinate",
+    "DUT_Y_coordinate",
+    "DUT_Z_coordinate",
+    "DUT_tilt_angle",
+    "Slit_width_/_Roll_angle",
+    "Slit_height_/_Unused",
+    "Al_degrader_number",
+    "Degrader_angle",
+    "Forward_array_bias(V)",
+    "Backward_array_bias(V)",
+    " ",
+    "Comments",
+};
+
+constexpr const char* kStartLineMark = "Run number";
+// A value keeps this many characters, as the name buffer it went through.
+constexpr size_t kLongestValue = kCommandBufferSize - 1;
+constexpr std::string_view kCutMark = "...";
+
+std::string Padded(const std::string& value) {
+  return StringPrintf("%-*s", static_cast<int>(kRunSummaryFieldWidth), value.c_str());
+}
+
+// Reads the next line that ends with a line end; false at the end of the
+// file, so a last line without a line end is never used.
+bool ReadEndedLine(std::istream& in, std::string& line) { return ReadLine(in, line) && !in.eof(); }
+
+std::optional<std::string> ShowTableError(platform::Dialog* owner, const std::string& table) {
+  ShowError(owner, OpeningErrorText(table));
+  return std::nullopt;
+}
+
+bool WriteHead(const std::string& table) {
+  std::ofstream out(table, std::ios::trunc);
+  out << '\n' << RunSummaryTableHead() << '\n';
+  out.close();
+  return !out.fail();
+}
+
+bool AppendLineEnd(const std::string& table) {
+  std::ofstream out(table, std::ios::app);
+  out << '\n';
+  out.close();
+  return !out.fail();
+}
+
+}  // namespace
+
+std::string RunSummaryTableHead() {
+  std::string head;
+  for (const char* name : kColumnNames) head += Padded(name);
+  return head;
+}
+
+std::optional<std::string> RunSummaryField(const std::string& line) {
+  size_t colon = line.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  // The label, the colon and the one character after it (normally the
+  // blank of ": ") go; a line that ends before that leaves nothing.
+  std::string value = line.substr(std::min(colon + 2, line.size()), kLongestValue);
+  value.erase(value.find_last_not_of(' ') + 1);
+  std::replace(value.begin(), value.end(), ' ', '_');
+  value.erase(0, value.find_first_not_of('_'));
+  if (value.size() >= kRunSummaryFieldWidth) {
+    // The mark, the value's end and one blank fill the field exactly.
+    const size_t kept = kRunSummaryFieldWidth - kCutMark.size() - 1;
+    value = std::string(kCutMark) + value.substr(value.size() - kept) + " ";
+  }
+  return Padded(value);
+}
+
+int AppendRunToTable(const std::string& table, const std::string& runFile) {
+  std::ifstream run(runFile);
+  if (!run) return kRunFileMissing;
+  std::ofstream out(table, std::ios::app);
+  if (!out) return kTableNotWritable;
+  std::string line;
+  bool started = false;
+  while (!started && ReadEndedLine(run, line)) started = line.find(kStartLineMark) != line.npos;
+  if (!started) return kRunAppended;
+  out << '\n';
+  do {
+    if (std::optional<std::string> field = RunSummaryField(line)) out << *field;
+  } while (ReadEndedLine(run, line));
+  out.close();
+  return out.fail() ? kTableNotWritable : kRunAppended;
+}
+
+std::optional<std::string> WriteRunSummaryTable(platform::Dialog* owner, const std::string& logName,
+                                                UserFolderRule rule,
+                                                const RunSummaryStatus& status) {
+  const std::string wholePath =
+      (rule == UserFolderRule::kApplied ? UserFolderPrefix() : "") + logName;
+  const std::string logPath = ThroughNameBuffer(wholePath);
+  // A longer path leaves no room in the name buffer for the suffixes of the
+  // run files and the table: cut, they would name another log's files.
+  if (wholePath.size() >= kCommandBufferSize || logPath.size() > kLongestLogPath)
+    return ShowTableError(owner, wholePath + ".rep");
+  const std::string table = logPath + ".rep";
+  auto show = [&status](const std::string& text) {
+    if (status) status(text);
+  };
+
+  if (!WriteHead(table)) return ShowTableError(owner, table);
+  for (int i = 0; i < kRunFileNameCount; ++i) {
+    const std::string runFile = RunFileName(logPath, i);
+    show("Processing file " + runFile);
+    int result = AppendRunToTable(table, runFile);
+    if (result == kRunFileMissing) break;
+    if (result == kTableNotWritable) return ShowTableError(owner, table);
+  }
+  if (!AppendLineEnd(table)) return ShowTableError(owner, table);
+  show(table + " created successfully!");
+  return table;
+}
