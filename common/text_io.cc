@@ -13,18 +13,14 @@ bool ReadLine(std::istream& in, std::string& line) {
   return true;
 }
 
-double LeadingDecimalNumber(const std::string& text) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
-  // from_chars takes no '+', and it takes "inf" and "nan", which are no
-  // decimal numbers: a digit or a point must follow the sign.
-  const char* digits = begin < end && (*begin == '+' || *begin == '-') ? begin + 1 : begin;
-  if (digits == end || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.'))
-    return 0;
+double LeadingNumber(const std::string& text) {
+  const char* first = text.data();
+  const char* end = first + text.size();
+  while (first != end && std::isspace(static_cast<unsigned char>(*first))) ++first;
+  // from_chars takes a minus sign but not a plus sign.
+  if (first != end && *first == '+' && first + 1 != end && first[1] != '-') ++first;
   double value = 0;
-  auto result =
-      std::from_chars(*begin == '+' ? digits : begin, end, value, std::chars_format::general);
+  auto result = std::from_chars(first, end, value);
   return result.ec == std::errc() && std::isfinite(value) ? value : 0;
 }
 

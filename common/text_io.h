@@ -21,11 +21,11 @@ bool ReadValue(std::istream& in, T& value) {
   return true;
 }
 
-// The decimal number the text starts with, as a typed value is taken:
-// leading white space skipped, then the longest number of the form
-// [+-]digits[.digits][e[+-]digits] taken, the rest ignored. Text that does
-// not start with one gives 0, and so does a number too large for a double.
-double LeadingDecimalNumber(const std::string& text);
+// The decimal number that starts the text, after leading white space (the
+// longest one there is: "1.5 MeV" gives 1.5). Text that does not start with
+// one gives 0, and so do infinities, "not a number" and numbers out of
+// range, which no value typed into a field can mean.
+double LeadingNumber(const std::string& text);
 
 // A number as the default stream format writes it: "%g", six significant
 // digits, in the "C" locale.

@@ -30,6 +30,48 @@ TEST(TextIoTest, AFailedReadLeavesTheValue) {
   EXPECT_EQ(c, -1);
 }
 
+TEST(TextIoTest, LeadingNumberTakesTheDecimalNumberThatStartsTheText) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"0.5", 0.5},
+      {"  0.5", 0.5},
+      {"\t-1", -1},
+      {"+.25", 0.25},
+      {"1.01 MeV", 1.01},
+      {"2e-1x", 0.2},
+      {"3.", 3},
+      {"-0", 0},
+      {"300000.1", 300000.1},
+      {"  12abc", 12},
+      {"+1.5e1x", 15},
+      {"2e", 2},  // an exponent counts only with a digit
+      {"2e+", 2},
+      {"1E-2", 0.01},
+      {"1,5", 1},
+      {"7 8", 7},
+      // Not a number: 0.
+      {"", 0},
+      {"   ", 0},
+      {"abc", 0},
+      {"x1", 0},
+      {"-", 0},
+      {".", 0},
+      {"+-1", 0},
+      {"0x10", 0},  // decimal only: the 0 before the x
+      // Nor is anything no typed value can be.
+      {"nan", 0},
+      {"inf", 0},
+      {"-infinity", 0},
+      {"1e999", 0},
+      {"-1e999", 0},
+      {"1e-999", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
 TEST(TextIoTest, DefaultFormatIsSixSignificantDigits) {
   struct Case {
     double value;
@@ -53,19 +95,6 @@ TEST(TextIoTest, PrintfFormatsIntoAString) {
   EXPECT_EQ(StringPrintf("%d (%s)", 3, "BeamTest"), "3 (BeamTest)");
   EXPECT_EQ(StringPrintf("%.3f", 3937.00787), "3937.008");
   EXPECT_EQ(StringPrintf("%s", std::string(500, 'x').c_str()).size(), 500u);
-}
-
-TEST(TextIoTest, LeadingDecimalNumberTakesTheNumberATextStartsWith) {
-  const struct {
-    const char* text;
-    double value;
-  } cases[] = {
-      {"12abc", 12}, {"  25.4", 25.4}, {"\t-1.5e2x", -150}, {"+.5", 0.5},
-      {"3.", 3},     {"1e", 1},        {"2e+", 2},          {"abc", 0},
-      {"", 0},       {" . ", 0},       {"+-1", 0},          {"-", 0},
-      {"0x10", 0},   {"inf", 0},       {"-nan", 0},         {"1e999", 0},
-  };
-  for (const auto& c : cases) EXPECT_EQ(LeadingDecimalNumber(c.text), c.value) << c.text;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the demo folder, a script playing the operator.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "testing/k150_beam_list.h"
@@ -81,6 +82,16 @@ TEST_F(IonpickerRunTest, CancelStartsTovrinWAndEndsWithoutWritingTheBeam) {
   EXPECT_EQ(run.starts, std::vector<std::string>{"TovrinW.exe"});
   EXPECT_FALSE(folder.Exists("HistoryOfAllBeams.dat"));
   EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), "54   18   39.9624   375.647\n");
+}
+
+TEST_F(IonpickerRunTest, ABoxRaisedWhileTheDialogOpensIsAnsweredByTheScript) {
+  std::filesystem::remove(folder.path() / "CyclotronInUse.dat");
+  ProgramRun run = RunProgramScripted(
+      "IonpickerK150",
+      "box Ok Error opening file CyclotronInUse.dat - please fix the problem and restart the "
+      "program.\n");
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  EXPECT_TRUE(run.starts.empty());
 }
 
 }  // namespace

@@ -10,8 +10,6 @@ constexpr size_t kEnergyFieldWidth = 4;
 
 }  // namespace
 
-double EnergyIncrement(const std::string& text) { return LeadingDecimalNumber(text); }
-
 void CorrectListedEnergy(double increment, ListedBeamRecord& record, std::string& name) {
   record.energy += increment * record.mass;
   name.erase(0, kEnergyFieldWidth);

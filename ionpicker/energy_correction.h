@@ -10,12 +10,6 @@
 constexpr const char* kLargeCorrectionQuestion =
     "Specified energy per nucleon correction seem large. Are you sure?";
 
-// The leading decimal number of the text (leading white space skipped, the
-// longest number that starts the text taken), in MeV per nucleon. Text
-// that does not start with a number gives 0, and so do infinities and
-// "not a number", which no energy can take.
-double EnergyIncrement(const std::string& text);
-
 // Corrections beyond one MeV per nucleon either way are asked about first.
 inline bool IsLargeIncrement(double increment) { return increment > 1 || increment < -1; }
 

@@ -4,36 +4,6 @@
 
 namespace {
 
-TEST(EnergyIncrementTest, TakesTheLeadingDecimalNumber) {
-  struct Case {
-    const char* text;
-    double value;
-  };
-  const Case cases[] = {
-      {"0.5", 0.5},
-      {"  0.5", 0.5},
-      {"\t-1", -1},
-      {"+.25", 0.25},
-      {"1.01 MeV", 1.01},
-      {"2e-1x", 0.2},
-      {"3.", 3},
-      {"-0", 0},
-      // Not a number: no correction.
-      {"", 0},
-      {"   ", 0},
-      {"abc", 0},
-      {"x1", 0},
-      {"-", 0},
-      {".", 0},
-      // Nor is anything no energy can be.
-      {"nan", 0},
-      {"inf", 0},
-      {"-infinity", 0},
-      {"1e999", 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(EnergyIncrement(c.text), c.value) << c.text;
-}
-
 TEST(EnergyIncrementTest, OnlyMoreThanOneMevPerNucleonIsLarge) {
   for (double small : {0.0, 1.0, -1.0, 0.999}) EXPECT_FALSE(IsLargeIncrement(small)) << small;
   for (double large : {1.01, -1.01, 20.0}) EXPECT_TRUE(IsLargeIncrement(large)) << large;

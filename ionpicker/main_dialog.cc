@@ -8,6 +8,7 @@
 #include "common/station/beam_files.h"
 #include "common/station/beam_history.h"
 #include "common/station/station_files.h"
+#include "common/text_io.h"
 #include "ionpicker/energy_correction.h"
 #include "ionpicker/listed_beam.h"
 #include "ionpicker/main_dialog_template.h"
@@ -90,7 +91,8 @@ void CIonpickerDlg::CommitListedBeam() {
   name += CyclotronSuffix(cyclotron_);
   const std::string label = name;
   ListedBeamRecord beam = ReadListedBeamRecord(this, n);
-  double increment = EnergyIncrement(m_strIncrement);
+  // The increment edit holds MeV per nucleon.
+  double increment = LeadingNumber(m_strIncrement);
   if (IsLargeIncrement(increment) && !LargeCorrectionAccepted()) return;
   if (increment != 0) CorrectListedEnergy(increment, beam, name);
   int beamNumber = kBeamNumberBase + n;

@@ -30,7 +30,6 @@ class ScriptedBackend : public HeadlessBackend {
   int RunModal(Dialog& dialog) override {
     if (topLevelDone_) return HeadlessBackend::RunModal(dialog);
     topLevelDone_ = true;
-    dialog.Open();
     RunScript(steps_, *this, dialog);
     if (!dialog.Ended()) {
       std::cerr << "script ended with the dialog still open\n";

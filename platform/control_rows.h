@@ -37,7 +37,6 @@ inline ControlSpec Picture(int id, int bitmap, Rect r, unsigned style = 0) {
 inline ControlSpec ListBox(int id, Rect r, unsigned style = 0) {
   return {id, ControlKind::ListBox, "", r, style};
 }
-
 inline ControlSpec UpDown(int id, Rect r, unsigned style = 0) {
   return {id, ControlKind::UpDown, "", r, style};
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/backend.h"
@@ -15,16 +16,68 @@ bool IsEdit(ControlKind kind) {
   return kind == ControlKind::Edit || kind == ControlKind::ReadOnlyEdit;
 }
 
+// A whole number with nothing but blanks or tabs around it, within the
+// range of int.
+std::optional<int> ParseInt(const std::string& text) {
+  size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  size_t end = text.find_last_not_of(" \t") + 1;
+  if (text[first] == '+' && first + 1 < end && text[first + 1] != '-') ++first;
+  int value = 0;
+  auto [stop, error] = std::from_chars(text.data() + first, text.data() + end, value);
+  if (error != std::errc() || stop != text.data() + end) return std::nullopt;
+  return value;
+}
+
+bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
 }  // namespace
 
 void DataExchange::Text(int id, std::string& value) {
+  if (failed_) return;
   if (saving_)
     value = dialog_.GetItemText(id);
   else
     dialog_.SetItemText(id, value);
 }
 
+void DataExchange::Int(int id, int& value) {
+  if (failed_) return;
+  if (!saving_) {
+    dialog_.SetItemText(id, std::to_string(value));
+    return;
+  }
+  if (std::optional<int> read = ParseInt(dialog_.GetItemText(id))) {
+    value = *read;
+    return;
+  }
+  failed_ = true;
+  dialog_.ReportInvalidEntry(id, kEnterAnInteger);
+}
+
+void DataExchange::ListText(int id, std::string& value) {
+  if (failed_) return;
+  int selected = dialog_.ListCurSel(id);
+  if (saving_) {
+    value = dialog_.ListText(id, selected);
+    return;
+  }
+  if (value.empty()) return;
+  const std::vector<std::string>& items = dialog_.State(id).items;
+  auto match = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+    return StartsWithIgnoringCase(item, value);
+  });
+  if (match != items.end()) dialog_.ListSetCurSel(id, static_cast<int>(match - items.begin()));
+}
+
 void DataExchange::Check(int id, bool& value) {
+  if (failed_) return;
   if (saving_)
     value = dialog_.IsChecked(id) != 0;
   else
@@ -32,6 +85,7 @@ void DataExchange::Check(int id, bool& value) {
 }
 
 void DataExchange::Radio(int firstId, int& index) {
+  if (failed_) return;
   // The group runs from firstId to the next control that starts a group.
   const auto& controls = dialog_.Controls();
   auto it = std::find_if(controls.begin(), controls.end(),
@@ -48,7 +102,7 @@ void DataExchange::Radio(int firstId, int& index) {
 }
 
 void DataExchange::TextLimit(int id, size_t limit) {
-  if (!saving_) dialog_.SetTextLimit(id, limit);
+  if (!saving_ && !failed_) dialog_.SetTextLimit(id, limit);
 }
 
 Dialog::Dialog(DialogTemplate tmpl) : template_(std::move(tmpl)) {
@@ -180,13 +234,6 @@ void Dialog::SetTextLimit(int id, size_t limit) {
   Changed(id);
 }
 
-void Dialog::SetUpDownRange(int id, int lower, int upper) {
-  ControlState& state = MutableState(id);
-  state.rangeLower = lower;
-  state.rangeUpper = upper;
-  Changed(id);
-}
-
 void Dialog::SetFocusTo(int id) {
   IndexOf(id);  // the control must exist
   focus_ = id;
@@ -207,9 +254,15 @@ void Dialog::SetIcon(int icon) {
   if (view_) view_->FrameChanged();
 }
 
-void Dialog::UpdateData(bool saveAndValidate) {
+bool Dialog::UpdateData(bool saveAndValidate) {
   DataExchange exchange(*this, saveAndValidate);
   DoDataExchange(exchange);
+  return !exchange.failed();
+}
+
+void Dialog::ReportInvalidEntry(int id, const std::string& text) {
+  MessageBox(text, template_.title, Buttons::Ok, platform::Icon::Exclamation);
+  SetFocusTo(id);
 }
 
 void Dialog::EndDialog(int result) {
@@ -305,6 +358,9 @@ void Dialog::UserSetText(int id, const std::string& text) {
 }
 
 bool Dialog::PassesCharFilter(int id, char c) const {
+  // Control characters (Backspace, Enter, Esc) pass a digits-only edit.
+  unsigned char typed = static_cast<unsigned char>(c);
+  if ((Declaration(id).style & kDigitsOnly) && typed >= ' ' && !std::isdigit(typed)) return false;
   auto filter = charFilters_.find(id);
   return filter == charFilters_.end() || filter->second(c);
 }
@@ -341,13 +397,10 @@ void Dialog::UserSelect(int id, int index) {
   Fire(selChanged_, id);
 }
 
-void Dialog::UserSpin(int id, int arrows) {
+void Dialog::UserSpin(int id, int step) {
   if (!TakesInput(id) || Declaration(id).kind != ControlKind::UpDown) return;
   auto handler = deltaPos_.find(id);
-  if (handler == deltaPos_.end()) return;
-  const ControlState& state = State(id);
-  int up = state.rangeUpper >= state.rangeLower ? 1 : -1;
-  for (int i = 0; i < std::abs(arrows) && !ended_; ++i) handler->second(arrows > 0 ? up : -up);
+  if (handler != deltaPos_.end()) handler->second(step);
 }
 
 void Dialog::UserEnter() {

@@ -33,10 +33,6 @@ struct ControlState {
   Font font;
   int bitmap = 0;
   size_t textLimit = 0;  // 0: no limit on typing
-  // Up-down controls: the up arrow steps towards rangeUpper. The desktop's
-  // default range runs from 100 down to 0, so its up arrow proposes -1.
-  int rangeLower = 100;
-  int rangeUpper = 0;
 };
 
 // Told by the dialog when its state changes, so a window can follow it.
@@ -51,30 +47,44 @@ class DialogView {
 
 class Dialog;
 
-// Moves values between dialog members and controls in one direction.
+// What an edit that must hold a whole number reports when it holds none.
+constexpr const char* kEnterAnInteger = "Enter an integer.";
+
+// Moves values between dialog members and controls in one direction. A
+// value that cannot be taken from its control ends the exchange: it and
+// every value after it keep what they held.
 class DataExchange {
  public:
   DataExchange(Dialog& dialog, bool saving) : dialog_(dialog), saving_(saving) {}
   bool saving() const { return saving_; }
+  // True once a value could not be taken.
+  bool failed() const { return failed_; }
 
   void Text(int id, std::string& value);
+  // A whole number in an edit (blanks around it allowed). Text that is not
+  // one is reported through the dialog's ReportInvalidEntry and fails the
+  // exchange.
+  void Int(int id, int& value);
   void Check(int id, bool& value);
   // Index of the checked radio button in the group that starts at firstId,
   // -1 when none is checked.
   void Radio(int firstId, int& index);
+  // The text of the list's selected entry, "" without one. Showing selects
+  // the first entry that begins with the text, in any case; with no such
+  // entry, or an empty text, the selection stays as it was.
+  void ListText(int id, std::string& value);
   // Limits what the user can type into an edit.
   void TextLimit(int id, size_t limit);
 
  private:
   Dialog& dialog_;
   bool saving_;
+  bool failed_ = false;
 };
 
 class Dialog {
  public:
   using Handler = std::function<void()>;
-  // Told the step an up-down control proposes (+1 or -1).
-  using DeltaHandler = std::function<void(int delta)>;
 
   explicit Dialog(DialogTemplate tmpl);
   virtual ~Dialog();
@@ -108,7 +118,6 @@ class Dialog {
   void SetItemFont(int id, const Font& font);
   void SetPicture(int id, int bitmap);
   void SetTextLimit(int id, size_t limit);
-  void SetUpDownRange(int id, int lower, int upper);
   void SetFocusTo(int id);
   int Focus() const { return focus_; }
   void RepaintNow(int id);
@@ -119,8 +128,9 @@ class Dialog {
   void SetIcon(int icon);
   int Icon() const { return icon_; }
 
-  // Both directions of data exchange, as DoDataExchange binds them.
-  void UpdateData(bool saveAndValidate);
+  // Both directions of data exchange, as DoDataExchange binds them; false
+  // when a value could not be taken from its control.
+  bool UpdateData(bool saveAndValidate);
 
   void EndDialog(int result);
   bool Ended() const { return ended_; }
@@ -140,15 +150,15 @@ class Dialog {
   void UserSetText(int id, const std::string& text);
   void UserChar(int id, char c);
   void UserSelect(int id, int index);
-  // Arrows of an up-down control: n > 0 presses the up arrow n times,
-  // n < 0 the down arrow.
-  void UserSpin(int id, int arrows);
+  // An arrow of an up-down control: step +1 for the up arrow, -1 for the
+  // down arrow.
+  void UserSpin(int id, int step);
   void UserEnter();
   void UserEscape();
   void UserClose();
   void UserSysCommand(int command);
-  // Whether the edit's character filter lets c through (true without one);
-  // a window asks before it lets an edit take a typed character.
+  // Whether the edit's character filter (and a digits-only style) lets c
+  // through; a window asks before it lets an edit take a typed character.
   bool PassesCharFilter(int id, char c) const;
   void Paint() { OnPaint(); }
   void Destroy();  // OnDestroy, once
@@ -166,18 +176,25 @@ class Dialog {
   virtual void OnSysCommand(int) {}
   virtual void OnPaint() {}
   virtual void OnDestroy() {}
+  // A value that the data exchange could not take from control id: by
+  // default a box with the dialog's title and the exclamation icon, then
+  // the focus goes to the control.
+  virtual void ReportInvalidEntry(int id, const std::string& text);
 
   // The handler table: one handler per control and notification.
   void OnClicked(int id, Handler handler) { clicked_[id] = std::move(handler); }
   void OnEditChange(int id, Handler handler) { changed_[id] = std::move(handler); }
   void OnSelChange(int id, Handler handler) { selChanged_[id] = std::move(handler); }
-  void OnDeltaPos(int id, DeltaHandler handler) { deltaPos_[id] = std::move(handler); }
+  // An up-down control's arrow; the handler gets the step (+1 up, -1 down).
+  void OnDeltaPos(int id, std::function<void(int)> handler) { deltaPos_[id] = std::move(handler); }
   // Decides which typed characters reach an edit.
   void SetCharFilter(int id, std::function<bool(char)> filter) {
     charFilters_[id] = std::move(filter);
   }
 
  private:
+  friend class DataExchange;  // reports what it cannot take
+
   ControlState& MutableState(int id);
   size_t IndexOf(int id) const;
   bool TakesInput(int id) const;
@@ -192,7 +209,7 @@ class Dialog {
   std::map<int, Handler> clicked_;
   std::map<int, Handler> changed_;
   std::map<int, Handler> selChanged_;
-  std::map<int, DeltaHandler> deltaPos_;
+  std::map<int, std::function<void(int)>> deltaPos_;
   std::map<int, std::function<bool(char)>> charFilters_;
   DialogView* view_ = nullptr;
   int focus_ = kNoId;

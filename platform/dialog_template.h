@@ -27,7 +27,7 @@ enum class ControlKind {
   GroupBox,
   Picture,
   ListBox,
-  UpDown,  // a pair of arrows that propose a step; no text, no buddy
+  UpDown,  // a pair of arrows that step a value; reports the step, holds none
 };
 
 // Style bits of a control; a control is visible and enabled unless told.
@@ -42,6 +42,7 @@ enum ControlStyle : unsigned {
   kDefaultButton = 1u << 7,  // push button taken by Enter
   kVerticalScroll = 1u << 8,
   kMultiLine = 1u << 9,
+  kDigitsOnly = 1u << 10,  // edit that takes only digits from the keyboard
 };
 
 struct Rect {

@@ -22,7 +22,9 @@ enum : int {
   kClickPicture,
   kHiddenButton,
   kReadOnly,
-  kSpin
+  kNumber,
+  kSpin,
+  kOffSpin
 };
 
 DialogTemplate TestTemplate() {
@@ -44,7 +46,9 @@ DialogTemplate TestTemplate() {
       {kClickPicture, ControlKind::Picture, "", {}, kNotify, 138},
       {kHiddenButton, ControlKind::PushButton, "Hidden", {}, kHidden | kDisabled},
       {kReadOnly, ControlKind::ReadOnlyEdit, "", {}},
+      {kNumber, ControlKind::Edit, "", {}, kDigitsOnly},
       {kSpin, ControlKind::UpDown, "", {}},
+      {kOffSpin, ControlKind::UpDown, "", {}, kDisabled},
       {kNoId, ControlKind::StaticText, "Label", {}},
   };
   return t;
@@ -60,20 +64,24 @@ class TestDialog : public Dialog {
     OnEditChange(kEdit, [this] { ++editChanges; });
     OnEditChange(kTrap, [this] { ++trapChanges; });
     OnSelChange(kList, [this] { ++selChanges; });
-    OnDeltaPos(kSpin, [this](int delta) { deltas.push_back(delta); });
     SetCharFilter(kTrap, [](char c) { return c == ' ' || (c > ' ' && c < 127); });
+    for (int id : {kSpin, kOffSpin}) OnDeltaPos(id, [this](int step) { steps.push_back(step); });
   }
   void DoDataExchange(DataExchange& dx) override {
     dx.Text(kEdit, text);
     dx.TextLimit(kEdit, 5);
+    dx.Int(kNumber, number);
     dx.Check(kCheck, checked);
     dx.Radio(kRadioA, radio);
+    dx.ListText(kList, listText);
   }
   std::vector<int> clicks;
+  std::vector<int> steps;
+  int number = 0;
+  std::string listText;
   int editChanges = 0;
   int trapChanges = 0;
   int selChanges = 0;
-  std::vector<int> deltas;
   std::string text;
   bool checked = false;
   int radio = -1;
@@ -141,6 +149,15 @@ TEST_F(DialogTest, CharacterFilterKeepsControlCharactersOut) {
   EXPECT_FALSE(dialog.Ended()) << "Enter and Esc never got past the filter";
 }
 
+TEST_F(DialogTest, ADigitsOnlyEditTakesDigitsAndBackspaceFromTheKeyboard) {
+  for (char c : std::string("1a2 -3.\xB5")) dialog.UserChar(kNumber, c);
+  EXPECT_EQ(dialog.GetItemText(kNumber), "123");
+  dialog.UserChar(kNumber, '\b');
+  EXPECT_EQ(dialog.GetItemText(kNumber), "12");
+  dialog.UserChar(kNumber, '\r');
+  EXPECT_EQ(dialog.clicks, (std::vector<int>{kButton})) << "Enter still presses the default";
+}
+
 TEST_F(DialogTest, TypingIntoAnEditWithoutFilter) {
   for (char c : std::string("hello!")) dialog.UserChar(kEdit, c);
   dialog.UserChar(kEdit, '\b');
@@ -165,23 +182,6 @@ TEST_F(DialogTest, ListsKeepOrderSortedOrNotAndReportSelection) {
   EXPECT_EQ(dialog.ListCount(kList), 0);
 }
 
-TEST_F(DialogTest, AnUpDownProposesStepsByItsRange) {
-  // The desktop's default range runs from 100 down to 0: up proposes -1.
-  dialog.UserSpin(kSpin, 2);
-  dialog.UserSpin(kSpin, -1);
-  EXPECT_EQ(dialog.deltas, (std::vector<int>{-1, -1, 1}));
-  dialog.deltas.clear();
-  dialog.SetUpDownRange(kSpin, 0, 9);
-  dialog.UserSpin(kSpin, 1);
-  dialog.UserSpin(kSpin, -2);
-  EXPECT_EQ(dialog.deltas, (std::vector<int>{1, -1, -1}));
-  dialog.deltas.clear();
-  dialog.EnableItem(kSpin, false);
-  dialog.UserSpin(kSpin, 1);
-  dialog.UserSpin(kEdit, 1);
-  EXPECT_TRUE(dialog.deltas.empty()) << "a disabled up-down and other controls take no arrows";
-}
-
 TEST_F(DialogTest, DataExchangeRunsBothWays) {
   dialog.text = "value";
   dialog.checked = true;
@@ -199,6 +199,74 @@ TEST_F(DialogTest, DataExchangeRunsBothWays) {
   EXPECT_EQ(dialog.text, "longe");
   EXPECT_EQ(dialog.radio, 0);
   EXPECT_FALSE(dialog.checked);
+}
+
+TEST_F(DialogTest, AWholeNumberIsTakenWithBlanksAroundIt) {
+  const std::pair<const char*, int> cases[] = {
+      {"42", 42}, {" 42\t", 42}, {"+7", 7}, {"-3", -3}, {"0", 0}, {"2147483647", 2147483647}};
+  for (const auto& [text, value] : cases) {
+    dialog.number = -99;
+    dialog.SetItemText(kNumber, text);
+    EXPECT_TRUE(dialog.UpdateData(true)) << text;
+    EXPECT_EQ(dialog.number, value) << text;
+  }
+  dialog.number = -12;
+  dialog.UpdateData(false);
+  EXPECT_EQ(dialog.GetItemText(kNumber), "-12");
+}
+
+TEST_F(DialogTest, AnEditWithoutAWholeNumberEndsTheExchangeThere) {
+  for (const char* text : {"", "  ", "4x", "4 2", "1e3", "2147483648", "+-1", "0x10", "-"}) {
+    SCOPED_TRACE(text);
+    dialog.text = "old";
+    dialog.number = 5;
+    dialog.checked = false;
+    dialog.UserSetText(kEdit, "new");
+    dialog.SetItemText(kNumber, text);
+    dialog.CheckItem(kCheck, 1);
+    dialog.SetFocusTo(kButton);
+    backend.ExpectBox({.text = "Enter an integer.",
+                       .caption = "Test",
+                       .buttons = Buttons::Ok,
+                       .icon = Icon::Exclamation});
+    EXPECT_FALSE(dialog.UpdateData(true));
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_EQ(dialog.text, "new") << "taken before the number";
+    EXPECT_EQ(dialog.number, 5);
+    EXPECT_FALSE(dialog.checked) << "after the number: as it was";
+    EXPECT_EQ(dialog.Focus(), kNumber);
+  }
+}
+
+TEST_F(DialogTest, AListExchangesTheTextOfItsSelectedEntry) {
+  for (const char* item : {"20 Ca (calcium)", "48 Cd (cadmium)", "6 C (carbon)"})
+    dialog.ListAdd(kList, item);
+  dialog.SetItemText(kNumber, "0");
+  dialog.UpdateData(true);
+  EXPECT_EQ(dialog.listText, "") << "nothing selected";
+  dialog.UserSelect(kList, 1);
+  dialog.UpdateData(true);
+  EXPECT_EQ(dialog.listText, "48 Cd (cadmium)");
+
+  // Showing selects the first entry that begins with the text, in any case.
+  dialog.listText = "20 ca";
+  dialog.UpdateData(false);
+  EXPECT_EQ(dialog.ListCurSel(kList), 0);
+  // No entry begins with it, or the text is empty: the selection stays.
+  for (const char* text : {"(carbon)", ""}) {
+    dialog.listText = text;
+    dialog.UpdateData(false);
+    EXPECT_EQ(dialog.ListCurSel(kList), 0) << text;
+  }
+  EXPECT_EQ(dialog.selChanges, 1) << "showing a selection is no user's choice";
+}
+
+TEST_F(DialogTest, UpDownArrowsReportTheirStep) {
+  dialog.UserSpin(kSpin, 1);
+  dialog.UserSpin(kSpin, -1);
+  dialog.UserSpin(kOffSpin, 1);  // disabled
+  dialog.UserSpin(kEdit, 1);     // not an up-down control
+  EXPECT_EQ(dialog.steps, (std::vector<int>{1, -1}));
 }
 
 TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {

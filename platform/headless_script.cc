@@ -55,6 +55,39 @@ std::string RestAfterWords(const std::string& line, int n) {
   return line.substr(pos + 1);
 }
 
+void PerformStep(const ScriptStep& step, HeadlessBackend& backend, Dialog& dialog) {
+  const std::string& a = step.action;
+  int first = step.words.empty() || a == "box" ? 0 : std::stoi(step.words[0]);
+  if (a == "click")
+    dialog.UserClick(first);
+  else if (a == "command")
+    dialog.UserCommand(first);
+  else if (a == "text")
+    dialog.UserSetText(first, step.rest);
+  else if (a == "char")
+    dialog.UserChar(first, static_cast<char>(std::stoi(step.words[1])));
+  else if (a == "select")
+    dialog.UserSelect(first, std::stoi(step.words[1]));
+  else if (a == "spin")
+    dialog.UserSpin(first, std::stoi(step.words[1]));
+  else if (a == "enter")
+    dialog.UserEnter();
+  else if (a == "escape")
+    dialog.UserEscape();
+  else if (a == "close")
+    dialog.UserClose();
+  else if (a == "syscommand")
+    dialog.UserSysCommand(first);
+  else if (a == "tick")
+    backend.Tick(step.words.empty() ? 1 : first);
+  else if (a == "box") {
+    ExpectedBox box;
+    ParseAnswer(step.words[0], &box.answer);
+    if (step.words.size() > 1) box.text = step.rest;
+    backend.ExpectBox(box);
+  }
+}
+
 }  // namespace
 
 bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error) {
@@ -87,39 +120,14 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::s
 }
 
 void RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend, Dialog& dialog) {
-  for (const ScriptStep& step : steps) {
-    if (dialog.Ended()) return;
-    const std::string& a = step.action;
-    int first = step.words.empty() || a == "box" ? 0 : std::stoi(step.words[0]);
-    if (a == "click")
-      dialog.UserClick(first);
-    else if (a == "command")
-      dialog.UserCommand(first);
-    else if (a == "text")
-      dialog.UserSetText(first, step.rest);
-    else if (a == "char")
-      dialog.UserChar(first, static_cast<char>(std::stoi(step.words[1])));
-    else if (a == "select")
-      dialog.UserSelect(first, std::stoi(step.words[1]));
-    else if (a == "spin")
-      dialog.UserSpin(first, std::stoi(step.words[1]));
-    else if (a == "enter")
-      dialog.UserEnter();
-    else if (a == "escape")
-      dialog.UserEscape();
-    else if (a == "close")
-      dialog.UserClose();
-    else if (a == "syscommand")
-      dialog.UserSysCommand(first);
-    else if (a == "tick")
-      backend.Tick(step.words.empty() ? 1 : first);
-    else if (a == "box") {
-      ExpectedBox box;
-      ParseAnswer(step.words[0], &box.answer);
-      if (step.words.size() > 1) box.text = step.rest;
-      backend.ExpectBox(box);
-    }
-  }
+  // Opening the dialog is the run's first action: the box lines written
+  // before any other action answer the boxes its set-up raises.
+  auto firstAction = std::find_if(steps.begin(), steps.end(),
+                                  [](const ScriptStep& step) { return step.action != "box"; });
+  for (auto step = steps.begin(); step != firstAction; ++step) PerformStep(*step, backend, dialog);
+  dialog.Open();
+  for (auto step = firstAction; step != steps.end() && !dialog.Ended(); ++step)
+    PerformStep(*step, backend, dialog);
 }
 
 }  // namespace platform

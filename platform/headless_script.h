@@ -7,8 +7,7 @@
 //   text <id> <text>      replace an edit's text with the rest of the line
 //   char <id> <code>      type one character (decimal code)
 //   select <id> <index>   select a list item
-//   spin <id> <arrows>    press an up-down's up arrow (arrows > 0) or its
-//                         down arrow (arrows < 0) that many times
+//   spin <id> <step>      an up-down control's arrow: 1 up, -1 down
 //   enter | escape | close
 //   syscommand <command>
 //   tick [count]          let the timers tick
@@ -17,7 +16,8 @@
 //                         exactly that text ("\n" stands for a line break)
 //
 // "box" lines are expectations: write them before the action that raises
-// the box.
+// the box. Box lines before the first action answer the boxes raised while
+// the dialog opens.
 #ifndef TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
 #define TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
 
@@ -39,7 +39,8 @@ struct ScriptStep {
 // Parses a script; false with a message for a line it cannot read.
 bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error);
 
-// Performs the steps on an open dialog, stopping once the dialog has ended.
+// Opens the dialog and performs the steps, stopping once the dialog has
+// ended.
 void RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend, Dialog& dialog);
 
 }  // namespace platform

@@ -9,8 +9,7 @@ namespace platform {
 namespace {
 
 TEST(HeadlessScriptTest, RejectsLinesItCannotRead) {
-  for (const char* bad :
-       {"clack 5", "click", "click five", "box Maybe", "select 3", "spin 10 up"}) {
+  for (const char* bad : {"clack 5", "click", "click five", "box Maybe", "select 3", "spin 4"}) {
     std::vector<ScriptStep> steps;
     std::string error;
     EXPECT_FALSE(ParseScript(bad, &steps, &error)) << bad;
@@ -34,10 +33,10 @@ class AskingDialog : public Dialog {
     OnClicked(8, [this] {
       answers.push_back(MessageBox("Sure?\nReally", "Q", Buttons::YesNo, Icon::Question));
     });
-    OnDeltaPos(10, [this](int delta) { steps += delta; });
+    OnDeltaPos(10, [this](int step) { steps.push_back(step); });
   }
   std::vector<Answer> answers;
-  int steps = 0;
+  std::vector<int> steps;
 };
 
 TEST(HeadlessScriptTest, PlaysTheUserAndAnswersBoxes) {
@@ -52,7 +51,7 @@ TEST(HeadlessScriptTest, PlaysTheUserAndAnswersBoxes) {
       ParseScript("# a comment\r\n"
                   "text 7 two words\n"
                   "select 9 1\n"
-                  "spin 10 -3\n"
+                  "spin 10 -1\n"
                   "box Yes Sure?\\nReally\n"
                   "click 8\n"
                   "escape\n"
@@ -62,9 +61,31 @@ TEST(HeadlessScriptTest, PlaysTheUserAndAnswersBoxes) {
   RunScript(steps, backend, dialog);
   EXPECT_EQ(dialog.GetItemText(7), "two words");
   EXPECT_EQ(dialog.ListCurSel(9), 1);
-  EXPECT_EQ(dialog.steps, 3) << "three presses of the down arrow in the default range";
+  EXPECT_EQ(dialog.steps, std::vector<int>{-1});
   EXPECT_EQ(dialog.answers, (std::vector<Answer>{Answer::Yes}));
   EXPECT_TRUE(dialog.Ended()) << "nothing runs after the dialog has ended";
+}
+
+// Raises a box in its set-up, as TovrinW's start-up guards do.
+class WarningOnOpenDialog : public AskingDialog {
+ public:
+  bool OnInitDialog() override {
+    answers.push_back(MessageBox("Left over", "Q", Buttons::AbortRetryIgnore, Icon::Exclamation));
+    return true;
+  }
+};
+
+TEST(HeadlessScriptTest, BoxLinesBeforeTheFirstActionAnswerTheBoxesOfTheOpening) {
+  HeadlessBackend backend;
+  ScopedBackend installed(backend);
+  WarningOnOpenDialog dialog;
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseScript("box Ignore Left over\nbox No\nclick 8\nescape\n", &steps, &error))
+      << error;
+  RunScript(steps, backend, dialog);
+  EXPECT_EQ(dialog.answers, (std::vector<Answer>{Answer::Ignore, Answer::No}));
+  EXPECT_TRUE(dialog.Ended());
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void CPlywrightDlg::ShowRow(int row, bool show) {
 
 void CPlywrightDlg::StorePageThicknesses() {
   for (int r = 0; r == 0 || r <= LastRowOnPage; ++r)
-    LayerInRow(r).thickness = LeadingDecimalNumber(GetItemText(kLayerRows[r].thickness));
+    LayerInRow(r).thickness = LeadingNumber(GetItemText(kLayerRows[r].thickness));
 }
 
 void CPlywrightDlg::OnDeltaposPageSpin(int delta) {
@@ -57,7 +57,7 @@ void CPlywrightDlg::OnBnClickedUnit(int row, int unit) {
   LayerRecord& layer = LayerInRow(row);
   // Without a density no conversion is possible: only the unit changes.
   if (layer.density > 0) {
-    double typed = LeadingDecimalNumber(m_rows[row].thickness);
+    double typed = LeadingNumber(m_rows[row].thickness);
     bool convertible = layer.unit != unit && layer.unit >= 0 && layer.unit < kUnitCount;
     layer.thickness =
         convertible ? ConvertThickness(typed, layer.unit, unit, layer.density) : typed;

@@ -24,7 +24,7 @@ TEST_F(LayerPagesTest, PagesRunToTheOneOfTheLastLayer) {
     CPlywrightDlg opened;
     opened.Open();
     EXPECT_EQ(opened.GetItemText(kPageId), "0");
-    opened.UserSpin(kPageSpinId, 12);
+    TurnPagesOf(opened, 12);
     EXPECT_EQ(opened.PageNumber, c.lastPage);
     EXPECT_EQ(opened.GetItemText(kPageId), std::to_string(c.lastPage));
     EXPECT_EQ(opened.LastRowOnPage, c.rowsOnLastPage - 1);
@@ -32,7 +32,7 @@ TEST_F(LayerPagesTest, PagesRunToTheOneOfTheLastLayer) {
       EXPECT_EQ(opened.State(kLayerRows[r].material).visible, r < c.rowsOnLastPage) << r;
       EXPECT_EQ(opened.GetItemText(kLayerRows[r].label), std::to_string(10 * c.lastPage + r));
     }
-    opened.UserSpin(kPageSpinId, -12);
+    TurnPagesOf(opened, -12);
     EXPECT_EQ(opened.PageNumber, 0);
     EXPECT_EQ(opened.GetItemText(kPageId), "0");
   }
@@ -155,7 +155,7 @@ TEST_F(LayerPagesTest, AUnitRadioConvertsTheTypedThicknessOfItsRowsLayer) {
     WriteStation(layers);
     CPlywrightDlg opened;
     opened.Open();
-    opened.UserSpin(kPageSpinId, 1);
+    TurnPagesOf(opened, 1);
     opened.UserSetText(kLayerRows[4].thickness, c.typed);
     opened.UserClick(kLayerRows[4].units[c.to]);
     const LayerRecord& layer = opened.Layers.layers[14];

@@ -20,8 +20,7 @@ bool CPlywrightDlg::OnInitDialog() {
   SetUpDialogFrame(*this, kPlywrightAbout);
   UpdateData(false);
   LoadCurrentLayerSet();
-  SetUpDownRange(kPageSpinId, 0, kLastPage);
-  PageNumber = static_cast<int>(LeadingDecimalNumber(m_strPage));
+  PageNumber = static_cast<int>(LeadingNumber(m_strPage));
   ShowLayerPage();
   ReadCyclotronInUseOrExit(this, m_nCyclotron);
   DegraderFoilCount = DegraderFoilCountFor(m_nCyclotron);

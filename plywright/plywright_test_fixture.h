@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ inline std::vector<LayerRecord> SubstrateUnder(int n) {
   std::vector<LayerRecord> layers{Substrate()};
   for (int i = 1; i <= n; ++i) layers.push_back(Aluminium(i));
   return layers;
+}
+
+// Turns pages with the up arrow (pages > 0) or the down arrow, one press a
+// page.
+inline void TurnPagesOf(CPlywrightDlg& dialog, int pages) {
+  for (int i = 0; i < std::abs(pages); ++i) dialog.UserSpin(kPageSpinId, pages > 0 ? 1 : -1);
 }
 
 class PlywrightTest : public ::testing::Test {
@@ -62,8 +69,7 @@ class PlywrightTest : public ::testing::Test {
     dialog.UserSetText(kLayerRows[r].thickness, text);
   }
   void ClickUnit(int r, int unit) { dialog.UserClick(kLayerRows[r].units[unit]); }
-  // Turns pages with the up arrow (pages > 0) or the down arrow.
-  void TurnPages(int pages) { dialog.UserSpin(kPageSpinId, pages); }
+  void TurnPages(int pages) { TurnPagesOf(dialog, pages); }
 
   StationSetup setup;
   platform::HeadlessBackend backend;

@@ -2,8 +2,9 @@
 # Makes a demo working folder for the station's programs, fresh each time:
 # station mode 3 (both kinds of hardware emulated), the K150 cyclotron, the
 # device in the vacuum chamber, a 40Ar beam on a small three-layer device,
-# legacy calculations on, the station's coefficient files, and the log
-# "demo-log" with three finished runs for Tallyman's run summary table.
+# legacy calculations on, the station's coefficient files, the K150 beam
+# list, the element files, and the log "demo-log" with three finished runs
+# for Tallyman's run summary table.
 #
 # Usage: make_demo_folder.sh [FOLDER]   (default: demo/ in the repository)
 set -eu
@@ -295,6 +296,108 @@ cat > ListOfBeamZAMeVdataK150.dat <<'END'
 19   23   50.944   764.16
 20   29   62.9296   943.944
 END
+
+# The elements for Ionforge's search: line Z of each file belongs to atomic
+# number Z, 1 to 92. The identifiers carry the number, the symbol and the
+# name, the other two files the symbol and the name alone.
+elements='H hydrogen
+He helium
+Li lithium
+Be beryllium
+B boron
+C carbon
+N nitrogen
+O oxygen
+F fluorine
+Ne neon
+Na sodium
+Mg magnesium
+Al aluminium
+Si silicon
+P phosphorus
+S sulfur
+Cl chlorine
+Ar argon
+K potassium
+Ca calcium
+Sc scandium
+Ti titanium
+V vanadium
+Cr chromium
+Mn manganese
+Fe iron
+Co cobalt
+Ni nickel
+Cu copper
+Zn zinc
+Ga gallium
+Ge germanium
+As arsenic
+Se selenium
+Br bromine
+Kr krypton
+Rb rubidium
+Sr strontium
+Y yttrium
+Zr zirconium
+Nb niobium
+Mo molybdenum
+Tc technetium
+Ru ruthenium
+Rh rhodium
+Pd palladium
+Ag silver
+Cd cadmium
+In indium
+Sn tin
+Sb antimony
+Te tellurium
+I iodine
+Xe xenon
+Cs caesium
+Ba barium
+La lanthanum
+Ce cerium
+Pr praseodymium
+Nd neodymium
+Pm promethium
+Sm samarium
+Eu europium
+Gd gadolinium
+Tb terbium
+Dy dysprosium
+Ho holmium
+Er erbium
+Tm thulium
+Yb ytterbium
+Lu lutetium
+Hf hafnium
+Ta tantalum
+W tungsten
+Re rhenium
+Os osmium
+Ir iridium
+Pt platinum
+Au gold
+Hg mercury
+Tl thallium
+Pb lead
+Bi bismuth
+Po polonium
+At astatine
+Rn radon
+Fr francium
+Ra radium
+Ac actinium
+Th thorium
+Pa protactinium
+U uranium'
+printf '%s\n' "$elements" | awk '{ print NR " " $1 " (" $2 ")" }' > ChemicalElementIdentifiers.dat
+printf '%s\n' "$elements" | awk '{ print $1 }' > ChemicalElementSymbols.dat
+printf '%s\n' "$elements" | awk '{ print $2 }' > ChemicalElementNames.dat
+# The history flag as Ionpicker leaves it when it hands over: Ionforge
+# records its beams.
+printf '0\n' > UpdateHistory.dat
 
 # Two more layer files for Plypicker to choose from (mode 3: the working
 # folder), each with a substrate of no thickness, so the beam reaches it:

@@ -3,23 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "tallyman/tallyman_test_fixture.h"
+#include "testing/opened_dialog.h"
 
 namespace {
 
 using TallymanAppTest = TallymanTest;
 
 TEST_F(TallymanAppTest, RunsTheTableDialogAndEndsWithIt) {
-  int templateId = 0;
-  std::string title;
-  backend.ExpectModal([&](platform::Dialog& shown) {
-    templateId = shown.Template().id;
-    title = shown.Template().title;
-    shown.EndDialog(platform::kIdOk);
-  });
+  OpenedDialog opened;
+  ExpectOneDialog(backend, opened, platform::kIdOk);
   CTallymanApp app;
   EXPECT_FALSE(app.InitInstance());
-  EXPECT_EQ(templateId, 102);
-  EXPECT_EQ(title, "Tallyman");
+  EXPECT_EQ(opened.templateId, 102);
+  EXPECT_EQ(opened.title, "Tallyman");
   EXPECT_TRUE(backend.ProcessCalls().empty());
 }
 

@@ -1,17 +1,37 @@
 #include "testing/dialog_checks.h"
 
-namespace {
+#include <algorithm>
 
-bool Apart(const platform::Rect& a, const platform::Rect& b) {
-  return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
-         b.y + b.height <= a.y;
-}
+namespace {
 
 std::string Describe(const platform::ControlSpec& c) {
   return std::to_string(c.id) + " \"" + c.caption + "\"";
 }
 
+// How a and b, both shown, break the layout; empty when they do not.
+std::string PairFault(const platform::ControlSpec& a, const platform::ControlSpec& b) {
+  bool frameA = a.kind == platform::ControlKind::GroupBox;
+  bool frameB = b.kind == platform::ControlKind::GroupBox;
+  if (frameA != frameB) {
+    const platform::ControlSpec& frame = frameA ? a : b;
+    const platform::ControlSpec& inner = frameA ? b : a;
+    if (Contains(frame.rect, inner.rect) || !Overlap(frame.rect, inner.rect)) return "";
+    return Describe(inner) + " lies across the frame of " + Describe(frame);
+  }
+  return Overlap(a.rect, b.rect) ? Describe(a) + " overlaps " + Describe(b) : "";
+}
+
 }  // namespace
+
+bool Contains(const platform::Rect& outer, const platform::Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 const platform::ControlSpec* FindControl(const platform::DialogTemplate& t, int id) {
   for (const platform::ControlSpec& declared : t.controls)
@@ -26,7 +46,8 @@ int ListIndexOf(const platform::Dialog& dialog, int list, const std::string& tex
   return -1;
 }
 
-std::vector<std::string> LayoutFaults(const platform::DialogTemplate& t) {
+std::vector<std::string> LayoutFaults(const platform::DialogTemplate& t,
+                                      const std::set<std::pair<int, int>>& sharedPlaces) {
   std::vector<std::string> faults;
   std::vector<const platform::ControlSpec*> shown;
   for (const platform::ControlSpec& c : t.controls) {
@@ -35,9 +56,12 @@ std::vector<std::string> LayoutFaults(const platform::DialogTemplate& t) {
       faults.push_back(Describe(c) + " reaches outside the dialog");
     if (!(c.style & platform::kHidden)) shown.push_back(&c);
   }
-  for (size_t i = 0; i < shown.size(); ++i)
-    for (size_t j = i + 1; j < shown.size(); ++j)
-      if (!Apart(shown[i]->rect, shown[j]->rect))
-        faults.push_back(Describe(*shown[i]) + " overlaps " + Describe(*shown[j]));
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      if (sharedPlaces.count(std::minmax(shown[i]->id, shown[j]->id))) continue;
+      std::string fault = PairFault(*shown[i], *shown[j]);
+      if (!fault.empty()) faults.push_back(fault);
+    }
+  }
   return faults;
 }

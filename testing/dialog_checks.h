@@ -2,7 +2,9 @@
 #ifndef TOVRIN_TESTING_DIALOG_CHECKS_H_
 #define TOVRIN_TESTING_DIALOG_CHECKS_H_
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dialog.h"
@@ -15,9 +17,15 @@ const platform::ControlSpec* FindControl(const platform::DialogTemplate& t, int 
 // listed.
 int ListIndexOf(const platform::Dialog& dialog, int list, const std::string& text);
 
+bool Contains(const platform::Rect& outer, const platform::Rect& inner);
+bool Overlap(const platform::Rect& a, const platform::Rect& b);
+
 // What is wrong with the template's layout, one text per fault: a control
-// that reaches outside the dialog, or two shown (not hidden) controls that
-// overlap. Empty for a clean layout.
-std::vector<std::string> LayoutFaults(const platform::DialogTemplate& t);
+// that reaches outside the dialog; a shown (not hidden) control across a
+// group box's frame rather than inside it or clear of it; two other shown
+// controls that overlap, unless sharedPlaces names their ids (lower first)
+// as taking turns in one place. Empty for a clean layout.
+std::vector<std::string> LayoutFaults(const platform::DialogTemplate& t,
+                                      const std::set<std::pair<int, int>>& sharedPlaces = {});
 
 #endif  // TOVRIN_TESTING_DIALOG_CHECKS_H_

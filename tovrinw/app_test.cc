@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dialog.h"
+#include "testing/opened_dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -19,17 +19,12 @@ class AppRunTest : public TovrinWTest {};
 TEST_F(AppRunTest, EveryStartOpensTheMainDialogAndEndsWithIt) {
   for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"/Automation"},
                                 std::vector<std::string>{"-Embedding", "extra"}}) {
-    int templateId = 0;
-    std::string title;
-    backend.ExpectModal([&](platform::Dialog& dialog) {
-      templateId = dialog.Template().id;
-      title = dialog.Template().title;
-      dialog.EndDialog(platform::kIdOk);
-    });
+    OpenedDialog opened;
+    ExpectOneDialog(backend, opened, platform::kIdOk);
     CTovrinWApp app;
     EXPECT_FALSE(app.InitInstance(arguments));
-    EXPECT_EQ(templateId, 102);
-    EXPECT_EQ(title, "Tovrin 2024");
+    EXPECT_EQ(opened.templateId, 102);
+    EXPECT_EQ(opened.title, "Tovrin 2024");
     EXPECT_EQ(app.StartedAsAutomationServer(), !arguments.empty());
   }
 }

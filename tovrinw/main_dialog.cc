@@ -2,15 +2,44 @@
 
 #include "common/frame/dialog_frame.h"
 #include "common/station/station_mode.h"
+#include "common/station/user_log.h"
 #include "platform/resources.h"
 #include "tovrinw/main_dialog_template.h"
 #include "tovrinw/manual_edit.h"
 
 CTovrinWDlg::CTovrinWDlg() : platform::Dialog(MainDialogTemplate()) {
+  OnClicked(kCloseS1ButtonId, [this] { OnBnClickedCloseS1(); });
+  OnClicked(kOpenS1ButtonId, [this] { OnBnClickedOpenS1(); });
+  OnClicked(kCloseS2ButtonId, [this] { OnBnClickedCloseS2(); });
+  OnClicked(kOpenS2ButtonId, [this] { OnBnClickedOpenS2(); });
+  OnClicked(kOperatorEnableCheckId, [this] { OnBnClickedOperatorEnable(); });
+  OnClicked(kShieldOutRadioId, [this] { OnBnClickedShieldOut(); });
+  OnClicked(kShieldInRadioId, [this] { OnBnClickedShieldIn(); });
+  OnClicked(kCheckBeamButtonId, [this] { OnBnClickedCheckBeam(); });
+  OnClicked(kIncreaseFluxButtonId, [this] { OnBnClickedIncreaseFlux(); });
+  OnClicked(kDecreaseFluxButtonId, [this] { OnBnClickedDecreaseFlux(); });
+  OnClicked(kShowTransmissionButtonId, [this] { OnBnClickedShowTransmissionFactor(); });
+  OnClicked(kLockCheckId, [this] { OnBnClickedLockCalibration(); });
+  OnClicked(kSetCalibrationButtonId, [this] { OnBnClickedSetCalibration(); });
+  OnClicked(kMeasureButtonId, [this] { OnBnClickedMeasureCalibration(); });
+  OnClicked(kAssumeTZeroCheckId, [this] { OnBnClickedAssumeTZero(); });
+  OnClicked(kUpdateBiasButtonId, [this] { OnBnClickedUpdate(); });
   OnClicked(kPercentCheckId, [this] { OnBnClickedPercent(); });
   OnClicked(kSummaryButtonId, [this] { OnBnClickedSummary(); });
   OnClicked(kUploadUserFilesButtonId, [this] { OnBnClickedUploadUserFiles(); });
   SetCharFilter(kStopKeyEditId, CManual::OnChar);
+  // Every log line looks up the log's name again; the "Log file:" edit
+  // follows it.
+  LogFileNameShown = [this](const std::string& name) {
+    ShowText(kLogFileEditId, m_strLogFileName, name);
+  };
+}
+
+CTovrinWDlg::~CTovrinWDlg() { LogFileNameShown = nullptr; }
+
+void CTovrinWDlg::ShowText(int id, std::string& member, const std::string& text) {
+  member = text;
+  SetItemText(id, text);
 }
 
 bool CTovrinWDlg::OnInitDialog() {

@@ -7,10 +7,52 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "tovrinw/main_dialog_template.h"
+#include "tovrinw/station_state.h"
 
 class CTovrinWDlg : public platform::Dialog {
  public:
   CTovrinWDlg();
+  ~CTovrinWDlg() override;
+
+  // Beam-line controls. The shutter operations act only while the
+  // positioning hardware is emulated (station modes 1 and 3); the other
+  // Parts of the program call them directly too.
+  void OnBnClickedCloseS1();
+  void OnBnClickedOpenS1();
+  void OnBnClickedCloseS2();
+  void OnBnClickedOpenS2();
+  void OnBnClickedOperatorEnable();
+  void OnBnClickedShieldOut();
+  void OnBnClickedShieldIn();
+  void OnBnClickedCheckBeam();
+
+  // Simulated beam transmission ("DemoTransmissionFactor.dat").
+  void OnBnClickedIncreaseFlux();
+  void OnBnClickedDecreaseFlux();
+  void OnBnClickedShowTransmissionFactor();
+
+  // The calibration factor: its lock, a typed value, and the start of a
+  // calibration measurement (which the timer then carries on).
+  void OnBnClickedLockCalibration();
+  void OnBnClickedSetCalibration();
+  void OnBnClickedMeasureCalibration();
+
+  // Positions, and LET and range corrected for the tilt T.
+  void UpdatePositionDisplay();
+  void UpdateEffectiveLetAndRange();
+  void OnBnClickedAssumeTZero();
+
+  // The detector bias: the estimate for the current beam, the file the
+  // estimate is written to, and "Update", which shows that file.
+  void EstimateDetectorBias();
+  void WriteCurrentBias();
+  void OnBnClickedUpdate();
+
+  // Sets a display's text member and shows it at once.
+  void ShowText(int id, std::string& member, const std::string& text);
+  // The status line, edit 1018.
+  void ShowStatus(const std::string& text) { ShowText(kStatusEditId, m_strStatus, text); }
 
   // Control groups.
   void DisableOperatorControls();
@@ -88,6 +130,16 @@ class CTovrinWDlg : public platform::Dialog {
   void OnCancel() override {}
   void OnSysCommand(int command) override;
   void OnPaint() override;
+
+ private:
+  // The shield radios' common step: v is 0 (OUT) or 1 (IN).
+  void SetShield(int v);
+  void ReportTransmissionFactor();
+  void StepTransmission(TransmissionFactor (*step)(TransmissionFactor), const char* logText);
+  // Carries the committed beam to the device again (T as 0 while
+  // m_bAssumeTZero) and shows what the computation gives.
+  void RecomputeBeam();
+  void ShowBiasRows();
 };
 
 #endif  // TOVRIN_TOVRINW_MAIN_DIALOG_H_

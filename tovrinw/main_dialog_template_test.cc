@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/resources.h"
+#include "testing/dialog_checks.h"
 
 namespace {
 
@@ -155,16 +156,6 @@ const Expected kControls[] = {
     {1126, kStatic, "User name", 0, kFree},
 };
 
-bool Contains(const Rect& outer, const Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 std::vector<ControlSpec> GroupBoxes(const platform::DialogTemplate& t) {
   std::vector<ControlSpec> groups;
   for (const ControlSpec& declared : t.controls)
@@ -265,27 +256,8 @@ TEST(MainDialogTemplateTest, TheAxisRowsStandInScreenOrderXYZTUVSR) {
 }
 
 TEST(MainDialogTemplateTest, ControlsLieInsideTheDialogWithoutOverlapping) {
-  platform::DialogTemplate t = MainDialogTemplate();
-  const auto& c = t.controls;
-  for (size_t i = 0; i < c.size(); ++i) {
-    SCOPED_TRACE(std::to_string(c[i].id) + " " + c[i].caption);
-    EXPECT_TRUE(Contains({0, 0, t.width, t.height}, c[i].rect));
-    for (size_t j = i + 1; j < c.size(); ++j) {
-      bool groupI = c[i].kind == ControlKind::GroupBox;
-      bool groupJ = c[j].kind == ControlKind::GroupBox;
-      if (groupI != groupJ) {
-        // A control is in a group box or clear of it, never across its frame.
-        const Rect& frame = groupI ? c[i].rect : c[j].rect;
-        const Rect& inner = groupI ? c[j].rect : c[i].rect;
-        EXPECT_TRUE(Contains(frame, inner) || !Overlap(frame, inner)) << c[j].id;
-        continue;
-      }
-      // The two trefoils take turns in one place.
-      bool trefoils = (c[i].id == 1123 && c[j].id == 1124);
-      EXPECT_TRUE(trefoils || !Overlap(c[i].rect, c[j].rect))
-          << "overlaps " << c[j].id << " " << c[j].caption;
-    }
-  }
+  // The two trefoils take turns in one place.
+  EXPECT_EQ(LayoutFaults(MainDialogTemplate(), {{1123, 1124}}), std::vector<std::string>{});
 }
 
 TEST(MainDialogTemplateTest, TheDecorationIsAmongTheOperatorsControlsAndTheBannerBelow) {

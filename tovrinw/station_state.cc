@@ -1,6 +1,9 @@
 #include "tovrinw/station_state.h"
 
 int Cyclotron = 0;
+PositionerState Positioner;
+CurrentBeamRecord CurrentBeam;
+int LayerCount = 0;
 BeamLineState BeamLine;
 TransmissionFactor Transmission;
 double CurrentCalibrationFactor = 10.0;
@@ -15,6 +18,9 @@ RunSettings Run;
 
 void ResetTovrinWState() {
   Cyclotron = 0;
+  Positioner = {};
+  CurrentBeam = {};
+  LayerCount = 0;
   BeamLine = {};
   Transmission = {};
   CurrentCalibrationFactor = 10.0;

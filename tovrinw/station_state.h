@@ -10,9 +10,34 @@
 #include <ctime>
 #include <string>
 
+#include "common/station/station_files.h"
+
 // The cyclotron in use, 150 or 500 once "CyclotronInUse.dat" has been read;
 // 0 at program start.
 extern int Cyclotron;
+
+// Where the device sits and how the positioner stands: read at start-up,
+// refreshed by a recomputation of the beam ("Assume that T = 0"). The
+// positions hold T as 0 while that check box is set.
+struct PositionerState {
+  int TargetLocation = 0;  // 1 vacuum chamber, 0 in air
+  SetupAxes Setup;
+  PositionerStatus Status;  // the position's name and the motor counts
+  AxisPositions Positions{};
+};
+extern PositionerState Positioner;
+
+// The current beam as "CurrentBeamNZAMeV.dat" gives it; its results at the
+// device are the beam computation's (common/beam/beam_at_target.h).
+struct CurrentBeamRecord {
+  int BeamZ = 0;
+  double BeamMass = 0;         // u
+  double BeamTotalEnergy = 0;  // MeV
+};
+extern CurrentBeamRecord CurrentBeam;
+
+// Layers of the current layer set, counted from "LayerSummary.dat".
+extern int LayerCount;
 
 // The shutters and the detector shield. S1 starts open, S2 closed.
 struct BeamLineState {

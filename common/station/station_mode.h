@@ -22,8 +22,9 @@ bool ReadStationMode(int& mode);
 // opening error and ends the program with exit code 1.
 void ReadStationModeOrExit(platform::Dialog* owner);
 
-// Writes the mode as one digit without a line end. False when the file
-// cannot be written.
+// Writes the mode as one digit without a line end, through a staging file
+// that is renamed over "DemoStatus.dat": a failed write leaves the old mode
+// in place. False when the file cannot be written.
 bool WriteStationMode(int mode);
 
 // True when the signal-processing hardware is present (modes 0 and 1):

@@ -56,24 +56,24 @@ QListWidget* CreateList(const ControlSpec& declared, QWidget* parent) {
   return list;
 }
 
-// Two arrow buttons stacked, as the desktop's vertical up-down control
-// draws them; the pair takes the focus, so the arrow keys reach it.
+// An up-down control: the up arrow above the down arrow, filling the
+// control's place. The arrows repeat while held, as the station's did.
 QWidget* CreateUpDown(QWidget* parent) {
-  auto* pair = new QWidget(parent);
-  pair->setFocusPolicy(Qt::StrongFocus);
-  auto* column = new QVBoxLayout(pair);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
-    auto* button = new QToolButton(pair);
-    button->setObjectName(arrow == Qt::UpArrow ? kUpArrowName : kDownArrowName);
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    column->addWidget(button);
+  auto* frame = new QWidget(parent);
+  auto* arrows = new QVBoxLayout(frame);
+  arrows->setContentsMargins(0, 0, 0, 0);
+  arrows->setSpacing(0);
+  for (Qt::ArrowType direction : {Qt::UpArrow, Qt::DownArrow}) {
+    auto* arrow = new QToolButton(frame);
+    arrow->setArrowType(direction);
+    arrow->setAutoRepeat(true);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    arrows->addWidget(arrow);
   }
-  return pair;
+  // The arrow keys step it while it has the focus.
+  frame->setFocusPolicy(Qt::StrongFocus);
+  return frame;
 }
 
 void ShowFont(QWidget* widget, const ControlState& state, const Font& dialogFont) {
@@ -207,7 +207,7 @@ void ShowControlState(QWidget* widget, const ControlSpec& declared, const Contro
       ShowItems(static_cast<QListWidget*>(widget), state);
       break;
     case ControlKind::UpDown:
-      break;
+      break;  // it shows no value
   }
   widget->setEnabled(state.enabled);
   widget->setHidden(!state.visible);

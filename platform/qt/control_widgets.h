@@ -12,10 +12,6 @@ class QWidget;
 
 namespace platform {
 
-// Object names of an up-down control's two arrow buttons.
-constexpr const char* kUpArrowName = "up";
-constexpr const char* kDownArrowName = "down";
-
 QWidget* CreateControlWidget(const ControlSpec& declared, QWidget* parent);
 
 // dialogFont is the font of a control whose state names none of its own.

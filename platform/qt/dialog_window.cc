@@ -129,19 +129,18 @@ void DialogWindow::Connect(size_t index) {
       });
       break;
     }
-    case ControlKind::Picture:
-      widget->installEventFilter(this);
-      break;
     case ControlKind::UpDown:
-      // The arrow keys reach the pair through the event filter.
-      widget->installEventFilter(this);
-      for (auto [name, arrows] : {std::pair{kUpArrowName, 1}, std::pair{kDownArrowName, -1}}) {
-        auto* button = widget->findChild<QToolButton*>(name);
-        connect(button, &QToolButton::clicked, this, [this, id, arrows, after] {
-          CallGuarded([&] { dialog_.UserSpin(id, arrows); });
+      for (QToolButton* arrow : widget->findChildren<QToolButton*>()) {
+        int step = arrow->arrowType() == Qt::UpArrow ? 1 : -1;
+        connect(arrow, &QToolButton::clicked, this, [this, id, step, after] {
+          CallGuarded([&] { dialog_.UserSpin(id, step); });
           after();
         });
       }
+      widget->installEventFilter(this);  // the arrow keys
+      break;
+    case ControlKind::Picture:
+      widget->installEventFilter(this);
       break;
     case ControlKind::StaticText:
     case ControlKind::GroupBox:
@@ -203,6 +202,11 @@ void DialogWindow::FrameChanged() {
 void DialogWindow::Ended() { done(dialog_.Result()); }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    // The desktop's help command, whether or not a control carries it.
+    CallGuarded([&] { dialog_.UserCommand(kIdHelp); });
+    return;
+  }
   char c = KeyChar(*event);
   int focus = dialog_.Focus();
   if (c != 0 && RoutesToHiddenEdit(focus)) {
@@ -247,10 +251,9 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::KeyPress && declared.kind == ControlKind::UpDown) {
     int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      CallGuarded([&] { dialog_.UserSpin(declared.id, key == Qt::Key_Up ? 1 : -1); });
-      return true;
-    }
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    CallGuarded([&] { dialog_.UserSpin(declared.id, key == Qt::Key_Up ? 1 : -1); });
+    return true;
   }
   if (event->type() == QEvent::MouseButtonRelease && declared.kind == ControlKind::Picture &&
       (declared.style & kNotify)) {

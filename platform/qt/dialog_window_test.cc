@@ -58,7 +58,7 @@ DialogTemplate SampleTemplate() {
       {kHiddenLabel, ControlKind::StaticText, "Hidden", {120, 80, 40, 8}, kHidden},
       {kFiltered, ControlKind::Edit, "", {120, 96, 60, 12}},
       {kLimited, ControlKind::Edit, "", {120, 114, 60, 12}},
-      {kSpin, ControlKind::UpDown, "", {184, 114, 10, 14}},
+      {kSpin, ControlKind::UpDown, "", {184, 96, 10, 14}},
   };
   return t;
 }
@@ -74,10 +74,11 @@ class SampleDialog : public Dialog {
     OnEditChange(kEdit, [this] { ++edits[kEdit]; });
     OnEditChange(kTrap, [this] { ++edits[kTrap]; });
     OnSelChange(kList, [this] { ++selections; });
-    OnDeltaPos(kSpin, [this](int delta) { steps.push_back(delta); });
     SetCharFilter(kFiltered, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
     SetCharFilter(kTrap, [](char c) { return c >= ' ' && c < 127; });
     SetTextLimit(kLimited, 3);
+    OnDeltaPos(kSpin, [this](int step) { steps.push_back(step); });
+    OnClicked(kIdHelp, [this] { ++helps; });
   }
   void OnCancel() override { ++cancels; }
   void OnSysCommand(int command) override { sysCommands.push_back(command); }
@@ -87,10 +88,11 @@ class SampleDialog : public Dialog {
   std::map<int, int> clicks;
   std::map<int, int> edits;
   int selections = 0;
-  std::vector<int> steps;
   int cancels = 0;
   int paints = 0;
   std::vector<int> sysCommands;
+  std::vector<int> steps;
+  int helps = 0;
 };
 
 class DialogWindowTest : public ::testing::Test {
@@ -255,20 +257,6 @@ TEST_F(DialogWindowTest, KeysReachAHiddenEditThatHasTheFocus) {
   EXPECT_EQ(dialog.GetItemText(kTrap), "x ");
 }
 
-TEST_F(DialogWindowTest, AnUpDownsArrowsAndArrowKeysProposeSteps) {
-  dialog.SetUpDownRange(kSpin, 0, 9);
-  WindowProbe probe(dialog);
-  probe.Spin(kSpin, 2);
-  probe.Spin(kSpin, -1);
-  dialog.SetFocusTo(kSpin);
-  probe.PressKey(Qt::Key_Down);
-  probe.PressKey(Qt::Key_Up);
-  EXPECT_EQ(dialog.steps, (std::vector<int>{1, 1, -1, -1, 1}));
-  dialog.EnableItem(kSpin, false);
-  probe.Spin(kSpin, 1);
-  EXPECT_EQ(dialog.steps.size(), 5u);
-}
-
 TEST_F(DialogWindowTest, EnterEscapeAndTheCloseBoxGoToTheDialog) {
   WindowProbe probe(dialog);
   probe.PressKey(Qt::Key_Return);  // the default button
@@ -280,6 +268,22 @@ TEST_F(DialogWindowTest, EnterEscapeAndTheCloseBoxGoToTheDialog) {
   dialog.EndDialog(7);
   probe.ProcessEvents();
   EXPECT_FALSE(probe.IsOpen());
+}
+
+TEST_F(DialogWindowTest, UpDownArrowsAndArrowKeysStepAndF1AsksForHelp) {
+  WindowProbe probe(dialog);
+  probe.Spin(kSpin, 1);
+  probe.Spin(kSpin, -1);
+  dialog.SetFocusTo(kSpin);
+  probe.ProcessEvents();
+  probe.PressKey(Qt::Key_Up);
+  probe.PressKey(Qt::Key_Down);
+  EXPECT_EQ(dialog.steps, (std::vector<int>{1, -1, 1, -1}));
+  dialog.SetFocusTo(kEdit);
+  probe.ProcessEvents();
+  probe.PressKey(Qt::Key_F1);
+  EXPECT_EQ(dialog.helps, 1);
+  EXPECT_EQ(dialog.cancels, 0);
 }
 
 TEST_F(DialogWindowTest, SystemMenuItemsOpenFromTheWindowsContextMenu) {

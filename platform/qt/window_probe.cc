@@ -15,7 +15,6 @@
 #include <QToolButton>
 #include <cstdlib>
 
-#include "platform/qt/control_widgets.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
@@ -74,7 +73,7 @@ const char* WidgetClassFor(ControlKind kind) {
     case ControlKind::ListBox:
       return "QListWidget";
     case ControlKind::UpDown:
-      return "QWidget";
+      return "QWidget";  // holding two arrow buttons
   }
   return "";
 }
@@ -187,6 +186,15 @@ void WindowProbe::Click(int id) {
   ProcessEvents();
 }
 
+void WindowProbe::Spin(int id, int step) {
+  QWidget* widget = window_->WidgetFor(id);
+  if (!widget) return;
+  Qt::ArrowType wanted = step > 0 ? Qt::UpArrow : Qt::DownArrow;
+  for (QToolButton* arrow : widget->findChildren<QToolButton*>())
+    if (arrow->arrowType() == wanted) arrow->click();
+  ProcessEvents();
+}
+
 void WindowProbe::Type(int id, const std::string& text) {
   QWidget* widget = window_->WidgetFor(id);
   if (!widget) return;
@@ -210,14 +218,6 @@ void WindowProbe::PressKey(int qtKey) {
   QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, typed);
   QWidget* focus = QApplication::focusWidget();
   QApplication::sendEvent(focus ? focus : window_.get(), &press);
-  ProcessEvents();
-}
-
-void WindowProbe::Spin(int id, int arrows) {
-  QWidget* widget = window_->WidgetFor(id);
-  if (!widget) return;
-  auto* arrow = widget->findChild<QToolButton*>(arrows > 0 ? kUpArrowName : kDownArrowName);
-  for (int i = 0; arrow && i < std::abs(arrows); ++i) arrow->click();
   ProcessEvents();
 }
 

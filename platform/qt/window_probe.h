@@ -40,8 +40,8 @@ struct ShownControl {
 // ShownControl::widgetClass names it.
 const char* WidgetClassFor(ControlKind kind);
 
-// Room a caption needs besides its text: a button's frame, a check box's
-// or radio button's mark, a group box's edges.
+// Room a caption needs in its control besides its text: a button's frame,
+// a check box's box, a group box's frame.
 int CaptionPadding(ControlKind kind);
 
 class DialogWindow;
@@ -72,11 +72,11 @@ class WindowProbe {
 
   // Acting as the user does, on the widgets.
   void Click(int id);
+  // An arrow of an up-down control: step 1 the up arrow, -1 the down arrow.
+  void Spin(int id, int step);
   void Type(int id, const std::string& text);  // key by key, at the end
   void PressKey(int qtKey);                    // to the widget with the keyboard focus
   void SelectRow(int id, int row);
-  // Clicks an up-down's up arrow (arrows > 0) or down arrow that many times.
-  void Spin(int id, int arrows);
   void Close();  // the window's close box
   void ProcessEvents();
 

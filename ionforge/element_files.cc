@@ -1,0 +1,64 @@
+#include "ionforge/element_files.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "common/frame/messages.h"
+#include "common/text_io.h"
+
+namespace {
+
+std::ifstream OpenOrExit(platform::Dialog* owner, const char* name) {
+  std::ifstream in(name);
+  if (!in) FailFatally(owner, OpeningErrorText(name));
+  return in;
+}
+
+// Line n (from 1) of the file; empty when the file has fewer lines.
+std::string LineOf(platform::Dialog* owner, const char* name, int n) {
+  std::ifstream in = OpenOrExit(owner, name);
+  std::string line;
+  for (int i = 1; i <= n; ++i)
+    if (!ReadLine(in, line)) return "";
+  return line;
+}
+
+std::string FirstWord(const std::string& line, size_t limit) {
+  std::istringstream words(line);
+  std::string word;
+  words >> word;
+  return word.substr(0, limit);
+}
+
+}  // namespace
+
+std::vector<ElementMatch> SearchElementIdentifiers(platform::Dialog* owner,
+                                                   const std::string& text) {
+  std::ifstream in = OpenOrExit(owner, kElementIdentifiersFile);
+  std::vector<ElementMatch> matches;
+  for (int z = 1; z <= kElementCount; ++z) {
+    std::string line;
+    if (!ReadLine(in, line)) line.clear();
+    line = line.substr(0, kIdentifierLineLimit);
+    if (line.find(text) != std::string::npos) matches.push_back({z, line});
+  }
+  return matches;
+}
+
+std::string LookUpElementMass(platform::Dialog* owner, int z) {
+  // Row z follows the table's two heading lines.
+  std::istringstream row(LineOf(owner, kElementCoefficientsFile, z + 2));
+  int number = 0;
+  int massNumber = 0;
+  double mass = 0;
+  if (!(row >> number >> massNumber >> mass)) return "";
+  return FormatDefault(mass);
+}
+
+std::string LookUpElementSymbol(platform::Dialog* owner, int z) {
+  return FirstWord(LineOf(owner, kElementSymbolsFile, z), kSymbolLimit);
+}
+
+std::string LookUpElementName(platform::Dialog* owner, int z) {
+  return FirstWord(LineOf(owner, kElementNamesFile, z), kNameLimit);
+}

@@ -1,0 +1,26 @@
+// Rigpicker's dialog in a real (offscreen) window: every caption fits.
+#include <gtest/gtest.h>
+
+#include "platform/qt/window_probe.h"
+#include "rigpicker/main_dialog.h"
+#include "rigpicker/rigpicker_test_fixture.h"
+
+namespace {
+
+using RigpickerWindowTest = RigpickerTest;
+
+TEST_F(RigpickerWindowTest, EveryCaptionFitsItsControl) {
+  CRigpickerDlg dialog;
+  dialog.Open();
+  platform::WindowProbe probe(dialog);
+  EXPECT_EQ(probe.Title(), "Rigpicker");
+  const auto& controls = dialog.Controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    platform::ShownControl shown = probe.ControlAt(i);
+    EXPECT_LE(shown.textWidth + platform::CaptionPadding(controls[i].kind), shown.pixels.width)
+        << "\"" << shown.text << "\"";
+  }
+  EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/Rigpicker-window.png"));
+}
+
+}  // namespace

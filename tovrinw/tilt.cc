@@ -1,0 +1,106 @@
+// The axis positions, and LET and range corrected for the device's tilt T:
+// effective LET = nominal LET / cos T, effective range = nominal range x
+// cos T. "Assume that T = 0" recomputes the beam for an untilted device
+// for as long as the window stays open.
+#include <cmath>
+
+#include "common/beam/beam_at_target.h"
+#include "common/beam/degrader.h"
+#include "common/frame/messages.h"
+#include "common/station/beam_files.h"
+#include "common/station/user_log.h"
+#include "common/text_io.h"
+#include "tovrinw/display_formats.h"
+#include "tovrinw/main_dialog.h"
+#include "tovrinw/station_state.h"
+
+void CTovrinWDlg::UpdatePositionDisplay() {
+  Positioner.Positions = ComputeAxisPositions(Positioner.Setup, Positioner.Status);
+  if (m_bAssumeTZero) Positioner.Positions[kAxisT] = 0;
+  for (int axis = 0; axis < kAxisCount; ++axis)
+    ShowText(kAxisPositionIds[axis], m_strAxisPosition[axis],
+             FormatAxisPosition(Positioner.Positions[axis]));
+}
+
+void CTovrinWDlg::UpdateEffectiveLetAndRange() {
+  m_strEffectiveLet = m_strNominalLet;
+  m_strEffectiveRange = m_strNominalRange;
+  double c = CosDegrees(Positioner.Positions[kAxisT]);
+  // At 90 degrees the correction has no value: the nominal texts wait for
+  // the next exchange with the controls.
+  if (c == 0) return;
+  Effective.EffectiveLet = std::fabs(NominalLet / c);
+  ShowText(kEffectiveLetEditId, m_strEffectiveLet, FormatThreeStepOrZero(Effective.EffectiveLet));
+  Effective.EffectiveRange = std::fabs(c * NominalRange);
+  ShowText(kEffectiveRangeEditId, m_strEffectiveRange,
+           FormatOneDecimalOrZero(Effective.EffectiveRange));
+}
+
+void CTovrinWDlg::OnBnClickedAssumeTZero() {
+  m_bAssumeTZero = !m_bAssumeTZero;
+  CheckItem(kAssumeTZeroCheckId, m_bAssumeTZero ? 1 : 0);
+  if (m_bAssumeTZero) {
+    platform::Answer answer = ShowMessage(
+        this,
+        "The program will be set to assume that T = 0 deg until the main Tovrin window closes.",
+        platform::Buttons::OkCancel, platform::Icon::Exclamation, /*defaultButton=*/1);
+    if (answer != platform::Answer::Ok) {
+      m_bAssumeTZero = false;
+      CheckItem(kAssumeTZeroCheckId, 0);
+      return;
+    }
+    AppendLogLine(this, "The program is temporarily set to assume that T = 0 deg.");
+  } else {
+    AppendLogLine(this, "The program is set to use the actual value of the T coordinate.");
+    ShowWarning(this, "The program will be set to use the actual value of the T coordinate.");
+  }
+  UpdatePositionDisplay();
+  RecomputeBeam();
+  UpdateEffectiveLetAndRange();
+}
+
+void CTovrinWDlg::RecomputeBeam() {
+  // The committed beam is carried again: a selection that failed in another
+  // program may have left other ".tmp" files behind.
+  CopyBeamFilesBack(this);
+  BeamStoppedFlag = 0;
+  BeamAtTargetView view = RecomputeBeamAtTarget(this, m_bAssumeTZero);
+  if (!view.committed) return;
+
+  // What the computation read becomes the window's, shown at the next
+  // exchange with the controls.
+  if (m_bAssumeTZero) view.positions[kAxisT] = 0;
+  Positioner.TargetLocation = view.targetLocation;
+  Positioner.Setup = view.axes;
+  Positioner.Status = view.status;
+  Positioner.Positions = view.positions;
+  m_strDutLocation = TargetLocationText(view.targetLocation);
+  for (int axis = 0; axis < kAxisCount; ++axis) {
+    m_strAxisLabel[axis] = view.axes.AxisLabel[axis];
+    m_strAxisPosition[axis] = FormatAxisPosition(view.positions[axis]);
+  }
+  m_strDutPosition = view.status.PositionName;
+  m_strBeamName = view.beamName;
+
+  ShowText(kTargetSubstrateEditId, m_strTargetSubstrate, view.substrateName);
+  for (int axis : {kAxisR, kAxisS})
+    ShowText(kAxisPositionIds[axis], m_strAxisPosition[axis],
+             FormatAxisPosition(view.positions[axis]));
+  ShowText(kDegraderEditId, m_strDegrader, StringPrintf("%.3f", view.degraderDisplayMil));
+  if (BeamStoppedFlag) {
+    for (auto [id, member] : {std::pair{kEnergyPerNucleonEditId, &m_strEnergyPerNucleon},
+                              {kBeamEnergyEditId, &m_strBeamEnergy},
+                              {kNominalLetEditId, &m_strNominalLet},
+                              {kEffectiveLetEditId, &m_strEffectiveLet},
+                              {kNominalRangeEditId, &m_strNominalRange},
+                              {kEffectiveRangeEditId, &m_strEffectiveRange}})
+      ShowText(id, *member, "0");
+    return;
+  }
+  double perNucleon = view.energyPerNucleonAtDut;
+  ShowText(kEnergyPerNucleonEditId, m_strEnergyPerNucleon,
+           StringPrintf(perNucleon < 1 ? "%.3f" : "%.2f", perNucleon));
+  ShowText(kNominalLetEditId, m_strNominalLet, FormatThreeStep(NominalLet));
+  ShowText(kBeamEnergyEditId, m_strBeamEnergy, StringPrintf("%.0f", BeamEnergyAtDut));
+  ShowText(kNominalRangeEditId, m_strNominalRange, StringPrintf("%.1f", NominalRange));
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "common/beam/beam_at_target.h"
+#include "common/text_io.h"
+#include "testing/station_folder.h"
+#include "tovrinw/display_formats.h"
+#include "tovrinw/main_dialog.h"
+#include "tovrinw/tovrinw_test_fixture.h"
+
+namespace {
+
+using platform::Answer;
+using platform::Icon;
+
+constexpr const char* kAssumeQuestion =
+    "The program will be set to assume that T = 0 deg until the main Tovrin window closes.";
+
+class TiltTest : public TovrinWTest {
+ protected:
+  void SetNominal(double let, double range) {
+    NominalLet = let;
+    NominalRange = range;
+    dialog.m_strNominalLet = FormatThreeStep(let);
+    dialog.m_strNominalRange = StringPrintf("%.1f", range);
+  }
+  CTovrinWDlg dialog;
+};
+
+TEST_F(TiltTest, EffectiveValuesFollowTheCosineOfTheTilt) {
+  struct Case {
+    double t, let, range;
+    const char* effectiveLet;
+    const char* effectiveRange;
+  } cases[] = {{0, 37.0, 50.0, "37.0", "50.0"},   {60, 37.0, 50.0, "74.0", "25.0"},
+               {120, 37.0, 50.0, "74.0", "25.0"}, {60, 4.2, 50.0, "8.40", "25.0"},
+               {0, 0.5, 0.04, "0.500", "0.0"},    {60, 0, 0, "0", "0"},
+               {0, 9.99, 10, "9.99", "10.0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.t) + " " + std::to_string(c.let));
+    Positioner.Positions[kAxisT] = c.t;
+    SetNominal(c.let, c.range);
+    dialog.UpdateEffectiveLetAndRange();
+    EXPECT_EQ(dialog.GetItemText(1006), c.effectiveLet);
+    EXPECT_EQ(dialog.GetItemText(1007), c.effectiveRange);
+    EXPECT_EQ(dialog.m_strEffectiveLet, c.effectiveLet);
+  }
+}
+
+TEST_F(TiltTest, PositionsAreCountsOverScalePlusOffsetAndTCanBeTakenAsZero) {
+  Positioner.Setup.AxisScale = {1000, 0, 1, 1000, 1, 1, 1, 1};
+  Positioner.Setup.AxisOffset = {-2.5, 7, 0, 0, 0, 0, 0, 0};
+  Positioner.Status.MotorCounts = {12345, 500, 3, 60000, 0, 0, 45, 2};
+  dialog.UpdatePositionDisplay();
+  EXPECT_EQ(dialog.GetItemText(1020), "9.845");
+  EXPECT_EQ(dialog.GetItemText(1021), "0.000");  // scale 0
+  EXPECT_EQ(dialog.GetItemText(1024), "60.000");
+  EXPECT_EQ(dialog.GetItemText(1028), "45.000");  // R, the seventh axis
+  EXPECT_EQ(dialog.GetItemText(1027), "2.000");   // S, the eighth
+  dialog.m_bAssumeTZero = true;
+  dialog.UpdatePositionDisplay();
+  EXPECT_EQ(dialog.GetItemText(1024), "0.000");
+  EXPECT_EQ(Positioner.Positions[kAxisT], 0);
+}
+
+// The check box recomputes the committed beam in a station folder: argon
+// through a rotating aluminium foil onto silicon, the device tilted by 60
+// degrees.
+class AssumeTZeroTest : public TiltTest {
+ protected:
+  AssumeTZeroTest() {
+    StationSetup setup;
+    setup.t = 60;
+    WriteStationFiles(folder, setup);
+    WriteBeam(folder, 66, 18, 39.9624, 599.436, "15.0 MeV/u 40Ar @ K150");
+    folder.Write("CurrentBeamDELReB.dat", "66   0   1   1   1   599.436   1\n");
+    WriteLayerSet(folder, "Stack.lay",
+                  {ElementLayer("silicon", 14, 28.0855, 2.33, 0),
+                   ElementLayer("aluminium", 13, 26.982, 2.702, 20, kMicrometre, 1)},
+                  false);
+    ReadSetupFile("VacK150.dat", Positioner.Setup);
+    ReadPositionerStatus(Positioner.Status);
+    dialog.UpdatePositionDisplay();
+  }
+  void ExpectQuestion(Answer answer) {
+    backend.ExpectBox({.text = kAssumeQuestion,
+                       .caption = "Tovrin",
+                       .buttons = platform::Buttons::OkCancel,
+                       .icon = Icon::Exclamation,
+                       .defaultButton = 1,
+                       .answer = answer});
+  }
+  double CommittedLet() const {
+    std::istringstream in(folder.Read("CurrentBeamDELReB.dat"));
+    double value[4] = {};
+    for (double& v : value) in >> v;
+    return value[3];
+  }
+};
+
+TEST_F(AssumeTZeroTest, CancelLeavesEverythingAsItWas) {
+  ExpectQuestion(Answer::Cancel);
+  dialog.UserClick(1086);
+  EXPECT_FALSE(dialog.m_bAssumeTZero);
+  EXPECT_EQ(dialog.IsChecked(1086), 0);
+  EXPECT_EQ(dialog.GetItemText(1024), "60.000");
+  EXPECT_FALSE(folder.Exists("run2024"));
+  EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), "66   0   1   1   1   599.436   1\n");
+}
+
+TEST_F(AssumeTZeroTest, OkRecomputesForAnUntiltedDeviceAndUncheckingGoesBack) {
+  ExpectQuestion(Answer::Ok);
+  dialog.UserClick(1086);
+  EXPECT_TRUE(dialog.m_bAssumeTZero);
+  EXPECT_EQ(dialog.IsChecked(1086), 1);
+  EXPECT_EQ(dialog.GetItemText(1024), "0.000");
+  double untiltedLet = NominalLet;
+  EXPECT_GT(untiltedLet, 1);
+  EXPECT_NEAR(CommittedLet(), untiltedLet, 1e-4 * untiltedLet);
+  EXPECT_EQ(dialog.GetItemText(1004), FormatThreeStep(untiltedLet));
+  EXPECT_EQ(dialog.GetItemText(1006), dialog.GetItemText(1004));
+  EXPECT_EQ(dialog.GetItemText(1007), dialog.GetItemText(1005));
+  EXPECT_EQ(dialog.GetItemText(1002), "silicon");
+  EXPECT_EQ(dialog.GetItemText(1079), StringPrintf("%.0f", BeamEnergyAtDut));
+
+  ExpectOkBox("The program will be set to use the actual value of the T coordinate.",
+              Icon::Exclamation);
+  dialog.UserClick(1086);
+  EXPECT_FALSE(dialog.m_bAssumeTZero);
+  EXPECT_EQ(dialog.GetItemText(1024), "60.000");
+  // Twice the aluminium along the tilted path: less energy, another LET;
+  // the effective LET is the nominal one over cos 60.
+  EXPECT_NE(NominalLet, untiltedLet);
+  EXPECT_EQ(dialog.GetItemText(1006), FormatThreeStep(2 * NominalLet));
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{
+                               "The program is temporarily set to assume that T = 0 deg.",
+                               "The program is set to use the actual value of the T coordinate.",
+                           }));
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+TEST_F(AssumeTZeroTest, TheCommittedBeamIsRecomputedNotAStaleSelection) {
+  // A selection that failed elsewhere left another beam in the ".tmp" files.
+  folder.Write("CurrentBeamNZAMeV.tmp", "51   2   4.0026   37.6244");
+  folder.Write("CurrentBeamName.tmp", "9.40 MeV/u 4He @ K150\n");
+  ExpectQuestion(Answer::Ok);
+  dialog.UserClick(1086);
+  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), "66   18   39.9624   599.436\n");
+  EXPECT_EQ(folder.Read("CurrentBeamName.dat"), "15.0 MeV/u 40Ar @ K150\n");
+}
+
+TEST_F(AssumeTZeroTest, AStoppedBeamShowsZeroes) {
+  WriteLayerSet(folder, "Thick.lay",
+                {ElementLayer("silicon", 14, 28.0855, 2.33, 0),
+                 ElementLayer("gold", 79, 196.967, 19.32, 1, kMillimetre)},
+                false);
+  ExpectQuestion(Answer::Ok);
+  ExpectOkBox("Beam fully stopped in gold layer.", Icon::Exclamation);
+  dialog.UserClick(1086);
+  for (int id : {1078, 1079, 1004, 1006, 1005, 1007}) EXPECT_EQ(dialog.GetItemText(id), "0") << id;
+  EXPECT_EQ(dialog.GetItemText(1002), "gold");
+}
+
+}  // namespace
