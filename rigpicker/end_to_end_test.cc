@@ -27,7 +27,7 @@ TEST_F(RigpickerRunTest, MarkingTheSignalProcessingPresentStoresMode1AndStartsTo
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.starts, std::vector<std::string>{"TovrinW.exe"});
   EXPECT_EQ(folder.Read("demo/DemoStatus.dat"), "1");
-  EXPECT_FALSE(std::filesystem::exists("DemoStatus.tmp"));
+  EXPECT_FALSE(std::filesystem::exists("DemoStatus.dat.new"));
 }
 
 TEST_F(RigpickerRunTest, CancelKeepsTheModeAndStartsTovrinW) {

@@ -122,7 +122,7 @@ TEST_F(RigpickerDialogTest, CancelNeverChangesTheFile) {
 TEST_F(RigpickerDialogTest, AModeThatCannotBeWrittenEndsTheProgramAndKeepsTheOldOne) {
   CRigpickerDlg dialog;
   dialog.Open();
-  folder.Write("DemoStatus.tmp/keep", "");  // no staging file can be made
+  folder.Write("DemoStatus.dat.new/keep", "");  // no staging file can be made
   dialog.UserClick(kPositioningPresentId);
   ExpectModeFileError();
   EXPECT_EQ(ExitCodeOf([&] { dialog.UserClick(platform::kIdOk); }), 1);

@@ -1,11 +1,9 @@
 #include "common/station/station_mode.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "common/frame/messages.h"
+#include "common/replace_file.h"
 #include "common/text_io.h"
 
 int StationMode = 3;
@@ -19,30 +17,10 @@ bool ReadStationMode(int& mode) {
   return true;
 }
 
-namespace {
-
-// Writes text to the staging file and renames it over name, so that the
-// file holds either its old content or the new one, never a part of it: an
-// empty station mode file would read as mode 0, all hardware present.
-bool ReplaceFileContent(const char* name, const char* staging, const std::string& text) {
-  std::ofstream out(staging, std::ios::trunc);
-  if (!out) return false;
-  out << text;
-  out.close();
-  if (!out) {
-    std::remove(staging);
-    return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(staging, name, error);
-  if (error) std::remove(staging);
-  return !error;
-}
-
-}  // namespace
-
+// Through a staging file: an empty station mode file would read as mode 0,
+// all hardware present.
 bool WriteStationMode(int mode) {
-  return ReplaceFileContent(kStationModeFile, "DemoStatus.tmp", std::to_string(mode));
+  return ReplaceFileContent(kStationModeFile, std::to_string(mode));
 }
 
 void ReadStationModeOrExit(platform::Dialog* owner) {
