@@ -5,7 +5,22 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
+
+std::ifstream OpenInputFile(const std::string& name) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(name, error)) return std::ifstream(name);
+  std::ifstream none;
+  none.setstate(std::ios::failbit);
+  return none;
+}
+
+bool CloseWrittenFile(std::ofstream& out) {
+  // A failed write leaves the stream bad; the close flushes what is left.
+  if (out.is_open()) out.close();
+  return !out.fail();
+}
 
 bool ReadLine(std::istream& in, std::string& line) {
   if (!std::getline(in, line)) return false;

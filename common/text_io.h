@@ -4,8 +4,19 @@
 #ifndef TOVRIN_COMMON_TEXT_IO_H_
 #define TOVRIN_COMMON_TEXT_IO_H_
 
+#include <fstream>
 #include <istream>
 #include <string>
+
+// Opens a file for reading. A path that is not a regular file (a folder, a
+// device) counts as a file that cannot be opened: the stream comes back
+// failed, as for a missing file.
+std::ifstream OpenInputFile(const std::string& name);
+
+// Closes a file written through out. False when any write or the close
+// failed (a full disk), so that the caller reports the file instead of
+// relying on what it holds.
+bool CloseWrittenFile(std::ofstream& out);
 
 // Reads one line without its line end; a trailing '\r' of a CR LF file is
 // dropped too. False when nothing was left to read.

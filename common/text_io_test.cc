@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+
+#include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "testing/file_size_limit.h"
+#include "testing/working_folder.h"
 
 namespace {
 
@@ -95,6 +101,35 @@ TEST(TextIoTest, PrintfFormatsIntoAString) {
   EXPECT_EQ(StringPrintf("%d (%s)", 3, "BeamTest"), "3 (BeamTest)");
   EXPECT_EQ(StringPrintf("%.3f", 3937.00787), "3937.008");
   EXPECT_EQ(StringPrintf("%s", std::string(500, 'x').c_str()).size(), 500u);
+}
+
+TEST(TextIoTest, OnlyARegularFileOpensForReading) {
+  WorkingFolder folder;
+  folder.Write("file.dat", "7\n");
+  std::filesystem::create_directory("folder.dat");
+  std::filesystem::create_symlink("file.dat", "link.dat");
+  int value = 0;
+  std::ifstream file = OpenInputFile("file.dat");
+  EXPECT_TRUE(ReadValue(file, value));
+  EXPECT_EQ(value, 7);
+  EXPECT_TRUE(OpenInputFile("link.dat")) << "a link to a file is that file";
+  EXPECT_FALSE(OpenInputFile("folder.dat"));
+  EXPECT_FALSE(OpenInputFile("missing.dat"));
+  EXPECT_FALSE(OpenInputFile("/dev/null"));
+}
+
+TEST(TextIoTest, AWriteThatDoesNotReachTheDiskIsReported) {
+  WorkingFolder folder;
+  platform::HeadlessBackend backend;
+  auto writeLines = [](const char* name, int count) {
+    std::ofstream out(name);
+    for (int i = 0; i < count; ++i) out << "a line of some length\n";
+    if (!CloseWrittenFile(out)) platform::FatalExit(9);
+  };
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 4096, [&] { writeLines("short.txt", 10); }), 0);
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 4096, [&] { writeLines("long.txt", 1000); }), 9);
+  // Small enough for the stream's buffer: the failure shows at the close.
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { writeLines("none.txt", 1); }), 9);
 }
 
 }  // namespace

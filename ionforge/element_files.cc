@@ -9,7 +9,7 @@
 namespace {
 
 std::ifstream OpenOrExit(platform::Dialog* owner, const char* name) {
-  std::ifstream in(name);
+  std::ifstream in = OpenInputFile(name);
   if (!in) FailFatally(owner, OpeningErrorText(name));
   return in;
 }

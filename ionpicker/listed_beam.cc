@@ -6,7 +6,7 @@
 #include "common/text_io.h"
 
 std::string ReadListedBeamName(platform::Dialog* owner, int n) {
-  std::ifstream in(kBeamNamesFile);
+  std::ifstream in = OpenInputFile(kBeamNamesFile);
   if (!in) FailFatally(owner, OpeningErrorText(kBeamNamesFile));
   std::string line;
   for (int i = 0; i < n; ++i) {
@@ -17,7 +17,7 @@ std::string ReadListedBeamName(platform::Dialog* owner, int n) {
 }
 
 ListedBeamRecord ReadListedBeamRecord(platform::Dialog* owner, int n) {
-  std::ifstream in(kBeamRecordsFile);
+  std::ifstream in = OpenInputFile(kBeamRecordsFile);
   if (!in) FailFatally(owner, OpeningErrorText(kBeamRecordsFile));
   ListedBeamRecord record;
   for (int i = 0; i < n; ++i) {

@@ -95,6 +95,7 @@ void CIonpickerDlg::CommitListedBeam() {
   double increment = LeadingNumber(m_strIncrement);
   if (IsLargeIncrement(increment) && !LargeCorrectionAccepted()) return;
   if (increment != 0) CorrectListedEnergy(increment, beam, name);
+  if (!BeamEnergyCanBeCarried(this, beam.energy)) return;
   int beamNumber = kBeamNumberBase + n;
   WriteBeamDefinition(this, beamNumber, beam.z, beam.mass, beam.energy);
   WriteBeamName(this, name, kIonpickerNameWidth);

@@ -8,6 +8,7 @@
 #include "ionpicker/ionpicker_test_fixture.h"
 #include "platform/resources.h"
 #include "testing/exit_code.h"
+#include "testing/file_size_limit.h"
 
 namespace {
 
@@ -51,6 +52,12 @@ class IonpickerDialogTest : public IonpickerTest {
     for (int id = 1008; id <= 1032; ++id)
       if (shown.IsChecked(id)) checked = checked ? -1 : id;
     return checked;
+  }
+  // A list of one beam, argon at 600 MeV (15 MeV/u), which is current.
+  void ListOnlyArgonAt600Mev() {
+    folder.Write("ListOfBeamNamesK150.dat", "01  15.0 MeV/u 40Ar\n");
+    folder.Write("ListOfBeamZAMeVdataK150.dat", "1   18   40   600\n");
+    WriteBeam(folder, 51, 18, 40, 600, "15.0 MeV/u 40Ar @ K150");
   }
   // The start of a file, as long as the text it should start with.
   std::string Head(const std::string& file, const std::string& text) {
@@ -223,9 +230,7 @@ TEST_F(IonpickerDialogTest, ALargerIncrementIsAskedAboutAndNoKeepsTheDialogOpen)
 }
 
 TEST_F(IonpickerDialogTest, HalfAMevPerNucleonOn600MevArgonGives620) {
-  folder.Write("ListOfBeamNamesK150.dat", "01  15.0 MeV/u 40Ar\n");
-  folder.Write("ListOfBeamZAMeVdataK150.dat", "1   18   40   600\n");
-  WriteBeam(folder, 51, 18, 40, 600, "15.0 MeV/u 40Ar @ K150");
+  ListOnlyArgonAt600Mev();
   dialog.Open();
   ExpectConfirmation("15.50 MeV/u 40Ar @ K150");
   Commit("0.5");
@@ -234,6 +239,43 @@ TEST_F(IonpickerDialogTest, HalfAMevPerNucleonOn600MevArgonGives620) {
   EXPECT_EQ(folder.Read("run2024").substr(22), "New beam: 15.50 MeV/u 40Ar @ K150\n");
   EXPECT_EQ(Head("HistoryOfCurrentBeam.dat", "15.0 MeV/u 40Ar @ K150 \n"),
             "15.0 MeV/u 40Ar @ K150 \n");
+}
+
+TEST_F(IonpickerDialogTest, AnEnergyThatIsNotAboveZeroIsRefusedBeforeAnythingIsWritten) {
+  ListOnlyArgonAt600Mev();
+  std::filesystem::remove("CurrentBeamNZAMeV.tmp");
+  std::filesystem::remove("CurrentBeamName.tmp");
+  dialog.Open();
+  struct Case {
+    const char* increment;
+    const char* report;
+  } cases[] = {
+      {"-20", "Error in Al degrader calculation: negative beam energy."},
+      {"-15", "Error in Al degrader calculation - beam fully stopped."},
+  };
+  for (const Case& c : cases) {
+    ExpectLargeCorrectionQuestion(Answer::Yes);
+    ExpectFatal(c.report);
+    Commit(c.increment);
+    EXPECT_EQ(backend.PendingBoxes(), 0u) << c.increment;
+    EXPECT_TRUE(NothingWritten()) << c.increment;
+    EXPECT_FALSE(dialog.Ended()) << c.increment;
+  }
+  EXPECT_EQ(Definition(), "51   18   40   600\n");
+  EXPECT_TRUE(backend.StartedPrograms().empty());
+  EXPECT_FALSE(folder.Exists("HistoryOfAllBeams.dat"));
+}
+
+TEST_F(IonpickerDialogTest, ABeamThatDoesNotReachTheDiskIsNotSelected) {
+  dialog.Open();
+  dialog.UserClick(1023);
+  ExpectFatal(
+      "Error opening file CurrentBeamNZAMeV.tmp - please fix the problem and restart the "
+      "program.");
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { Commit(); }), 1);
+  EXPECT_EQ(Definition(), "54   18   39.9624   375.647\n");
+  EXPECT_EQ(Name(), "9.40 MeV/u 40Ar @ K150\n");
+  EXPECT_FALSE(folder.Exists("HistoryOfAllBeams.dat"));
 }
 
 TEST_F(IonpickerDialogTest, AShortOrMissingListedNameLeavesTheSuffixAlone) {
@@ -275,6 +317,7 @@ TEST_F(IonpickerDialogTest, ListFailuresEndTheProgramBeforeAnythingIsWritten) {
     const char* file;
     const char* content;  // nullptr: the file is removed
     const char* message;
+    bool folderInstead = false;  // a folder in its place
   };
   const Case cases[] = {
       {"ListOfBeamNamesK150.dat", nullptr,
@@ -283,6 +326,10 @@ TEST_F(IonpickerDialogTest, ListFailuresEndTheProgramBeforeAnythingIsWritten) {
       {"ListOfBeamZAMeVdataK150.dat", nullptr,
        "Error opening file ListOfBeamZAMeVdataK150.dat - please fix the problem and restart "
        "the program."},
+      {"ListOfBeamNamesK150.dat", nullptr,
+       "Error opening file ListOfBeamNamesK150.dat - please fix the problem and restart the "
+       "program.",
+       true},
       // Three records for the fourth button.
       {"ListOfBeamZAMeVdataK150.dat", "1 2 4 37\n2 7 14 131\n3 10 20 188\n",
        "Error reading file ListOfBeamZAMeVdataK150.dat - please fix the problem and restart "
@@ -299,9 +346,11 @@ TEST_F(IonpickerDialogTest, ListFailuresEndTheProgramBeforeAnythingIsWritten) {
       folder.Write(c.file, c.content);
     else
       std::filesystem::remove(c.file);
+    if (c.folderInstead) std::filesystem::create_directory(c.file);
     ExpectFatal(c.message);
     EXPECT_EQ(ExitCodeOf([&] { fresh.UserClick(platform::kIdOk); }), 1) << c.message;
     EXPECT_TRUE(NothingWritten()) << c.message;
+    std::filesystem::remove_all(c.file);
   }
   EXPECT_TRUE(backend.StartedPrograms().empty());
   EXPECT_EQ(Definition(), "54   18   39.9624   375.647\n");

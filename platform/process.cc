@@ -87,7 +87,9 @@ std::optional<std::string> ResolveProgram(const std::string& word) {
   std::stringstream folders(path ? path : "");
   std::string folder;
   while (std::getline(folders, folder, ':')) {
-    if (folder.empty() || folder == ".") continue;
+    // A relative entry ("", ".", "bin", "../x") is taken from the working
+    // folder, which is never searched.
+    if (!fs::path(folder).is_absolute()) continue;
     if (auto found = FindInFolder(folder, name)) return found;
   }
   return std::nullopt;

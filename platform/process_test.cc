@@ -84,6 +84,15 @@ TEST_F(ProcessTest, NamesMatchWithoutCaseAndWithoutExe) {
 TEST_F(ProcessTest, TheWorkingFolderIsNotSearched) {
   setenv("PATH", "/usr/bin:/bin", 1);
   EXPECT_FALSE(ResolveProgram("Recorder").has_value());
+  // Relative PATH entries lead into the working folder too.
+  fs::create_directory(folder_ / "bin");
+  Install("bin/Recorder", "exit 0\n");
+  const std::string here = folder_.filename().string();
+  for (const std::string& relative :
+       std::vector<std::string>{"", ".", "./", "bin", "bin/..", "../" + here}) {
+    setenv("PATH", (relative + ":/usr/bin:/bin").c_str(), 1);
+    EXPECT_FALSE(ResolveProgram("Recorder").has_value()) << relative;
+  }
 }
 
 TEST_F(ProcessTest, ArgumentsArriveAsWholeWords) {

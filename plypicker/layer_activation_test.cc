@@ -8,6 +8,7 @@
 #include "common/text_io.h"
 #include "plypicker/plypicker_test_fixture.h"
 #include "testing/exit_code.h"
+#include "testing/file_size_limit.h"
 
 namespace {
 
@@ -152,13 +153,31 @@ TEST_F(LayerActivationTest, LayerFileFailuresReturnThroughCancel) {
     const char* content;  // nullptr: the file is gone after the listing
     const char* removed;  // a derived file missing at the commit
     const char* message;
+    bool folderInstead = false;  // a folder in the removed file's place
   } cases[] = {
       {"gone", nullptr, nullptr,
        "Error opening file Stack.lay - layer information remains unchanged."},
       {"broken", "silicon\n2.33\t1\t0\n14\n", nullptr,
        "Error reading file Stack.lay - layer information remains unchanged."},
+      {"blank line between records",
+       "silicon\n2.33\t1\t0\n14\t28.0855\t1\t1\n0\t28.0855\t0\n\n"
+       "gold\n19.32\t1\t0\n79\t196.967\t1\t1\n1\t196.967\t1\n",
+       nullptr, "Error reading file Stack.lay - layer information remains unchanged."},
+      {"title line", "My stack\nsilicon\n2.33\t1\t0\n14\t28.0855\t1\t1\n0\t28.0855\t0\n", nullptr,
+       "Error reading file Stack.lay - layer information remains unchanged."},
+      {"text only", "nan\n", nullptr,
+       "Error reading file Stack.lay - layer information remains unchanged."},
+      {"substrate without density", "silicon\n0\t1\t0\n14\t28.0855\t1\t1\n0\t28.0855\t0\n", nullptr,
+       "The density of the silicon layer is not positive - layer information remains "
+       "unchanged."},
+      {"negative thickness", "silicon\n2.33\t1\t0\n14\t28.0855\t1\t1\n-5\t28.0855\t0\n", nullptr,
+       "The thickness of the silicon layer is negative - layer information remains unchanged."},
       {"commit", "", "LayerSummary.dat",
        "Error deleting file LayerSummary.dat - please fix the problem and restart the program."},
+      {"commit onto a folder", "", "CurrentLayersReversed.dat",
+       "Error deleting file CurrentLayersReversed.dat - please fix the problem and restart the "
+       "program.",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -170,15 +189,33 @@ TEST_F(LayerActivationTest, LayerFileFailuresReturnThroughCancel) {
     opened.Open();
     if (!c.content) std::filesystem::remove("Stack.lay");
     if (c.removed) std::filesystem::remove(c.removed);
+    if (c.folderInstead) std::filesystem::create_directory(c.removed);
     desk.ExpectBox({.text = "File Stack.lay has been selected."});
     opened.UserSelect(kLayerListId, 1);  // after "Current.lay"
     desk.ExpectBox({.text = c.message, .caption = "Plypicker", .icon = Icon::Error});
     EXPECT_EQ(ExitCodeOf([&] { opened.UserClick(kActivateButtonId); }), 1);
     EXPECT_EQ(desk.PendingBoxes(), 0u);
     EXPECT_EQ(desk.StartedPrograms(), Names{"TovrinW.exe"});
-    EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"),
-              LayerFileText({Aluminium(10), Substrate()}));
+    EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Current.lay\n");
+    if (!c.removed) {
+      EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"),
+                LayerFileText({Aluminium(10), Substrate()}));
+    }
+    EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), "54   0   500   10   100   599.436   50\n");
+    if (c.removed) std::filesystem::remove_all(c.removed);
   }
+}
+
+TEST_F(LayerActivationTest, ALayerSetThatDoesNotReachTheDiskIsNotMadeCurrent) {
+  WriteLayerFile("Thin.lay", {Substrate(), Gold(1), Aluminium(5)});
+  Names before = DerivedFiles();
+  OpenAndSelect("Thin.lay");
+  ExpectBox("Error opening file LayerSummary.tmp - layer information remains unchanged.",
+            Icon::Error);
+  // The Cancel path: TovrinW is started and the program ends with code 1.
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { dialog.UserClick(kActivateButtonId); }),
+            1);
+  EXPECT_EQ(DerivedFiles(), before);
 }
 
 TEST_F(LayerActivationTest, FailuresAfterTheCommitsEndWithoutSuccessor) {

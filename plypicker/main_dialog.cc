@@ -15,6 +15,7 @@
 #include "common/station/layer_reports.h"
 #include "common/station/station_files.h"
 #include "common/station/station_mode.h"
+#include "common/text_io.h"
 #include "platform/program_exit.h"
 #include "plypicker/layer_file_list.h"
 #include "plypicker/main_dialog_template.h"
@@ -75,7 +76,7 @@ void CPlypickerDlg::OnBnClickedBrowse() {
 }
 
 bool CPlypickerDlg::WriteSummaryCopy(const std::string& path) {
-  std::ifstream layers(path);
+  std::ifstream layers = OpenInputFile(path);
   if (!layers) {
     ShowError(this, OpeningErrorText(path, kLayerInformationUnchanged));
     return false;
@@ -101,6 +102,11 @@ bool CPlypickerDlg::WriteSummaryCopy(const std::string& path) {
   }
   for (int k = 0; k <= table.last; ++k)
     WriteLayerSummaryLine(summary, table.layers[k], kPlypickerUnitNames);
+  if (!CloseWrittenFile(summary)) {
+    // A summary cut short by a full disk would be shown as if whole.
+    ShowError(this, OpeningErrorText(kSummaryCopy, kLayerInformationUnchanged));
+    return false;
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 #include "plypicker/plypicker_test_fixture.h"
 #include "testing/exit_code.h"
+#include "testing/file_size_limit.h"
 
 namespace {
 
@@ -243,6 +244,17 @@ TEST_F(MainDialogTest, ALayerFileBrowseCannotReadReturnsThroughCancel) {
     EXPECT_EQ(desk.StartedPrograms(), Names{"TovrinW.exe"});
     EXPECT_EQ(desk.ProcessCalls().size(), 1u) << "nothing is viewed";
   }
+}
+
+TEST_F(MainDialogTest, ABrowseSummaryThatDoesNotReachTheDiskIsNotShown) {
+  WriteStation();
+  WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+  OpenAndSelect("Thin.lay");
+  ExpectBox("Error opening file LayerSummary.tmp - layer information remains unchanged.",
+            Icon::Error);
+  // The Cancel path; the viewer is not started.
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { dialog.UserClick(kBrowseButtonId); }), 1);
+  EXPECT_FALSE(folder.Exists("Copy of LayerSummary(tmp).txt"));
 }
 
 // --- Cancel, Enter, help and About ---------------------------------------------

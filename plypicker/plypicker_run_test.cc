@@ -20,14 +20,15 @@ class PlypickerRunTest : public PlypickerTest {
     WriteStation();
     WriteLayerFile("Thin.lay", {Substrate(), Gold(2), Aluminium(20)});
   }
+  // The script lines that select the second listed file, name.
+  static std::string SelectSecond(const std::string& name) {
+    return "box Ok File " + name + " has been selected.\nselect 1017 1\n";
+  }
 };
 
 TEST_F(PlypickerRunTest, ASelectedFileBecomesCurrentAndTovrinWIsStarted) {
   std::string rangeTableBefore = folder.Read("RangeTable.txt");
-  ProgramRun run = RunProgramScripted("Plypicker",
-                                      "box Ok File Thin.lay has been selected.\n"
-                                      "select 1017 1\n"
-                                      "click 1011\n");
+  ProgramRun run = RunProgramScripted("Plypicker", SelectSecond("Thin.lay") + "click 1011\n");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.starts, Names{"TovrinW.exe"});
 
@@ -62,6 +63,22 @@ TEST_F(PlypickerRunTest, ASelectedFileBecomesCurrentAndTovrinWIsStarted) {
             std::string::npos);
 }
 
+TEST_F(PlypickerRunTest, ABlankLineBetweenRecordsKeepsTheCurrentSetAndReturnsToTovrinW) {
+  // Read whole, the millimetre of gold would stop the beam; it must not
+  // silently vanish behind the blank line.
+  folder.Write("Gap.lay", LayerFileText({Substrate()}) + "\n" + LayerFileText({Gold(1000)}));
+  std::string resultBefore = folder.Read("CurrentBeamDELReB.dat");
+  ProgramRun run = RunProgramScripted(
+      "Plypicker", SelectSecond("Gap.lay") +
+                       "box Ok Error reading file Gap.lay - layer information remains unchanged.\n"
+                       "click 1011\n");
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  EXPECT_EQ(run.starts, Names{"TovrinW.exe"});
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Current.lay\n");
+  EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"), LayerFileText({Aluminium(10), Substrate()}));
+  EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), resultBefore);
+}
+
 TEST_F(PlypickerRunTest, CancelStartsTovrinWAndEndsWithCodeOne) {
   std::string summaryBefore = folder.Read("LayerSummary.dat");
   ProgramRun run = RunProgramScripted("Plypicker", "click 2\n");
@@ -71,10 +88,7 @@ TEST_F(PlypickerRunTest, CancelStartsTovrinWAndEndsWithCodeOne) {
 }
 
 TEST_F(PlypickerRunTest, EnterEndsWithCodeZeroAndStartsNothing) {
-  ProgramRun run = RunProgramScripted("Plypicker",
-                                      "box Ok File Thin.lay has been selected.\n"
-                                      "select 1017 1\n"
-                                      "enter\n");
+  ProgramRun run = RunProgramScripted("Plypicker", SelectSecond("Thin.lay") + "enter\n");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_TRUE(run.starts.empty());
   EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Current.lay\n");

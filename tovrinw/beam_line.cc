@@ -53,7 +53,7 @@ void OpenShutter(CTovrinWDlg& dialog, Shutter shutter, const Shutter& other, con
 }  // namespace
 
 void ReadShieldStatusOrExit(platform::Dialog* owner) {
-  std::ifstream in(kShieldStatusFile);
+  std::ifstream in = OpenInputFile(kShieldStatusFile);
   if (!in) FailFatally(owner, OpeningErrorText(kShieldStatusFile));
   int value = BeamLine.ShieldStatus;
   ReadValue(in, value);

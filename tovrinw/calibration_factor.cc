@@ -8,7 +8,7 @@
 #include "common/text_io.h"
 
 bool ReadCalibrationFactorFile(double& stored) {
-  std::ifstream in(kCalibrationFactorFile);
+  std::ifstream in = OpenInputFile(kCalibrationFactorFile);
   if (!in) return false;
   ReadValue(in, stored);
   return true;

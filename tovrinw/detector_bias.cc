@@ -74,13 +74,13 @@ std::string CurrentBiasFileContent(const BiasVoltages& bias) {
 
 void CTovrinWDlg::EstimateDetectorBias() {
   const std::string beamFile = std::string(kBeamResultBase) + ".dat";
-  std::ifstream beam(beamFile);
+  std::ifstream beam = OpenInputFile(beamFile);
   if (!beam) FailFatally(this, OpeningErrorText(beamFile));
   int beamNumber = 0;
   double results[5] = {};
   ReadValue(beam, beamNumber);
   for (double& value : results) ReadValue(beam, value);
-  std::ifstream log(kDetectorBiasLogFile);
+  std::ifstream log = OpenInputFile(kDetectorBiasLogFile);
   if (!log) FailFatally(this, OpeningErrorText(kDetectorBiasLogFile));
   // The fifth result is the energy behind the degrader.
   DetectorBias = EstimateBias(results[4], SelectBiasSettings(log, beamNumber), DetectorBias);
@@ -93,7 +93,7 @@ void CTovrinWDlg::WriteCurrentBias() {
 }
 
 void CTovrinWDlg::OnBnClickedUpdate() {
-  std::ifstream in(kCurrentBiasFile);
+  std::ifstream in = OpenInputFile(kCurrentBiasFile);
   if (!in) {
     AppendLogLine(this,
                   std::string("Error opening file ") + kCurrentBiasFile + " - program terminated.");

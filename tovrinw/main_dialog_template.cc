@@ -175,7 +175,7 @@ void AddUserControls(std::vector<ControlSpec>& c) {
   c.push_back(PushButton(kCommentToScreenButtonId, "To Screen", {582, 290, 70, 15}));
   c.push_back(PushButton(kMeasureButtonId, "Measure", {396, 317, 50, 15}));
   c.push_back(Label(kNoId, "Calibration factor:", {452, 320, 66, 8}));
-  c.push_back(Edit(kCalibrationFactorEditId, {520, 318, 44, 12}, kRightAligned));
+  c.push_back(Edit(kCalibrationFactorEditId, {520, 318, 44, 12}));
   c.push_back(PushButton(kSetCalibrationButtonId, "Set", {568, 317, 30, 15}));
   c.push_back(CheckBox(kLockCheckId, "Lock", {604, 320, 30, 10}));
   c.push_back(Picture(kPadlockPictureId, kPadlockBitmap, {636, 316, 16, 16}, kHidden));

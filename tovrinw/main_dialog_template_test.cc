@@ -33,7 +33,7 @@ struct Expected {
   int id;
   ControlKind kind;
   const char* caption;
-  unsigned style;  // hidden and disabled exactly; alignment and notify at least
+  unsigned style;  // hidden, disabled and alignment exactly; notify at least
   const char* group;
   int bitmap = 0;
 };
@@ -103,15 +103,15 @@ const Expected kControls[] = {
     {1044, kValue, "", 0, kPositions},
     {1086, kCheck, "Assume that T = 0", 0, kPositions},
     {1059, kStatic, "Uniformity:", 0, kBeam},
-    {1036, kValue, "", 0, kBeam},
+    {1036, kValue, "", R, kBeam},
     {1063, kStatic, "Central shift:", 0, kBeam},
-    {1046, kValue, "", 0, kBeam},
+    {1046, kValue, "", R, kBeam},
     {1064, kStatic, "Axial gain:", 0, kBeam},
-    {1048, kValue, "", 0, kBeam},
+    {1048, kValue, "", R, kBeam},
     {1065, kStatic, "Dose (rad):", 0, kBeam},
     {1074, kEdit, "", R | H, kBeam},
     {1062, kStatic, "Flux (ions/(cm\xB2s)):", 0, kBeam},
-    {1045, kValue, "", 0, kBeam},
+    {1045, kValue, "", R, kBeam},
     {1030, kValue, "", C, kBeam},
     {1031, kValue, "", C, kBeam},
     {1033, kValue, "", C, kBeam},
@@ -195,7 +195,7 @@ TEST(MainDialogTemplateTest, EveryAddressedControlHasItsKindCaptionStateAndGroup
     const ControlSpec& declared = *byId[e.id];
     EXPECT_EQ(declared.kind, e.kind);
     EXPECT_EQ(declared.caption, e.caption);
-    EXPECT_EQ(declared.style & (H | D), e.style & (H | D));
+    EXPECT_EQ(declared.style & (H | D | R | C), e.style & (H | D | R | C));
     EXPECT_EQ(declared.style & e.style, e.style);
     EXPECT_EQ(declared.bitmap, e.bitmap);
     EXPECT_EQ(GroupOf(t, declared), e.group);

@@ -22,7 +22,7 @@ int StepExponent(int exponent, int step) {
 }  // namespace
 
 void ReadDemoTransmissionFactor(platform::Dialog* owner) {
-  std::ifstream in(kTransmissionFactorFile);
+  std::ifstream in = OpenInputFile(kTransmissionFactorFile);
   if (!in) FailFatally(owner, OpeningErrorText(kTransmissionFactorFile));
   ReadValue(in, Transmission.TransmissionMantissa);
   ReadValue(in, Transmission.TransmissionExponent);

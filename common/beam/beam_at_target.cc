@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "common/beam/calculation_error.h"
+#include "common/beam/calculator_layers.h"
 #include "common/beam/degrader.h"
 #include "common/beam/range_table.h"
+#include "common/calc/calculation_run.h"
 #include "common/calc/calculation_trace.h"
 #include "common/calc/layer_passage.h"
 #include "common/calc/stopping_coefficients.h"
@@ -15,6 +17,7 @@
 #include "common/station/beam_files.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_record.h"
+#include "common/station/layer_set_check.h"
 #include "common/station/station_options.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
@@ -51,12 +54,14 @@ double ReadStation(platform::Dialog* owner, BeamAtTargetView& view) {
   return CurrentStationOptions.DegraderOffsetLevel;
 }
 
-bool ReadLegacyFlag(platform::Dialog* owner) {
-  std::ifstream in(kLegacyCalculationsFile);
+// The integer of "DoLegacyCalculations.dat", which the passes then take
+// from the run instead of reading it again.
+int ReadLegacyFlag(platform::Dialog* owner) {
+  std::ifstream in = OpenInputFile(kLegacyCalculationsFile);
   if (!in) FailFatally(owner, OpeningErrorText(kLegacyCalculationsFile, kRestartEndingNoStop));
   int legacy = 0;
   ReadValue(in, legacy);
-  return legacy != 0;
+  return legacy;
 }
 
 BeamDefinition ReadBeam(platform::Dialog* owner, std::string& name) {
@@ -69,12 +74,12 @@ BeamDefinition ReadBeam(platform::Dialog* owner, std::string& name) {
   return beam;
 }
 
-// Stopping from tables that failed to load would be plainly wrong, so a
-// coefficient file that cannot be opened ends the program like any other.
+// Stopping from tables that failed to load, or loaded only in part, would
+// be plainly wrong, so a coefficient file that cannot be opened or does not
+// hold its whole table ends the program like any other file.
 void LoadCoefficientsOrExit(platform::Dialog* owner) {
-  for (const char* name : {"scoef.95a", "scoef.95b", "scoefgas.95"})
-    if (!std::ifstream(name)) FailFatally(owner, OpeningErrorText(name));
-  LoadStoppingCoefficients();
+  std::string incomplete = LoadStoppingCoefficients();
+  if (!incomplete.empty()) FailFatally(owner, OpeningErrorText(incomplete));
 }
 
 void WarnMisalignedDegrader(platform::Dialog* owner, double tolerance) {
@@ -87,61 +92,17 @@ void WarnMisalignedDegrader(platform::Dialog* owner, double tolerance) {
   AppendLogLine(owner, "Degrader misaligned - acknowleged.");
 }
 
-void CreateTrace(platform::Dialog* owner) {
-  if (!std::ofstream(kCalculationTraceFile, std::ios::trunc))
-    FailFatally(owner, OpeningErrorText(kCalculationTraceFile));
-}
-
-CalculatorLayer AluminiumLayer(double effectiveThickness) {
-  CalculatorLayer layer;
-  layer.LayerDensity = kAluminiumDensity;
-  layer.ElementCount = 1;
-  layer.ElementZ[1] = kAluminiumZ;
-  layer.ElementMass[1] = kAluminiumMolarMass;
-  layer.ElementFraction[1] = 1;
-  layer.LayerThickness = effectiveThickness * kAluminiumDensity / 10;
-  return layer;
-}
-
-CalculatorLayer FromRecord(const LayerRecord& record, double thickness) {
-  CalculatorLayer layer;
-  layer.LayerDensity = record.density;
-  layer.ElementCount = record.elementCount;
-  for (int i = 0; i < record.elementCount; ++i) {
-    layer.ElementZ[i + 1] = record.elements[i].z;
-    layer.ElementMass[i + 1] = record.elements[i].molarMass;
-    layer.ElementFraction[i + 1] = record.elements[i].massFraction;
-  }
-  layer.LayerThickness = thickness;
-  return layer;
-}
-
 // Reads the layers in beam order; false (after a message) when they cannot
-// be passed: a broken file, a negative thickness, or a substrate without a
-// positive density to turn its depths into micrometres.
+// be passed: a broken file, or a set the layer programs would refuse too.
 bool ReadLayersInBeamOrder(platform::Dialog* owner, LayerTable& layers) {
-  std::ifstream in(kLayersReversed);
+  std::ifstream in = OpenInputFile(kLayersReversed);
   if (!in) FailFatally(owner, OpeningErrorText(kLayersReversed));
   if (ReadLayerRecords(in, EndOfListRule::kNameLength, layers) == LayerReadStatus::kMalformed) {
     ShowError(owner,
               std::string("Error reading file ") + kLayersReversed + kBeamParametersUnchanged);
     return false;
   }
-  for (int k = 0; k <= layers.last; ++k) {
-    const LayerRecord& layer = layers.layers[k];
-    std::string name = ThroughNameBuffer(layer.name);
-    if (ArealThickness(layer) < 0) {
-      ShowError(owner,
-                "The thickness of the " + name + " layer is negative" + kBeamParametersUnchanged);
-      return false;
-    }
-    if (k == layers.last && !(layer.density > 0)) {
-      ShowError(owner,
-                "The density of the " + name + " layer is not positive" + kBeamParametersUnchanged);
-      return false;
-    }
-  }
-  return true;
+  return LayerSetCanBePassed(owner, layers, kBeamParametersUnchanged);
 }
 
 }  // namespace
@@ -155,6 +116,14 @@ void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber) {
                        EnergyAfterDegrader, HighestLetEnergy})
     out << "   " << FormatDefault(value);
   out << "\n";
+  if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(name));
+}
+
+bool BeamEnergyCanBeCarried(platform::Dialog* owner, double totalEnergy) {
+  if (totalEnergy > 0) return true;
+  ReportCalculationError(owner, totalEnergy < 0 ? kNegativeEntryEnergy : kZeroEntryEnergy,
+                         kDegraderPassName);
+  return false;
 }
 
 void ClearBeamResults() {
@@ -186,10 +155,11 @@ struct Passage {
 };
 
 // The degrader pass; false when no stopping table applies.
-bool PassDegrader(platform::Dialog* owner, const BeamDefinition& beam, double e, Passage& passage) {
-  passage.layer = AluminiumLayer(DegraderEffectiveThickness);
+bool PassDegrader(platform::Dialog* owner, const BeamDefinition& beam, double e, Passage& passage,
+                  CalculationRun& run) {
+  passage.layer = DegraderLayer(DegraderEffectiveThickness);
   int code = ComputeLayerPassage(passage.layer, beam.mass, beam.z, e, passage.layer.LayerThickness,
-                                 kMatchDepth, 0, g_results);
+                                 kMatchDepth, 0, g_results, run);
   EnergyAfterDegrader = beam.mass * g_results.FinalEnergy;
   ReportCalculationError(owner, code, kDegraderPassName);
   if (code == kNoStoppingTable) return false;
@@ -202,7 +172,7 @@ bool PassDegrader(platform::Dialog* owner, const BeamDefinition& beam, double e,
 // The layer passes in beam order; false when the computation must end
 // without committing anything.
 bool PassLayers(platform::Dialog* owner, const BeamDefinition& beam, double t, Passage& passage,
-                BeamAtTargetView& view) {
+                BeamAtTargetView& view, CalculationRun& run) {
   LayerTable layers;
   if (!ReadLayersInBeamOrder(owner, layers)) {
     BeamCalculationOk = 0;
@@ -220,10 +190,10 @@ bool PassLayers(platform::Dialog* owner, const BeamDefinition& beam, double t, P
       return false;
     }
     if (record.rotating == 1) thickness /= std::fabs(cosT);
-    passage.layer = FromRecord(record, thickness);
+    passage.layer = LayerToPass(record, thickness);
     passage.compoundIndex = CompoundIndex(name);
     int code = ComputeLayerPassage(passage.layer, beam.mass, beam.z, passage.energy, thickness,
-                                   kMatchDepth, passage.compoundIndex, g_results);
+                                   kMatchDepth, passage.compoundIndex, g_results, run);
     ReportCalculationError(owner, code, name + " layer");
     view.substrateName = name;
     if (g_results.FinalEnergy == 0) {
@@ -245,7 +215,7 @@ void RecordStoppedBeam(platform::Dialog* owner, const BeamDefinition& beam,
 }
 
 void RecordBeamAtDut(platform::Dialog* owner, const BeamDefinition& beam, const Passage& passage,
-                     bool legacy, double t, BeamAtTargetView& view) {
+                     int legacy, double t, BeamAtTargetView& view, CalculationRun& run) {
   view.energyPerNucleonAtDut = passage.energy;
   NominalLet = g_results.Let;
   BeamEnergyAtDut = beam.mass * passage.energy;
@@ -261,8 +231,8 @@ void RecordBeamAtDut(platform::Dialog* owner, const BeamDefinition& beam, const 
   input.cosT = CosDegrees(t);
   input.measuredT = view.positions[kAxisT];
   input.tLabel = view.axes.AxisLabel[kAxisT];
-  input.legacy = legacy;
-  RangeTableOutput output = WriteRangeTable(owner, input, g_results);
+  input.legacy = legacy != 0;
+  RangeTableOutput output = WriteRangeTable(owner, input, g_results, run);
   NominalRange = output.nominalRange;
   HighestLetEnergy = output.highestLetEnergy;
 }
@@ -275,28 +245,36 @@ BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero
   double s = view.positions[kAxisS];
   double r = view.positions[kAxisR];
   view.degraderDisplayMil = DegraderDisplayMil(s, r, tolerance);
-  bool legacy = ReadLegacyFlag(owner);
+  int legacy = ReadLegacyFlag(owner);
   BeamDefinition beam = ReadBeam(owner, view.beamName);
-  double e = beam.mass == 0 ? 0 : std::fabs(beam.energy / beam.mass);
+  double e = beam.mass == 0 ? 0 : beam.energy / beam.mass;
+  if (e < 0) {
+    // Its absolute value would commit results for a beam nobody selected.
+    ReportCalculationError(owner, kNegativeEntryEnergy, kDegraderPassName);
+    BeamCalculationOk = 0;
+    return view;
+  }
   LoadCoefficientsOrExit(owner);
   double t = assumeTZero ? 0 : view.positions[kAxisT];
   if (DegraderMisaligned(s, tolerance)) WarnMisalignedDegrader(owner, tolerance);
   DegraderFoil foil = SelectDegraderFoil(s, r, tolerance, DegraderFoilCount);
   DegraderFoilThickness = foil.thickness;
   DegraderEffectiveThickness = foil.effectiveThickness;
-  CreateTrace(owner);
+  // The trace starts empty and stays open for all passes.
+  CalculationRun run(TraceStart::kEmpty, legacy);
+  if (!run.TraceOpened()) FailFatally(owner, OpeningErrorText(kCalculationTraceFile));
 
   Passage passage;
   view.substrateName = kDegraderPassName;
-  if (!PassDegrader(owner, beam, e, passage)) {
+  if (!PassDegrader(owner, beam, e, passage, run)) {
     BeamCalculationOk = 0;
     return view;
   }
-  if (!passage.stopped && !PassLayers(owner, beam, t, passage, view)) return view;
+  if (!passage.stopped && !PassLayers(owner, beam, t, passage, view, run)) return view;
   if (passage.stopped)
     RecordStoppedBeam(owner, beam, passage.stoppedIn);
   else
-    RecordBeamAtDut(owner, beam, passage, legacy, t, view);
+    RecordBeamAtDut(owner, beam, passage, legacy, t, view, run);
 
   WriteBeamAtTargetResult(owner, beam.number);
   CommitBeamFiles(owner);

@@ -45,8 +45,16 @@ struct BeamAtTargetView {
 // Carries the beam of the ".tmp" beam files to the device and commits the
 // beam files. TovrinW may ask for the tilt T to be taken as 0; the other
 // programs always use the measured T. A file that cannot be opened ends the
-// program with its message.
+// program with its message. A negative energy per nucleon is reported as
+// the degrader pass reports it and nothing is committed (BeamCalculationOk
+// cleared).
 BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero = false);
+
+// A beam program's check before it writes a beam: a total energy that is
+// not above 0 cannot be carried to the device. Shows the report the
+// degrader pass gives for it ("negative beam energy", or "beam fully
+// stopped" for 0) and returns false.
+bool BeamEnergyCanBeCarried(platform::Dialog* owner, double totalEnergy);
 
 // Writes "CurrentBeamDELReB.tmp": the beam number, then the degrader's
 // effective thickness, the energy at the device, the nominal LET and range,

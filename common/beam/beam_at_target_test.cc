@@ -11,6 +11,7 @@
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
+#include "testing/file_size_limit.h"
 #include "testing/station_folder.h"
 
 namespace {
@@ -211,6 +212,8 @@ TEST_F(BeamAtTargetTest, LayersThatCannotBePassedCommitNothing) {
        "The thickness of the foil layer is negative - beam parameters remain unchanged."},
       {ElementLayer("vacuum", 14, 28.0855, 0, 0), true,
        "The density of the vacuum layer is not positive - beam parameters remain unchanged."},
+      {ElementLayer("foil", 13, 26.982, -2.702, 5), false,
+       "The density of the foil layer is not positive - beam parameters remain unchanged."},
   };
   for (const Case& c : cases) {
     std::vector<LayerRecord> layers = {Substrate(), c.bad};
@@ -223,6 +226,73 @@ TEST_F(BeamAtTargetTest, LayersThatCannotBePassedCommitNothing) {
     EXPECT_EQ(BeamCalculationOk, 0);
     EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.dat"));
     EXPECT_EQ(backend.PendingBoxes(), 0u);
+  }
+}
+
+TEST_F(BeamAtTargetTest, LayerRecordsThatCannotBeReadCommitNothing) {
+  const std::string silicon = "silicon\n2.33\t1\t0\n14\t28.0855\t1\t1\n0\t28.0855\t0\n";
+  for (const std::string& reversed : {"Layers in beam order\n" + silicon, std::string("garbage"),
+                                      std::string("nan\n"), "gold\n19.32\tnan\t0\n" + silicon}) {
+    folder.Write("CurrentLayersReversed.dat", reversed);
+    backend.ExpectBox({.text = "Error reading file CurrentLayersReversed.dat - beam parameters "
+                               "remain unchanged.",
+                       .icon = Icon::Error});
+    BeamCalculationOk = 1;
+    EXPECT_FALSE(RecomputeBeamAtTarget(nullptr).committed) << reversed;
+    EXPECT_EQ(BeamCalculationOk, 0);
+    EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.dat"));
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+  }
+}
+
+TEST_F(BeamAtTargetTest, ANegativeBeamEnergyIsReportedAndNothingCommitted) {
+  WriteBeam(folder, 54, 18, kArgonMass, -20 * kArgonMass, "-20.00 MeV/u 40Ar @ K150");
+  std::filesystem::remove("CurrentBeamDELReB.dat");
+  backend.ExpectBox({.text = "Error in Al degrader calculation: negative beam energy.",
+                     .caption = "Ionpicker",
+                     .icon = Icon::Error});
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  EXPECT_FALSE(view.committed);
+  EXPECT_EQ(BeamCalculationOk, 0);
+  EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.dat"));
+  EXPECT_FALSE(folder.Exists("RangeTable.txt"));
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+TEST_F(BeamAtTargetTest, ABeamProgramRefusesAnEnergyThatIsNotAboveZero) {
+  EXPECT_TRUE(BeamEnergyCanBeCarried(nullptr, 0.001));
+  backend.ExpectBox(
+      {.text = "Error in Al degrader calculation: negative beam energy.", .icon = Icon::Error});
+  EXPECT_FALSE(BeamEnergyCanBeCarried(nullptr, -200));
+  backend.ExpectBox(
+      {.text = "Error in Al degrader calculation - beam fully stopped.", .icon = Icon::Error});
+  EXPECT_FALSE(BeamEnergyCanBeCarried(nullptr, 0));
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+TEST_F(BeamAtTargetTest, OutputsThatDoNotReachTheDiskCommitNothing) {
+  const std::string committed = folder.Read("CurrentBeamDELReB.dat");
+  struct Case {
+    const char* what;
+    double s;  // axis S: 8 stops the beam in the degrader, so no range table
+    long bytes;
+    const char* message;
+  } cases[] = {
+      {"range table", 0, 4096,
+       "Error opening RangeTable.txt - please fix the problem and restart the program."},
+      {"result record", 8, 0,
+       "Error opening file CurrentBeamDELReB.tmp - please fix the problem and restart the "
+       "program."},
+  };
+  for (const Case& c : cases) {
+    WritePositions(folder, 0, 0, c.s);
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    if (c.s == 8) desk.ExpectBox({.text = "Beam fully stopped in Al degrader."});
+    desk.ExpectBox({.text = c.message, .icon = Icon::Error});
+    EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, c.bytes, [] { RecomputeBeamAtTarget(nullptr); }), 1)
+        << c.what;
+    EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), committed) << c.what;
   }
 }
 
@@ -240,9 +310,11 @@ TEST_F(BeamAtTargetTest, WithoutAStoppingTableNothingIsCommitted) {
 }
 
 TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
+  enum Damage { kMissing, kFolder, kCut };
   struct Case {
     const char* file;
     const char* message;
+    Damage damage = kMissing;
   } cases[] = {
       {"Options.dat",
        "Error opening file Options.dat - please fix the problem and restart the program"},
@@ -259,19 +331,32 @@ TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
        "program."},
       {"scoef.95b",
        "Error opening file scoef.95b - please fix the problem and restart the program."},
+      {"scoef.95b",
+       "Error opening file scoef.95b - please fix the problem and restart the program.", kCut},
+      {"scoefgas.95",
+       "Error opening file scoefgas.95 - please fix the problem and restart the program.", kCut},
       {"CurrentLayersReversed.dat",
        "Error opening file CurrentLayersReversed.dat - please fix the problem and restart "
        "the program."},
+      {"CurrentLayersReversed.dat",
+       "Error opening file CurrentLayersReversed.dat - please fix the problem and restart "
+       "the program.",
+       kFolder},
+      {"Options.dat",
+       "Error opening file Options.dat - please fix the problem and restart the program", kFolder},
   };
   for (const Case& c : cases) {
     WriteStationFiles(folder, setup);
     WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
     WriteLayerSet(folder, "Stack.lay", {Substrate()}, false);
     std::filesystem::remove(c.file);
+    if (c.damage == kFolder) std::filesystem::create_directory(c.file);
+    if (c.damage == kCut) folder.Write(c.file, "only the header\nlines\n1 2 3\n");
     std::filesystem::remove("CurrentBeamDELReB.dat");
     backend.ExpectBox({.text = c.message, .caption = "Ionpicker", .icon = Icon::Error});
     EXPECT_EQ(ExitCodeOf([] { RecomputeBeamAtTarget(nullptr); }), 1) << c.file;
     EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.dat")) << c.file;
+    std::filesystem::remove_all(c.file);
   }
 }
 

@@ -22,7 +22,7 @@ bool HistoryEntryWanted(platform::Dialog& dialog, const BeamSelection& selection
   if (selection.noHistoryUpdate) {
     noHistoryUpdate = *selection.noHistoryUpdate;
   } else {
-    std::ifstream flag(kHistoryFlagFile);
+    std::ifstream flag = OpenInputFile(kHistoryFlagFile);
     if (!flag) FailFatally(&dialog, OpeningErrorText(kHistoryFlagFile, kRestartEndingNoStop));
     ReadValue(flag, noHistoryUpdate);
   }

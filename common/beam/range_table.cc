@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "common/beam/calculation_error.h"
+#include "common/calc/calculation_run.h"
 #include "common/frame/messages.h"
 #include "common/text_io.h"
 
@@ -11,6 +12,10 @@ namespace {
 
 constexpr double kGridStep = 0.01;  // MeV/u
 constexpr double kGridEnd = 0.001;  // the last grid goal lies above this
+
+// Also for a table that did not reach the disk whole.
+constexpr const char* kRangeTableOpeningError =
+    "Error opening RangeTable.txt - please fix the problem and restart the program.";
 
 // The LET along the ion's path as seen across a tilted device.
 double Effective(double let, double cosT) { return cosT == 0 ? let : std::fabs(let / cosT); }
@@ -28,12 +33,18 @@ std::string Title(const RangeTableInput& in) {
 
 class RangeTableWriter {
  public:
-  RangeTableWriter(std::ofstream& out, const RangeTableInput& in) : out_(out), in_(in) {}
+  // The highest LET starts at the entry.
+  RangeTableWriter(std::ostream& out, const RangeTableInput& in)
+      : out_(out), in_(in), highestLet_(in.entryLet), highestEnergy_(in.entryEnergy) {}
 
   void Row(double e, double depth, double let) {
     out_ << StringPrintf("%8.2f %10.3f %7.1f %7.1f   %#8.4g   %#8.4g", e, in_.mass * e, depth,
                          std::fabs(depth * in_.cosT), let, Effective(let, in_.cosT))
          << "\n";
+  }
+
+  // Only the grid points compete for the highest LET, not the point at rest.
+  void GridPoint(double e, double let) {
     // On equal LETs the later, lower-energy point wins.
     if (let >= highestLet_) {
       highestLet_ = let;
@@ -54,20 +65,17 @@ class RangeTableWriter {
   double highestTotalEnergy() const { return in_.mass * highestEnergy_; }
 
  private:
-  std::ofstream& out_;
+  std::ostream& out_;
   const RangeTableInput& in_;
-  double highestLet_ = -HUGE_VAL;
-  double highestEnergy_ = 0;
+  double highestLet_;
+  double highestEnergy_;
 };
 
 }  // namespace
 
-RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput& in,
-                                 CalculatorResults& results) {
-  std::ofstream out(kRangeTableFile, std::ios::trunc);
-  if (!out)
-    FailFatally(owner,
-                "Error opening RangeTable.txt - please fix the problem and restart the program.");
+RangeTableOutput WriteRangeTable(std::ostream& out, platform::Dialog* owner,
+                                 const RangeTableInput& in, CalculatorResults& results,
+                                 CalculationRun& run) {
   out << Title(in) << "\n\n"
       << "   MeV/u        MeV    (nom)um(eff)   (nom)MeVcm2/mg(eff)"
       << (in.legacy ? "   LEGACY CALCULATIONS" : "") << "\n\n";
@@ -81,7 +89,7 @@ RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput&
   // left the energy where it was, which would step the grid for ever.
   auto pass = [&](double goal) {
     int code = ComputeLayerPassage(in.substrate, in.mass, in.z, e, goal, kMatchEnergy,
-                                   in.compoundIndex, results);
+                                   in.compoundIndex, results, run);
     ReportCalculationError(owner, code, passName);
     if (code != kPassDone || !(results.FinalEnergy < e)) return false;
     e = results.FinalEnergy;
@@ -91,9 +99,20 @@ RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput&
   };
   bool ok = true;
   for (double goal = std::trunc(e * 100) / 100 - kGridStep; ok && goal > kGridEnd;
-       goal = e - kGridStep)
+       goal = e - kGridStep) {
     ok = pass(goal);
+    if (ok) table.GridPoint(e, results.Let);
+  }
   if (ok) pass(0);
   table.Trailer();
   return {depth, table.highestTotalEnergy()};
+}
+
+RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput& in,
+                                 CalculatorResults& results, CalculationRun& run) {
+  std::ofstream out(kRangeTableFile, std::ios::trunc);
+  if (!out) FailFatally(owner, kRangeTableOpeningError);
+  RangeTableOutput output = WriteRangeTable(out, owner, in, results, run);
+  if (!CloseWrittenFile(out)) FailFatally(owner, kRangeTableOpeningError);
+  return output;
 }

@@ -4,10 +4,13 @@
 #ifndef TOVRIN_COMMON_BEAM_RANGE_TABLE_H_
 #define TOVRIN_COMMON_BEAM_RANGE_TABLE_H_
 
+#include <ostream>
 #include <string>
 
 #include "common/calc/calculator_layer.h"
 #include "common/calc/layer_passage.h"
+
+class CalculationRun;
 
 namespace platform {
 class Dialog;
@@ -35,10 +38,17 @@ struct RangeTableOutput {
   double highestLetEnergy = 0;  // total MeV
 };
 
-// Writes the range table. A file that cannot be created ends the program
-// with its message; a pass that fails is reported once and ends the table
-// with the rows written so far.
+// Writes the range table, its passes joining the computation's run. A file
+// that cannot be created or written whole ends the program with its
+// message; a pass that fails is reported once and ends the table with the
+// rows written so far. The highest LET is sought among the entry and the
+// grid points, not at rest.
 RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput& input,
-                                 CalculatorResults& results);
+                                 CalculatorResults& results, CalculationRun& run);
+
+// The same table written to out.
+RangeTableOutput WriteRangeTable(std::ostream& out, platform::Dialog* owner,
+                                 const RangeTableInput& input, CalculatorResults& results,
+                                 CalculationRun& run);
 
 #endif  // TOVRIN_COMMON_BEAM_RANGE_TABLE_H_

@@ -1,14 +1,16 @@
-#include "common/common_state.h"
 #include "common/beam/range_table.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "common/calc/calculation_run.h"
 #include "common/calc/stopping_coefficients.h"
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
+#include "testing/file_size_limit.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -43,7 +45,8 @@ class RangeTableTest : public ::testing::Test {
   std::vector<std::string> TableFrom(double entryEnergy) {
     input.entryEnergy = entryEnergy;
     CalculatorResults results;
-    WriteRangeTable(nullptr, input, results);
+    CalculationRun run;
+    WriteRangeTable(nullptr, input, results, run);
     return Rows(folder.Read("RangeTable.txt"));
   }
   WorkingFolder folder;
@@ -71,6 +74,33 @@ TEST_F(RangeTableTest, ASlowBeamHasOnlyItsEntryAndRest) {
                                   0.0, 10.0, 10.0));
 }
 
+TEST_F(RangeTableTest, ThePointAtRestDoesNotCompeteForTheHighestLet) {
+  // An entry LET as low as the LET at rest: the entry keeps the highest.
+  input.entryLet = 0;
+  std::vector<std::string> rows = TableFrom(0.005);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows.back().substr(0, 8), "    0.00");
+  std::string table = folder.Read("RangeTable.txt");
+  EXPECT_NE(table.find("\nHighest LET: 0,  highest effective LET: 0  at  E = 0.005 MeV/u  or  "
+                       "0.2 MeV\n"),
+            std::string::npos)
+      << table;
+}
+
+TEST_F(RangeTableTest, ATableThatDoesNotReachTheDiskEndsTheProgram) {
+  backend.ExpectBox({.text = "Error opening RangeTable.txt - please fix the problem and restart "
+                             "the program.",
+                     .icon = platform::Icon::Error});
+  input.entryEnergy = 15;
+  CalculatorResults results;
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 4096,
+                                       [&] {
+                                         CalculationRun run;
+                                         WriteRangeTable(nullptr, input, results, run);
+                                       }),
+            1);
+}
+
 TEST_F(RangeTableTest, TiltHalvesDepthAndDoublesLet) {
   input.cosT = 0.5;
   std::vector<std::string> rows = TableFrom(1.0);
@@ -86,7 +116,8 @@ TEST_F(RangeTableTest, AFailingPassEndsTheTable) {
   backend.ExpectBox({.icon = platform::Icon::Error});
   input.entryEnergy = -1;
   CalculatorResults results;
-  RangeTableOutput output = WriteRangeTable(nullptr, input, results);
+  CalculationRun run;
+  RangeTableOutput output = WriteRangeTable(nullptr, input, results, run);
   EXPECT_EQ(output.nominalRange, 0);
   std::string table = folder.Read("RangeTable.txt");
   EXPECT_NE(table.find("Highest LET: 10"), std::string::npos);

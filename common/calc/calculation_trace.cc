@@ -2,8 +2,6 @@
 
 #include "common/text_io.h"
 
-CalculationTrace::CalculationTrace() : out_(kCalculationTraceFile, std::ios::app) {}
-
 void CalculationTrace::WriteCall(int match, int z2, double energy, double goal, int elementCount) {
   line_ = "match=" + std::to_string(match) + "\tZ2=" + std::to_string(z2) +
           "\tE/A=" + FormatDefault(energy) + "\tgoal=" + FormatDefault(goal) +

@@ -1,10 +1,9 @@
-// The layer passage calculator's step-by-step trace, "atempt.txt": opened
-// for appending by every pass, one line per step. Numbers are in the default
-// format.
+// The layer passage calculator's step-by-step trace, "atempt.txt": one line
+// per step, numbers in the default format.
 #ifndef TOVRIN_COMMON_CALC_CALCULATION_TRACE_H_
 #define TOVRIN_COMMON_CALC_CALCULATION_TRACE_H_
 
-#include <fstream>
+#include <ostream>
 #include <string>
 
 #include "common/calc/ion.h"
@@ -13,8 +12,9 @@ constexpr const char* kCalculationTraceFile = "atempt.txt";
 
 class CalculationTrace {
  public:
-  // A trace that cannot be opened loses its lines and nothing else.
-  CalculationTrace();
+  // Writes the lines to out, which must outlive the trace; a stream that
+  // fails loses the lines and nothing else.
+  explicit CalculationTrace(std::ostream& out) : out_(out) {}
 
   // The pass's inputs, first of all.
   void WriteCall(int match, int z2, double energy, double goal, int elementCount);
@@ -26,7 +26,7 @@ class CalculationTrace {
  private:
   void EndLine();
 
-  std::ofstream out_;
+  std::ostream& out_;
   std::string line_;
 };
 

@@ -28,4 +28,18 @@ inline int UsableElementCount(const CalculatorLayer& layer) {
   return std::clamp(layer.ElementCount, 0, kMaxLayerElements);
 }
 
+// A layer of one element (atomic number z, molar mass g/mol), thickness in
+// mg/cm2.
+inline CalculatorLayer SingleElementLayer(int z, double molarMass, double density,
+                                          double thickness) {
+  CalculatorLayer layer;
+  layer.LayerDensity = density;
+  layer.ElementCount = 1;
+  layer.ElementZ[1] = z;
+  layer.ElementMass[1] = molarMass;
+  layer.ElementFraction[1] = 1;
+  layer.LayerThickness = thickness;
+  return layer;
+}
+
 #endif  // TOVRIN_COMMON_CALC_CALCULATOR_LAYER_H_

@@ -1,13 +1,12 @@
 #include "common/calc/layer_passage.h"
 
 #include <cmath>
-#include <fstream>
 #include <string>
 
+#include "common/calc/calculation_run.h"
 #include "common/calc/calculation_trace.h"
 #include "common/calc/layer_stopping.h"
 #include "common/calc/stopping_table.h"
-#include "common/text_io.h"
 
 namespace {
 
@@ -20,15 +19,6 @@ constexpr double kStepFraction = 0.001;
 // Written as "not above" so that a value that is not a number counts as
 // stopped too and a pass always ends.
 bool AtRest(double value) { return !(value > kStoppedLimit); }
-
-// False when the file cannot be opened; a file without an integer reads 0.
-bool ReadLegacyFlag(int& legacy) {
-  std::ifstream in(kLegacyCalculationsFile);
-  if (!in) return false;
-  legacy = 0;
-  ReadValue(in, legacy);
-  return true;
-}
 
 struct Step {
   double dx;
@@ -91,9 +81,10 @@ int Pass(const LayerStopping& stopping, double rm1, double energy, double goal, 
 }  // namespace
 
 int ComputeLayerPassage(const CalculatorLayer& layer, double rm1, int iz1, double energy,
-                        double goal, int match, int icompound, CalculatorResults& results) {
+                        double goal, int match, int icompound, CalculatorResults& results,
+                        CalculationRun& run) {
   double d = layer.LayerThickness < 0 ? -1 : 1;
-  CalculationTrace trace;
+  CalculationTrace& trace = run.trace();
   trace.WriteCall(match, layer.ElementZ[1], energy, goal, layer.ElementCount);
   if (energy < 0) return kNegativeEntryEnergy;
   if (match == kMatchEnergy && (energy - goal) * layer.LayerThickness < 0) return kGoalOnWrongSide;
@@ -105,13 +96,19 @@ int ComputeLayerPassage(const CalculatorLayer& layer, double rm1, int iz1, doubl
   const Ion ion{iz1, rm1};
   std::string tableName = StoppingTableName(ion, layer.ElementCount, layer.ElementZ[1], icompound);
   int legacy = 0;
-  if (!ReadLegacyFlag(legacy)) return kNoLegacyFile;
-  StoppingTable table;
-  bool useTable = !tableName.empty() && legacy != 1;
-  if (useTable) {
+  if (!run.LegacyFlag(legacy)) return kNoLegacyFile;
+  const StoppingTable* table = nullptr;
+  if (!tableName.empty() && legacy != 1) {
     trace.WriteTableUse(icompound, ion);
-    if (!ReadStoppingTable(tableName, table)) return kNoStoppingTable;
+    table = run.Table(tableName);
+    if (!table) return kNoStoppingTable;
   }
-  LayerStopping stopping(layer, ion, useTable ? &table : nullptr, icompound != 0);
+  LayerStopping stopping(layer, ion, table, icompound != 0);
   return Pass(stopping, rm1, energy, goal, match, d, trace, results);
+}
+
+int ComputeLayerPassage(const CalculatorLayer& layer, double rm1, int iz1, double energy,
+                        double goal, int match, int icompound, CalculatorResults& results) {
+  CalculationRun run;
+  return ComputeLayerPassage(layer, rm1, iz1, energy, goal, match, icompound, results, run);
 }

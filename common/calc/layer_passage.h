@@ -9,6 +9,8 @@
 
 #include "common/calc/calculator_layer.h"
 
+class CalculationRun;
+
 // What a pass leaves; the result codes say which fields a failed pass sets.
 // Callers keep one instance for all their passes, so that a failed pass
 // leaves the previous results in place.
@@ -35,8 +37,14 @@ constexpr const char* kLegacyCalculationsFile = "DoLegacyCalculations.dat";
 // Passes the ion (mass rm1 in u, atomic number iz1) entering the layer at
 // energy MeV/u towards goal (match: kMatchDepth or kMatchEnergy). icompound
 // is the layer's compound index (1-8; 0 for none). Needs the stopping
-// coefficients loaded; reads "DoLegacyCalculations.dat" (1: always the
-// formulas) and the stopping table if one applies.
+// coefficients loaded; takes "DoLegacyCalculations.dat" (1: always the
+// formulas) and the stopping table, if one applies, from the run, and
+// appends to the run's trace.
+int ComputeLayerPassage(const CalculatorLayer& layer, double rm1, int iz1, double energy,
+                        double goal, int match, int icompound, CalculatorResults& results,
+                        CalculationRun& run);
+
+// One pass as a run of its own: the trace and the files are opened for it.
 int ComputeLayerPassage(const CalculatorLayer& layer, double rm1, int iz1, double energy,
                         double goal, int match, int icompound, CalculatorResults& results);
 

@@ -18,16 +18,7 @@ namespace {
 
 constexpr double kArgonMass = 39.962;
 
-CalculatorLayer ThickSilicon() {
-  CalculatorLayer layer;
-  layer.LayerDensity = 2.33;
-  layer.ElementCount = 1;
-  layer.ElementZ[1] = 14;
-  layer.ElementMass[1] = 28.086;
-  layer.ElementFraction[1] = 1;
-  layer.LayerThickness = 1e6;
-  return layer;
-}
+CalculatorLayer ThickSilicon() { return SingleElementLayer(14, 28.086, 2.33, 1e6); }
 
 // Steps of the trace: every line but the call, the table line and the
 // closing one.

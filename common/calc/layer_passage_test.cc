@@ -28,22 +28,13 @@ const Ion kArgon40{39.962, 18};
 const Ion kProton{1.0, 1};
 const Ion kCarbon{12.0, 6};
 
-CalculatorLayer Element(int z, double mass, double density, double thickness) {
-  CalculatorLayer layer;
-  layer.LayerDensity = density;
-  layer.ElementCount = 1;
-  layer.ElementZ[1] = z;
-  layer.ElementMass[1] = mass;
-  layer.ElementFraction[1] = 1;
-  layer.LayerThickness = thickness;
-  return layer;
+CalculatorLayer Silicon(double thickness) {
+  return SingleElementLayer(14, 28.086, 2.33, thickness);
 }
-
-CalculatorLayer Silicon(double thickness) { return Element(14, 28.086, 2.33, thickness); }
 
 // Air by mass: nitrogen, oxygen and argon.
 CalculatorLayer Air(double density, double thickness) {
-  CalculatorLayer layer = Element(7, 14.007, density, thickness);
+  CalculatorLayer layer = SingleElementLayer(7, 14.007, density, thickness);
   layer.ElementCount = 3;
   layer.ElementZ = {0, 7, 8, 18};
   layer.ElementMass = {0, 14.007, 15.999, 39.948};
@@ -161,7 +152,7 @@ TEST_F(LayerPassageTest, TraceShowsEveryStepOfAShortPassage) {
   // A compound table of constant total stopping 100: steps of 0.001 MeV/u
   // go 1e-5 mg/cm2 deep at 1 MeV/u; the third step lands on the goal.
   folder.Write("1HAir.inp", ConstantStoppingTableText(100));
-  CalculatorLayer layer = Element(7, 14.007, 0.0012, 2.5e-5);
+  CalculatorLayer layer = SingleElementLayer(7, 14.007, 0.0012, 2.5e-5);
   ASSERT_EQ(Pass(layer, kProton, 1, 2.5e-5, kMatchDepth, 1), kPassDone);
   EXPECT_EQ(folder.Read(kCalculationTraceFile),
             "match=1\tZ2=7\tE/A=1\tgoal=2.5e-05\tnumber of elements=1\n"
@@ -187,7 +178,7 @@ TEST_F(LayerPassageTest, FormulasCombineTheElementsByMassFraction) {
     const double fit[8] = {1, 0, 1, 0, 2, 0, 100 * std::exp(1.0), 0};
     std::copy(fit, fit + 8, a);
   }
-  CalculatorLayer layer = Element(6, 6.022, 2, 1);
+  CalculatorLayer layer = SingleElementLayer(6, 6.022, 2, 1);
   layer.ElementCount = 2;
   layer.ElementZ[2] = 8;
   layer.ElementMass[2] = 12.044;
@@ -225,7 +216,7 @@ TEST_F(PublishedPassageTest, TheLegacyIntegerAndTheIonChooseTheTable) {
 TEST_F(PublishedPassageTest, ACompoundIndexChoosesTheCompoundsTable) {
   folder.Write(kLegacyCalculationsFile, "0");
   folder.Write("84KrGaAs.inp", ConstantStoppingTableText(30));
-  CalculatorLayer layer = Element(31, 69.723, 5.32, 1);
+  CalculatorLayer layer = SingleElementLayer(31, 69.723, 5.32, 1);
   layer.ElementCount = 2;
   layer.ElementZ[2] = 33;
   layer.ElementMass[2] = 74.922;
@@ -326,7 +317,7 @@ TEST_F(PublishedPassageTest, ALayerBelowTheDensityLimitIsAGas) {
 
 TEST_F(PublishedPassageTest, AtomicNumbersBeyondTheTablesHaveNoElectronicStopping) {
   // Only the nuclear stopping is left: a thin layer is crossed at once.
-  CalculatorLayer heavy = Element(100, 257, 9, 1);
+  CalculatorLayer heavy = SingleElementLayer(100, 257, 9, 1);
   ASSERT_EQ(Pass(heavy, kArgon40, 15, 1, kMatchDepth), kPassDone);
   EXPECT_EQ(results.Depth, 1);
   EXPECT_EQ(results.Let, 0);

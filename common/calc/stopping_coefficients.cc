@@ -13,30 +13,39 @@ namespace {
 
 // Fills rows 1..rowCount, columns firstColumn..lastColumn, from the file's
 // numbers after its two header lines. The entry whose number cannot be read
-// and every later one keep what they held.
+// and every later one keep what they held. True when the whole table was
+// read.
 template <typename Rows>
-void ReadCoefficientFile(const char* name, Rows& rows, int rowCount, int firstColumn,
+bool ReadCoefficientFile(const char* name, Rows& rows, int rowCount, int firstColumn,
                          int lastColumn) {
-  std::ifstream in(name);
+  std::ifstream in = OpenInputFile(name);
   if (!in) {
     std::printf("\n%s not found.\n", name);
     std::fflush(stdout);
-    return;
+    return false;
   }
   std::string header;
   ReadLine(in, header);
   ReadLine(in, header);
   for (int row = 1; row <= rowCount; ++row)
     for (int column = firstColumn; column <= lastColumn; ++column)
-      if (!ReadValue(in, rows[row][column])) return;
+      if (!ReadValue(in, rows[row][column])) return false;
+  return true;
 }
 
 }  // namespace
 
-void LoadStoppingCoefficients() {
-  ReadCoefficientFile("scoef.95a", ElementCoefficientTable, kGridRow, 1, 16);
-  ReadCoefficientFile("scoef.95b", ElementCoefficientTable, kGridRow, 17, kElementColumns);
-  ReadCoefficientFile("scoefgas.95", GasCoefficientTable, kGasRows, 1, kGasColumns);
+std::string LoadStoppingCoefficients() {
+  std::string incomplete;
+  auto note = [&](bool whole, const char* name) {
+    if (!whole && incomplete.empty()) incomplete = name;
+  };
+  note(ReadCoefficientFile("scoef.95a", ElementCoefficientTable, kGridRow, 1, 16), "scoef.95a");
+  note(ReadCoefficientFile("scoef.95b", ElementCoefficientTable, kGridRow, 17, kElementColumns),
+       "scoef.95b");
+  note(ReadCoefficientFile("scoefgas.95", GasCoefficientTable, kGasRows, 1, kGasColumns),
+       "scoefgas.95");
+  return incomplete;
 }
 
 int GasIndex(int z) {

@@ -6,6 +6,7 @@
 #define TOVRIN_COMMON_CALC_STOPPING_COEFFICIENTS_H_
 
 #include <array>
+#include <string>
 
 // Elements with coefficients: atomic numbers 1 to 92.
 constexpr int kLastTabulatedElement = 92;
@@ -28,8 +29,9 @@ extern GasCoefficientRows GasCoefficientTable;
 // "scoefgas.95" from the working folder, each after two header lines. A file
 // that cannot be opened is reported on standard output and leaves its part
 // of the tables as it was; reading a file stops at its first number that
-// cannot be read.
-void LoadStoppingCoefficients();
+// cannot be read. Returns the name of the first file that could not be
+// opened or did not hold its whole table, "" when all three did.
+std::string LoadStoppingCoefficients();
 
 // Position (1-8) of an element in the gas list H, He, N, O, Ne, Ar, Kr, Xe;
 // 0 for any other element.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "testing/working_folder.h"
@@ -34,7 +35,7 @@ TEST_F(StoppingCoefficientsTest, FillsTheColumnsOfEachFileRowByRow) {
   folder.Write("scoef.95a", kHeader + Numbers(93 * 16, 10));
   folder.Write("scoef.95b", kHeader + Numbers(93 * 38, 7, 100000));
   folder.Write("scoefgas.95", kHeader + Numbers(24 * 11, 5, 900000));
-  LoadStoppingCoefficients();
+  EXPECT_EQ(LoadStoppingCoefficients(), "") << "every table read whole";
   EXPECT_EQ(ElementCoefficientTable[1][1], 1);
   EXPECT_EQ(ElementCoefficientTable[1][16], 16);
   EXPECT_EQ(ElementCoefficientTable[2][1], 17);
@@ -52,7 +53,7 @@ TEST_F(StoppingCoefficientsTest, AMissingFileIsReportedAndLeavesItsPartAsItWas) 
   ElementCoefficientTable[5][3] = -7;
   GasCoefficientTable[2][2] = -8;
   testing::internal::CaptureStdout();
-  LoadStoppingCoefficients();
+  EXPECT_EQ(LoadStoppingCoefficients(), "scoef.95a");
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "\nscoef.95a not found.\n\nscoefgas.95 not found.\n");
   EXPECT_EQ(ElementCoefficientTable[5][3], -7);
@@ -67,7 +68,7 @@ TEST_F(StoppingCoefficientsTest, ReadingStopsAtTheFirstNumberThatCannotBeRead) {
   folder.Write("scoef.95a", kHeader + "1 2 3 x 5 6\n");
   folder.Write("scoefgas.95", "only one header line\n");
   GasCoefficientTable[1][1] = -2;
-  LoadStoppingCoefficients();
+  EXPECT_EQ(LoadStoppingCoefficients(), "scoef.95a");
   EXPECT_EQ(ElementCoefficientTable[1][3], 3);
   EXPECT_EQ(ElementCoefficientTable[1][4], -1);
   EXPECT_EQ(ElementCoefficientTable[1][5], -1);
@@ -75,9 +76,32 @@ TEST_F(StoppingCoefficientsTest, ReadingStopsAtTheFirstNumberThatCannotBeRead) {
   EXPECT_EQ(GasCoefficientTable[1][1], -2);
 }
 
+TEST_F(StoppingCoefficientsTest, AFileShortOfItsTableIsNamed) {
+  folder.Write("scoef.95a", kHeader + Numbers(93 * 16, 16));
+  folder.Write("scoefgas.95", kHeader + Numbers(24 * 11, 11));
+  struct Case {
+    const char* what;
+    std::string content;  // of scoef.95b
+  } cases[] = {
+      {"empty", ""},
+      {"cut after its headers", kHeader},
+      {"one number short", kHeader + Numbers(93 * 38 - 1, 38)},
+      {"infinity in place of a number", kHeader + "inf " + Numbers(93 * 38 - 1, 38)},
+  };
+  for (const Case& c : cases) {
+    folder.Write("scoef.95b", c.content);
+    EXPECT_EQ(LoadStoppingCoefficients(), "scoef.95b") << c.what;
+  }
+  std::filesystem::remove("scoef.95b");
+  std::filesystem::create_directory("scoef.95b");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(LoadStoppingCoefficients(), "scoef.95b") << "a folder in its place";
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nscoef.95b not found.\n");
+}
+
 TEST_F(StoppingCoefficientsTest, ReadsTheStationsPublishedSet) {
   folder.CopyStationData();
-  LoadStoppingCoefficients();
+  EXPECT_EQ(LoadStoppingCoefficients(), "");
   EXPECT_EQ(ElementCoefficientTable[1][1], 1);
   EXPECT_EQ(ElementCoefficientTable[92][1], 92);
   EXPECT_DOUBLE_EQ(ElementCoefficientTable[1][9], 1.28116e-02);

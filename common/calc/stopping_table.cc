@@ -49,7 +49,7 @@ std::string StoppingTableName(const Ion& ion, int elementCount, int firstZ, int 
 }
 
 bool ReadStoppingTable(const std::string& name, StoppingTable& table) {
-  std::ifstream in(name);
+  std::ifstream in = OpenInputFile(name);
   if (!in) return false;
   for (int i = 0; i < kStoppingTablePairs; ++i) {
     if (!ReadValue(in, table.lnE[i]) || !ReadValue(in, table.lnS[i])) return false;

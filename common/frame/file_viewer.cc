@@ -48,7 +48,7 @@ void ShowFileCopy(platform::Dialog* owner, bool print) {
   if (slash != std::string::npos) WorkString.erase(0, slash + 1);
   std::string copy = ThroughNameBuffer(CopyNameOfBase(WorkString));
 
-  std::ifstream in(source);
+  std::ifstream in = OpenInputFile(source);
   if (!in) return ShowError(owner, OpeningErrorText(source, ""));
   std::ofstream out(copy, std::ios::trunc);
   if (!out) return ShowError(owner, OpeningErrorText(copy, ""));

@@ -1,8 +1,10 @@
-#include "common/common_state.h"
 #include "common/frame/file_viewer.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "platform/headless_backend.h"
@@ -86,14 +88,19 @@ TEST_F(FileViewerTest, PrintingLeavesOutALastLineWithoutALineEnd) {
 }
 
 TEST_F(FileViewerTest, AMissingSourceIsReportedAndNothingIsCreated) {
-  backend.ExpectBox({.text = "Error opening file users/nolog",
-                     .caption = "Plypicker",
-                     .buttons = platform::Buttons::Ok,
-                     .icon = Icon::Error});
-  WorkString = "users/nolog   ";
-  ViewFileCopy(nullptr);
-  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  // A folder in the source's place cannot be opened either.
+  std::filesystem::create_directories("users/folder.log");
+  for (const char* source : {"users/nolog", "users/folder.log"}) {
+    backend.ExpectBox({.text = std::string("Error opening file ") + source,
+                       .caption = "Plypicker",
+                       .buttons = platform::Buttons::Ok,
+                       .icon = Icon::Error});
+    WorkString = std::string(source) + "   ";
+    ViewFileCopy(nullptr);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+  }
   EXPECT_FALSE(folder.Exists("Copy of nolog.txt"));
+  EXPECT_FALSE(folder.Exists("Copy of folder(log).txt"));
   EXPECT_TRUE(backend.ProcessCalls().empty());
 }
 

@@ -22,6 +22,7 @@ void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass
   std::ofstream out(Tmp(kBeamDefinitionBase), std::ios::trunc);
   if (!out) FailFatally(owner, OpeningErrorText(Tmp(kBeamDefinitionBase)));
   out << number << "   " << z << "   " << FormatDefault(mass) << "   " << FormatDefault(energy);
+  if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(Tmp(kBeamDefinitionBase)));
 }
 
 void WriteBeamName(platform::Dialog* owner, const std::string& name, int width) {
@@ -30,10 +31,11 @@ void WriteBeamName(platform::Dialog* owner, const std::string& name, int width) 
   std::string padded = name;
   if (static_cast<int>(padded.size()) < width) padded.resize(width, ' ');
   out << padded << "\n";
+  if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(Tmp(kBeamNameBase)));
 }
 
 bool ReadBeamDefinition(const std::string& file, BeamDefinition& beam) {
-  std::ifstream in(file);
+  std::ifstream in = OpenInputFile(file);
   if (!in) return false;
   // A failed read fails the stream, so the fields after it stay as well.
   ReadValue(in, beam.number);
@@ -44,7 +46,7 @@ bool ReadBeamDefinition(const std::string& file, BeamDefinition& beam) {
 }
 
 bool ReadBeamName(const std::string& file, std::string& name) {
-  std::ifstream in(file);
+  std::ifstream in = OpenInputFile(file);
   if (!in) return false;
   std::string line;
   name = ReadLine(in, line) ? line : "";
@@ -60,14 +62,14 @@ std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symb
 }
 
 CopyLineResult CopyFirstLine(const std::string& from, const std::string& to) {
-  std::ifstream in(from);
+  std::ifstream in = OpenInputFile(from);
   if (!in) return CopyLineResult::kSourceFailed;
   std::ofstream out(to, std::ios::trunc);
   if (!out) return CopyLineResult::kTargetFailed;
   std::string line;
   ReadLine(in, line);
   out << line << "\n";
-  return CopyLineResult::kCopied;
+  return CloseWrittenFile(out) ? CopyLineResult::kCopied : CopyLineResult::kTargetFailed;
 }
 
 void CommitBeamFiles(platform::Dialog* owner) {

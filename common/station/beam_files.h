@@ -26,8 +26,8 @@ struct BeamDefinition {
   double energy = 0;  // total kinetic energy, MeV
 };
 
-// Write the ".tmp" files; an open failure shows its message and ends the
-// program with exit code 1.
+// Write the ".tmp" files; a file that cannot be created or written whole
+// shows its opening message and ends the program with exit code 1.
 void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass, double energy);
 void WriteBeamName(platform::Dialog* owner, const std::string& name, int width);
 
@@ -58,7 +58,8 @@ void CommitBeamFiles(platform::Dialog* owner);
 enum class CopyLineResult { kCopied, kSourceFailed, kTargetFailed };
 
 // Copies line 1 of from (up to its line end or the end of the file) to a
-// new file to, followed by a line end.
+// new file to, followed by a line end. kTargetFailed also when the copy did
+// not reach the disk whole.
 CopyLineResult CopyFirstLine(const std::string& from, const std::string& to);
 
 #endif  // TOVRIN_COMMON_STATION_BEAM_FILES_H_

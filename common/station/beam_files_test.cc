@@ -1,11 +1,15 @@
-#include "common/common_state.h"
 #include "common/station/beam_files.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
+#include "testing/file_size_limit.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -61,6 +65,52 @@ TEST_F(BeamFilesTest, ReadingKeepsWhatAShortFileDoesNotHold) {
   EXPECT_EQ(beam.mass, 3.0);
   EXPECT_EQ(beam.energy, 4.0);
   EXPECT_FALSE(ReadBeamDefinition("missing.dat", beam));
+}
+
+TEST_F(BeamFilesTest, AFolderInPlaceOfABeamFileCannotBeRead) {
+  std::filesystem::create_directory("CurrentBeamNZAMeV.dat");
+  std::filesystem::create_directory("CurrentBeamName.dat");
+  BeamDefinition beam;
+  std::string name;
+  EXPECT_FALSE(ReadBeamDefinition("CurrentBeamNZAMeV.dat", beam));
+  EXPECT_FALSE(ReadBeamName("CurrentBeamName.dat", name));
+  EXPECT_EQ(CopyFirstLine("CurrentBeamName.dat", "CurrentBeamName.tmp"),
+            CopyLineResult::kSourceFailed);
+}
+
+TEST_F(BeamFilesTest, ABeamFileThatDoesNotReachTheDiskEndsTheProgram) {
+  folder.Write("CurrentBeamNZAMeV.dat", "55   18   39.9624   599.436\n");
+  folder.Write("CurrentBeamDELReB.dat", "55   0   599   10   200   599   100\n");
+  folder.Write("CurrentBeamName.dat", "Ar @ K150\n");
+  const std::string restart = " - please fix the problem and restart the program.";
+  struct Case {
+    const char* what;
+    std::function<void()> step;
+    std::vector<std::pair<std::string, Icon>> boxes;
+  } cases[] = {
+      {"definition",
+       [] { WriteBeamDefinition(nullptr, 51, 1, 1, 1); },
+       {{"Error opening file CurrentBeamNZAMeV.tmp" + restart, Icon::Error}}},
+      {"name",
+       [] { WriteBeamName(nullptr, "Ar @ K150", 22); },
+       {{"Error opening file CurrentBeamName.tmp" + restart, Icon::Error}}},
+      {"copy back",
+       [] { CopyBeamFilesBack(nullptr); },
+       {{"Error opening file CurrentBeamNZAMeV.tmp" + restart, Icon::Error}}},
+      {"commit",
+       [] { CommitBeamFiles(nullptr); },
+       {{"Error opening file CurrentBeamNZAMeV.dat.", Icon::Error},
+        {"The beam selection process failed or remained incomplete - some beam parameters may "
+         "be incorrect. Please fix the problem, restart the program, and try again.",
+         Icon::Exclamation}}},
+  };
+  folder.Write("CurrentBeamNZAMeV.tmp", "55   18   39.9624   599.436");
+  for (const Case& c : cases) {
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    for (const auto& [text, icon] : c.boxes) desk.ExpectBox({.text = text, .icon = icon});
+    EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, 0, c.step), 1) << c.what;
+  }
 }
 
 TEST_F(BeamFilesTest, AFileThatCannotBeWrittenEndsTheProgram) {

@@ -23,7 +23,7 @@ void WriteCurrentBeamHistory(platform::Dialog* owner, const std::string& label, 
   std::ofstream out(kCurrentBeamHistory, std::ios::trunc);
   if (!out) FailFatally(owner, OpeningErrorText(kCurrentBeamHistory));
   out << label << " \nhas been selected on \n \n";
-  std::ifstream all(kAllBeamsHistory);
+  std::ifstream all = OpenInputFile(kAllBeamsHistory);
   if (!all) FailFatally(owner, OpeningErrorText(kAllBeamsHistory));
   // Each entry is a number and its date; a line that does not start with a
   // number, or a short rest, ends the scan.

@@ -8,6 +8,7 @@
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/station/layer_record.h"
+#include "common/station/layer_set_check.h"
 #include "common/text_io.h"
 
 namespace {
@@ -27,10 +28,19 @@ bool RemovalWouldFail(int error) {
          error == ENOTEMPTY;
 }
 
+// A staging file that did not reach the disk whole is reported as one that
+// could not be created.
+bool StagedWhole(platform::Dialog* owner, std::ofstream& out, const char* name,
+                 const char* ending) {
+  if (CloseWrittenFile(out)) return true;
+  ShowError(owner, OpeningErrorText(name, ending));
+  return false;
+}
+
 // Reads the layer file and writes the summary and reversed staging files.
 RegenerationResult StageLayerFiles(platform::Dialog* owner, const std::string& path,
                                    const ThicknessUnitNames& names) {
-  std::ifstream layers(path);
+  std::ifstream layers = OpenInputFile(path);
   if (!layers) {
     ShowError(owner, OpeningErrorText(path, kLayerInformationUnchanged));
     return RegenerationResult::kAbandoned;
@@ -58,8 +68,16 @@ RegenerationResult StageLayerFiles(platform::Dialog* owner, const std::string& p
     case LayerReadStatus::kComplete:
       break;
   }
+  // A set the beam computation would refuse never becomes current.
+  LayerTable beamOrder = ReversedLayers(table);
+  if (!LayerSetCanBePassed(owner, beamOrder, kLayerInformationUnchanged))
+    return RegenerationResult::kAbandoned;
   for (int k = 0; k <= table.last; ++k) WriteLayerSummaryLine(summary, table.layers[k], names);
-  for (int k = table.last; k >= 0; --k) WriteLayerRecord(reversed, table.layers[k]);
+  if (!StagedWhole(owner, summary, kSummaryTmp, kLayerInformationUnchanged))
+    return RegenerationResult::kAbandoned;
+  for (int k = 0; k <= beamOrder.last; ++k) WriteLayerRecord(reversed, beamOrder.layers[k]);
+  if (!StagedWhole(owner, reversed, kReversedTmp, kLayerInformationUnchanged))
+    return RegenerationResult::kAbandoned;
   return RegenerationResult::kDone;
 }
 
@@ -70,18 +88,34 @@ RegenerationResult StageFileName(platform::Dialog* owner, const std::string& fil
     return RegenerationResult::kAbandoned;
   }
   staged << fileName << "\n";
+  if (!StagedWhole(owner, staged, kStagedName, kLayerParametersUnchanged))
+    return RegenerationResult::kAbandoned;
   return RegenerationResult::kDone;
+}
+
+// A commit that could not replace all three files would leave a current
+// file name that does not match the layers, so every file it replaces is
+// looked at before the first rename.
+bool CommittedFilesReplaceable(platform::Dialog* owner) {
+  for (const char* datName : {kCurrentLayerFileName, kLayerSummary, kLayersReversed}) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(datName, error)) {
+      ShowError(owner, DeletionMessage(datName));
+      return false;
+    }
+  }
+  return true;
 }
 
 // Rewrites "LayerDetails.dat" from the committed files.
 RegenerationResult WriteDetailsFromCommittedFiles(platform::Dialog* owner,
                                                   const ThicknessUnitNames& names) {
-  std::ifstream nameFile(kCurrentLayerFileName);
+  std::ifstream nameFile = OpenInputFile(kCurrentLayerFileName);
   if (!nameFile) {
     ShowError(owner, OpeningErrorText(kCurrentLayerFileName));
     return RegenerationResult::kFatal;
   }
-  std::ifstream reversed(kLayersReversed);
+  std::ifstream reversed = OpenInputFile(kLayersReversed);
   if (!reversed) {
     ShowError(owner, OpeningErrorText(kLayersReversed, kLayerSelectionAborted));
     return RegenerationResult::kFatal;
@@ -107,9 +141,7 @@ RegenerationResult WriteDetailsFromCommittedFiles(platform::Dialog* owner,
     case LayerReadStatus::kComplete:
       break;
   }
-  LayerTable upstream;
-  for (int k = beamOrder.last; k >= 0; --k) upstream.layers[++upstream.last] = beamOrder.layers[k];
-  WriteLayerDetails(details, layerFileName, upstream, names);
+  WriteLayerDetails(details, layerFileName, ReversedLayers(beamOrder), names);
   return RegenerationResult::kDone;
 }
 
@@ -141,7 +173,8 @@ RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, const st
   if (result != RegenerationResult::kDone) return result;
   result = StageFileName(owner, fileName);
   if (result != RegenerationResult::kDone) return result;
-  if (!CommitByRename(owner, kStagedName, kCurrentLayerFileName) ||
+  if (!CommittedFilesReplaceable(owner) ||
+      !CommitByRename(owner, kStagedName, kCurrentLayerFileName) ||
       !CommitByRename(owner, kSummaryTmp, kLayerSummary) ||
       !CommitByRename(owner, kReversedTmp, kLayersReversed))
     return RegenerationResult::kAbandoned;

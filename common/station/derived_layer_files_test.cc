@@ -1,4 +1,3 @@
-#include "common/common_state.h"
 #include "common/station/derived_layer_files.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +5,11 @@
 #include <filesystem>
 #include <sstream>
 
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "testing/file_size_limit.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -104,17 +106,82 @@ TEST_F(DerivedLayerFilesTest, FailuresBeforeTheCommitsChangeNothing) {
   }
 }
 
-TEST_F(DerivedLayerFilesTest, AMissingCommittedFileStopsAtItsCommit) {
+TEST_F(DerivedLayerFilesTest, ACommitThatCannotReplaceEveryFileReplacesNone) {
+  struct Case {
+    const char* file;
+    bool folderInstead;  // a folder in its place rather than nothing
+    std::string message;
+  } cases[] = {
+      {"LayerSummary.dat", false,
+       "Error deleting file LayerSummary.dat - please fix the problem and restart the program."},
+      {"CurrentLayersReversed.dat", true,
+       "Error deleting file CurrentLayersReversed.dat - please fix the problem and restart the "
+       "program."},
+      {"CurrentLayerFileName.dat", false,
+       "Error deleting file CurrentLayerFileName.dat - layer parameters remain unchanged."},
+  };
   folder.Write("Stack.lay", LayerFile(2));
-  std::filesystem::remove("LayerSummary.dat");
+  for (const Case& c : cases) {
+    SetUp();
+    std::filesystem::remove(c.file);
+    if (c.folderInstead) std::filesystem::create_directory(c.file);
+    ExpectError(c.message);
+    EXPECT_EQ(Regenerate("Stack.lay", "Stack.lay"), RegenerationResult::kAbandoned) << c.file;
+    EXPECT_EQ(backend.PendingBoxes(), 0u) << c.file;
+    for (auto [name, content] : {std::pair{"CurrentLayerFileName.dat", "Old.lay\n"},
+                                 std::pair{"LayerSummary.dat", "old summary\n"},
+                                 std::pair{"CurrentLayersReversed.dat", "old reversed\n"}})
+      if (name != std::string(c.file)) EXPECT_EQ(folder.Read(name), content) << c.file;
+    EXPECT_FALSE(folder.Exists("LayerDetails.dat")) << c.file;
+    std::filesystem::remove_all(c.file);
+  }
+}
+
+TEST_F(DerivedLayerFilesTest, ASetTheBeamCannotPassIsNotMadeCurrent) {
+  LayerRecord substrate = Layer("die", 0);
+  substrate.density = 0;
+  std::ostringstream file;
+  WriteLayerRecord(file, substrate);
+  WriteLayerRecord(file, Layer("cover", 5));
+  folder.Write("Stack.lay", file.str());
   ExpectError(
-      "Error deleting file LayerSummary.dat - please fix the problem and restart "
-      "the program.");
+      "The density of the die layer is not positive - layer information remains "
+      "unchanged.");
   EXPECT_EQ(Regenerate("Stack.lay", "Stack.lay"), RegenerationResult::kAbandoned);
-  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Stack.lay\n") << "committed before";
-  EXPECT_TRUE(folder.Exists("LayerSummary.tmp"));
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Old.lay\n");
   EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"), "old reversed\n");
-  EXPECT_FALSE(folder.Exists("LayerDetails.dat"));
+}
+
+TEST_F(DerivedLayerFilesTest, AStagingFileThatDoesNotReachTheDiskCommitsNothing) {
+  struct Case {
+    std::string layerFile;
+    long bytes;  // the largest file the disk still takes
+    const char* message;
+  } cases[] = {
+      {LayerFile(3), 0,
+       "Error opening file LayerSummary.tmp - layer information remains unchanged."},
+      {LayerFile(3), 64,  // the summary fits, the reversed records do not
+       "Error opening file CurrentLayersReversed.tmp - layer information remains unchanged."},
+      {"", 0, "Error opening file filays.tmp - layer parameters remain unchanged."},
+  };
+  for (const Case& c : cases) {
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    folder.Write("Stack.lay", c.layerFile);
+    desk.ExpectBox({.text = c.message, .icon = Icon::Error});
+    EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, c.bytes,
+                                         [&] {
+                                           if (Regenerate("Stack.lay", "Stack.lay") !=
+                                               RegenerationResult::kAbandoned)
+                                             platform::FatalExit(7);
+                                         }),
+              0)
+        << c.message;
+    EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Old.lay\n") << c.message;
+    EXPECT_EQ(folder.Read("LayerSummary.dat"), "old summary\n") << c.message;
+    EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"), "old reversed\n") << c.message;
+  }
 }
 
 TEST_F(DerivedLayerFilesTest, TheFileNameCommitHasItsOwnDeletionMessage) {

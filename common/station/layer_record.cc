@@ -1,5 +1,8 @@
 #include "common/station/layer_record.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <limits>
 
 #include "common/text_io.h"
@@ -38,6 +41,31 @@ bool ReadNameLine(std::istream& in, EndOfListRule rule, std::string& name) {
   return read;
 }
 
+bool IsBlank(const std::string& line) {
+  return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+// A token that formatted input would begin to read as a number, "nan" and
+// "inf" included.
+bool IsNumberToken(const std::string& token) {
+  char* end = nullptr;
+  std::strtod(token.c_str(), &end);
+  return end != token.c_str();
+}
+
+// Whether what is left after a name line that no record follows may end
+// the list: after records, blank lines and text without numbers; before
+// the first record, blank lines only. Anything else is a record that could
+// not be read.
+bool OnlyTrailingTextRemains(std::istream& in, const std::string& name, bool afterRecords) {
+  in.clear();
+  std::string token;
+  if (!afterRecords) return IsBlank(name) && !(in >> token);
+  while (in >> token)
+    if (IsNumberToken(token)) return false;
+  return true;
+}
+
 }  // namespace
 
 void WriteLayerRecord(std::ostream& out, const LayerRecord& layer) {
@@ -61,7 +89,8 @@ LayerReadStatus ReadLayerRecords(std::istream& in, EndOfListRule rule, LayerTabl
     layer.name = name;
     switch (ReadRecordBody(in, layer)) {
       case RecordRead::kNone:
-        return LayerReadStatus::kComplete;
+        return OnlyTrailingTextRemains(in, name, table.count() > 0) ? LayerReadStatus::kComplete
+                                                                    : LayerReadStatus::kMalformed;
       case RecordRead::kBroken:
         return LayerReadStatus::kMalformed;
       case RecordRead::kRead:
@@ -71,6 +100,12 @@ LayerReadStatus ReadLayerRecords(std::istream& in, EndOfListRule rule, LayerTabl
     table.layers[++table.last] = layer;
   }
   return LayerReadStatus::kComplete;
+}
+
+LayerTable ReversedLayers(const LayerTable& table) {
+  LayerTable reversed;
+  for (int k = table.last; k >= 0; --k) reversed.layers[++reversed.last] = table.layers[k];
+  return reversed;
 }
 
 double ArealThickness(const LayerRecord& layer) {

@@ -56,8 +56,11 @@ enum class EndOfListRule {
 
 enum class LayerReadStatus {
   kComplete,
-  kTooMany,    // a 101st layer began; the table holds the first 100
-  kMalformed,  // a record broke off or had more elements than a layer holds
+  kTooMany,  // a 101st layer began; the table holds the first 100
+  // A record could not be read whole: it broke off, had more elements than
+  // a layer holds, or a name line stood where numbers belong (a blank line
+  // between records, a title line before the first one, a file of text).
+  kMalformed,
 };
 
 // The layer's thickness in mg/cm2 from its unit (um, mm, cm, mil; any
@@ -69,9 +72,14 @@ double ArealThickness(const LayerRecord& layer);
 // the numbers of a line).
 void WriteLayerRecord(std::ostream& out, const LayerRecord& layer);
 
-// Reads records into the table, setting table.last. A name line followed
-// by no numbers at all (trailing blank lines or text) ends the list
-// without a layer.
+// Reads records into the table, setting table.last. After the last record,
+// blank lines and text without numbers end the list without a layer; before
+// the first record only blank lines may stand.
 LayerReadStatus ReadLayerRecords(std::istream& in, EndOfListRule rule, LayerTable& table);
+
+// The same layers in the opposite order: upstream order (the substrate
+// first, as in a layer file) becomes beam order (the substrate last, as in
+// "CurrentLayersReversed") and back.
+LayerTable ReversedLayers(const LayerTable& table);
 
 #endif  // TOVRIN_COMMON_STATION_LAYER_RECORD_H_

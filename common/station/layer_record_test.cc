@@ -128,6 +128,69 @@ TEST(LayerRecordTest, BrokenRecordsAreReported) {
   }
 }
 
+TEST(LayerRecordTest, TextWhereARecordShouldBeBreaksTheFile) {
+  const std::string gold = "gold\n19.32\t1\t0\n79\t196.967\t1\t1\n1\t196.967\t1\n";
+  struct Case {
+    const char* what;
+    std::string file;
+    LayerReadStatus nameLength;  // a short name line ends the list there
+  } cases[] = {
+      {"blank line between records", Records(1) + "\n" + gold, LayerReadStatus::kComplete},
+      {"title line before the first record", "My layers\n" + Records(2),
+       LayerReadStatus::kMalformed},
+      {"text only", "garbage\n", LayerReadStatus::kMalformed},
+      {"binary",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0\0\n",
+                   11),
+       LayerReadStatus::kMalformed},
+      {"not a number", "nan\n", LayerReadStatus::kMalformed},
+      {"infinity", "inf\n", LayerReadStatus::kMalformed},
+      {"a density that is not a number",
+       Records(1) + "gold\nnan\t1\t0\n79\t196.967\t1\t1\n1\t196.967\t1\n",
+       LayerReadStatus::kMalformed},
+  };
+  for (const Case& c : cases) {
+    for (auto [rule, expected] :
+         {std::pair{EndOfListRule::kNameLength, c.nameLength},
+          std::pair{EndOfListRule::kEndOfFile, LayerReadStatus::kMalformed}}) {
+      std::istringstream in(c.file);
+      LayerTable table;
+      EXPECT_EQ(ReadLayerRecords(in, rule, table), expected) << c.what;
+    }
+  }
+}
+
+TEST(LayerRecordTest, BlankLinesAndTextAfterTheLastRecordAreIgnored) {
+  struct Case {
+    std::string file;
+    int last;
+  } cases[] = {
+      {Records(2) + "end of the stack\n", 1},
+      {Records(1) + "\n   \nnotes: none\n\n", 0},
+      {"   \n\n\t\n", -1},
+  };
+  for (const Case& c : cases) {
+    for (EndOfListRule rule : {EndOfListRule::kNameLength, EndOfListRule::kEndOfFile}) {
+      std::istringstream in(c.file);
+      LayerTable table;
+      EXPECT_EQ(ReadLayerRecords(in, rule, table), LayerReadStatus::kComplete) << c.file;
+      EXPECT_EQ(table.last, c.last) << c.file;
+    }
+  }
+}
+
+TEST(LayerRecordTest, ReversingTurnsUpstreamIntoBeamOrder) {
+  std::istringstream in(Records(3));
+  LayerTable upstream;
+  ReadLayerRecords(in, EndOfListRule::kEndOfFile, upstream);
+  LayerTable beamOrder = ReversedLayers(upstream);
+  ASSERT_EQ(beamOrder.last, 2);
+  EXPECT_EQ(beamOrder.layers[0].name, "Layer2");
+  EXPECT_EQ(beamOrder.layers[2].name, "Layer0");
+  EXPECT_EQ(ReversedLayers(LayerTable{}).last, -1);
+}
+
 TEST(LayerRecordTest, ThicknessesBecomeMilligramsPerSquareCentimetre) {
   struct Case {
     int unit;

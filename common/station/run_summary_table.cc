@@ -116,7 +116,7 @@ std::optional<std::string> RunSummaryField(const std::string& line) {
 }
 
 int AppendRunToTable(const std::string& table, const std::string& runFile) {
-  std::ifstream run(runFile);
+  std::ifstream run = OpenInputFile(runFile);
   if (!run) return kRunFileMissing;
   std::ofstream out(table, std::ios::app);
   if (!out) return kTableNotWritable;

@@ -11,14 +11,14 @@ namespace {
 
 // Opens a file by the name the name buffer makes of it.
 std::ifstream OpenThroughNameBuffer(const std::string& name) {
-  return std::ifstream(ThroughNameBuffer(name));
+  return OpenInputFile(ThroughNameBuffer(name));
 }
 
 // Reads the first value of a file into value. False when the file cannot
 // be opened.
 template <typename T>
 bool ReadFirstValue(const char* name, T& value) {
-  std::ifstream in(name);
+  std::ifstream in = OpenInputFile(name);
   if (!in) return false;
   ReadValue(in, value);
   return true;
@@ -81,7 +81,7 @@ void ReadSetupFileOrExit(platform::Dialog* owner, const std::string& name, Setup
 }
 
 bool ReadPositionerStatus(PositionerStatus& status) {
-  std::ifstream in(kPositionerStatusFile);
+  std::ifstream in = OpenInputFile(kPositionerStatusFile);
   if (!in) return false;
   std::string name;
   if (ReadLine(in, name)) status.PositionName = name;

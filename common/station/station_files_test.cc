@@ -1,8 +1,10 @@
-#include "common/common_state.h"
 #include "common/station/station_files.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
@@ -202,6 +204,24 @@ TEST_F(StationFilesTest, FilesThatOnlyHaveToExistMayBeEmpty) {
   folder.Write("DACgainCorrectionFactor.dat", "0.97\n");
   EXPECT_TRUE(ReadDacGainCorrectionFactor(factor));
   EXPECT_EQ(factor, 0.97);
+}
+
+TEST_F(StationFilesTest, AFolderInPlaceOfAStateFileCannotBeRead) {
+  int value = 0;
+  double factor = 0;
+  SetupAxes axes;
+  PositionerStatus status;
+  for (const char* name :
+       {"CyclotronInUse.dat", "TargetLocation.dat", "VacK150.dat", "StagehandStatus.dat",
+        "SkipInfoMessages.dat", "DACgainCorrectionFactor.dat", "DemoStatus.dat"})
+    std::filesystem::create_directory(name);
+  EXPECT_FALSE(ReadCyclotronInUse(value));
+  EXPECT_FALSE(ReadTargetLocation(value));
+  EXPECT_FALSE(ReadSetupFile("VacK150.dat", axes));
+  EXPECT_FALSE(ReadPositionerStatus(status));
+  EXPECT_FALSE(ReadSkipInfoMessages());
+  EXPECT_FALSE(ReadDacGainCorrectionFactor(factor));
+  EXPECT_FALSE(ReadStationMode(value));
 }
 
 TEST_F(StationFilesTest, PositionerLogGetsTheHeadingAppended) {

@@ -11,7 +11,7 @@ int StationMode = 3;
 std::string UserFolderPrefix() { return SignalHardwarePresent(StationMode) ? "users/" : ""; }
 
 bool ReadStationMode(int& mode) {
-  std::ifstream in(kStationModeFile);
+  std::ifstream in = OpenInputFile(kStationModeFile);
   if (!in) return false;
   ReadValue(in, mode);
   return true;

@@ -12,40 +12,37 @@ StationOptions CurrentStationOptions;
 namespace {
 
 // A mantissa and an exponent; value := mantissa * 10^exponent when both
-// were read, and unchanged otherwise.
-void ReadPair(std::istream& in, double& value) {
+// were read.
+bool ReadPair(std::istream& in, double& value) {
   double mantissa = 0;
   int exponent = 0;
-  if (ReadValue(in, mantissa) && ReadValue(in, exponent))
-    value = mantissa * std::pow(10.0, exponent);
+  if (!ReadValue(in, mantissa) || !ReadValue(in, exponent)) return false;
+  value = mantissa * std::pow(10.0, exponent);
+  return true;
 }
 
-// A failed read leaves the stream failed, so every later read fails too and
-// leaves its field as it was.
-void ReadTokens(std::istream& in, StationOptions& o) {
+// All 22 tokens in file order; false at the first one that cannot be read
+// as its type.
+bool ReadTokens(std::istream& in, StationOptions& o) {
   for (char* preference :
        {&o.CountsInRunFile, &o.ShowRunFileAtEnd, &o.SuppressInfoPopups, &o.SuppressWarningPopups,
         &o.ReportDetectedHardware, &o.PrintRunFileAtEnd, &o.ExcludeDiagnostics})
-    ReadValue(in, *preference);
-  ReadValue(in, o.LowUniformityLevel);
-  ReadValue(in, o.HighCentralShiftLevel);
-  ReadValue(in, o.AxialGainRangeFactor);
-  ReadValue(in, o.CalibrationDeviationLevel);
-  ReadPair(in, o.BackgroundFluxLevel);
-  ReadPair(in, o.HighFluxLevel);
-  ReadPair(in, o.DetectorSavingRate);
-  ReadPair(in, o.LowStatisticsFluxLevel);
-  ReadValue(in, o.DegraderOffsetLevel);
-  ReadValue(in, o.NarrowHorizontalSlitLevel);
-  ReadValue(in, o.NarrowVerticalSlitLevel);
+    if (!ReadValue(in, *preference)) return false;
+  return ReadValue(in, o.LowUniformityLevel) && ReadValue(in, o.HighCentralShiftLevel) &&
+         ReadValue(in, o.AxialGainRangeFactor) && ReadValue(in, o.CalibrationDeviationLevel) &&
+         ReadPair(in, o.BackgroundFluxLevel) && ReadPair(in, o.HighFluxLevel) &&
+         ReadPair(in, o.DetectorSavingRate) && ReadPair(in, o.LowStatisticsFluxLevel) &&
+         ReadValue(in, o.DegraderOffsetLevel) && ReadValue(in, o.NarrowHorizontalSlitLevel) &&
+         ReadValue(in, o.NarrowVerticalSlitLevel);
 }
 
 }  // namespace
 
 bool ReadStationOptions(StationOptions& options) {
-  std::ifstream in(ThroughNameBuffer(kOptionsFile));
-  if (!in) return false;
-  ReadTokens(in, options);
+  std::ifstream in = OpenInputFile(ThroughNameBuffer(kOptionsFile));
+  StationOptions read = options;
+  if (!in || !ReadTokens(in, read)) return false;
+  options = read;
   return true;
 }
 

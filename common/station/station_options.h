@@ -47,16 +47,17 @@ struct StationOptions {
 // come from here.
 extern StationOptions CurrentStationOptions;
 
-// Reads "Options.dat" (opened through the name buffer) into options. The
-// tokens are taken in file order until one cannot be read; that field and
-// every later one keep the value they held (a pair is stored only when both
-// its tokens were read). No message is shown: false only when the file
-// cannot be opened.
+// Reads "Options.dat" (opened through the name buffer) into options. A file
+// that stops before its last token, or holds a token that cannot be read
+// as its type, counts as broken: a tolerance of 0 read from a short file
+// would stop every beam in the degrader. No message is shown: false, with
+// options as they were, when the file cannot be opened or is broken.
 bool ReadStationOptions(StationOptions& options);
 
-// The same, but a file that cannot be opened is shown with the error icon,
-// "Error opening file Options.dat - please fix the problem and restart the
-// program" (no full stop), and the program ends with exit code 1.
+// The same, but a file that cannot be opened or is broken is shown with the
+// error icon, "Error opening file Options.dat - please fix the problem and
+// restart the program" (no full stop), and the program ends with exit code
+// 1.
 void ReadStationOptionsOrExit(platform::Dialog* owner, StationOptions& options);
 
 // Bounds of the acceptable axial gain from the factor f: 1/f and f for

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/frame/messages.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
@@ -80,48 +82,48 @@ TEST(StationOptionsTest, PairsKeepOnlyTheirValue) {
   }
 }
 
-// A short file or a token that cannot be read: that field and every later
-// one keep what they held.
-TEST(StationOptionsTest, FieldsBehindAFailedTokenKeepTheirValues) {
+// A short file or a token that cannot be read as its type: the file is
+// broken, and nothing is taken from it.
+TEST(StationOptionsTest, AShortOrMalformedFileIsBroken) {
   WorkingFolder folder;
-  struct Case {
-    const char* content;
-    int lowUniformity;
-    double axialGain;
-    double highFlux;
-    double tolerance;
-  } cases[] = {
-      {"", 70, 2.0, 1.0e7, 0.5},
-      {"YNYN", 70, 2.0, 1.0e7, 0.5},
-      {"YNYNYNN80", 80, 2.0, 1.0e7, 0.5},
-      {"YNYNYNN 80 x 1.5 20 0 0 1 6 3 4 1 3 0.1 1 1", 80, 2.0, 1.0e7, 0.5},
-      {"YNYNYNN 80 12 1.5 20 0 0 1 six 3 4 1 3 0.1 1 1", 80, 1.5, 1.0e7, 0.5},
-      {"YNYNYNN 80 12 1.5 20 0 0 1 6 3 4 1 3 0.1", 80, 1.5, 1.0e6, 0.1},
+  const char* contents[] = {
+      "",
+      "YNYN",
+      "YNYNYNN80",
+      "YNYNYNN 80 x 1.5 20 0 0 1 6 3 4 1 3 0.1 1 1",
+      "YNYNYNN 80 12 1.5 20 0 0 1 six 3 4 1 3 0.1 1 1",
+      "YNYNYNN 80 12 1.5 20 0 0 1 6 3 4 1 3 0.1",  // no slit levels
+      "YNYNYNN 80 12 1.5 20 0 0 1 6 3 4 1 3 0.1 1",
+      "YNYNYNN 80 12 1.5 20 0 0 1 6 3 4 1 3 nan 1 1",
   };
-  for (const Case& c : cases) {
-    folder.Write("Options.dat", c.content);
+  for (const char* content : contents) {
+    folder.Write("Options.dat", content);
     StationOptions o;
     o.DegraderOffsetLevel = 0.5;  // as an earlier reader left it
-    ASSERT_TRUE(ReadStationOptions(o));
-    EXPECT_EQ(o.LowUniformityLevel, c.lowUniformity) << c.content;
-    EXPECT_EQ(o.AxialGainRangeFactor, c.axialGain) << c.content;
-    EXPECT_DOUBLE_EQ(o.HighFluxLevel, c.highFlux) << c.content;
-    EXPECT_EQ(o.DegraderOffsetLevel, c.tolerance) << c.content;
+    EXPECT_FALSE(ReadStationOptions(o)) << content;
+    EXPECT_EQ(o.LowUniformityLevel, 70) << content;
+    EXPECT_EQ(o.CountsInRunFile, '\0') << content;
+    EXPECT_EQ(o.DegraderOffsetLevel, 0.5) << content;
   }
+  std::filesystem::remove("Options.dat");
+  std::filesystem::create_directory("Options.dat");
+  StationOptions o;
+  EXPECT_FALSE(ReadStationOptions(o)) << "a folder in its place";
 }
 
 TEST(StationOptionsTest, PreferencesAreSingleCharacters) {
   WorkingFolder folder;
-  folder.Write("Options.dat", "yes");
+  folder.Write("Options.dat", "yesNNNN 70 13 2.0 10 0 0 1 7 3 4 1 3 0.05 0.1 0.2");
   StationOptions o;
   ASSERT_TRUE(ReadStationOptions(o));
   EXPECT_EQ(o.CountsInRunFile, 'y');
   EXPECT_EQ(o.ShowRunFileAtEnd, 'e');
   EXPECT_EQ(o.SuppressInfoPopups, 's');
-  EXPECT_EQ(o.SuppressWarningPopups, '\0');
+  EXPECT_EQ(o.SuppressWarningPopups, 'N');
+  EXPECT_EQ(o.LowUniformityLevel, 70);
 }
 
-TEST(StationOptionsTest, AMissingFileIsReported) {
+TEST(StationOptionsTest, AMissingOrBrokenFileIsReported) {
   WorkingFolder folder;
   StationOptions o;
   o.LowUniformityLevel = 55;
@@ -131,13 +133,16 @@ TEST(StationOptionsTest, AMissingFileIsReported) {
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed(backend);
   MessageCaption = "Tovrin";
-  backend.ExpectBox({.text = "Error opening file Options.dat - please fix the problem "
-                             "and restart the program",
-                     .caption = "Tovrin",
-                     .buttons = platform::Buttons::Ok,
-                     .icon = platform::Icon::Error});
-  EXPECT_EQ(ExitCodeOf([&] { ReadStationOptionsOrExit(nullptr, o); }), 1);
-  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  for (bool broken : {false, true}) {
+    if (broken) folder.Write("Options.dat", "YNYNYNN 80 12 1.5");
+    backend.ExpectBox({.text = "Error opening file Options.dat - please fix the problem "
+                               "and restart the program",
+                       .caption = "Tovrin",
+                       .buttons = platform::Buttons::Ok,
+                       .icon = platform::Icon::Error});
+    EXPECT_EQ(ExitCodeOf([&] { ReadStationOptionsOrExit(nullptr, o); }), 1) << broken;
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+  }
 }
 
 TEST(StationOptionsTest, AxialGainBoundsAreTheFactorAndItsInverse) {

@@ -26,7 +26,7 @@ namespace {
 // WorkString := the first line of the log-name file (empty for an empty
 // file). False when the file cannot be opened.
 bool ReadLogFileName() {
-  std::ifstream in(kLogFileNameFile);
+  std::ifstream in = OpenInputFile(kLogFileNameFile);
   if (!in) return false;
   WorkString.clear();
   ReadLine(in, WorkString);

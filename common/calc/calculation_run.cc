@@ -1,0 +1,36 @@
+#include "common/calc/calculation_run.h"
+
+#include "common/calc/layer_passage.h"
+#include "common/text_io.h"
+
+CalculationRun::CalculationRun(TraceStart start, std::optional<int> legacy)
+    : file_(kCalculationTraceFile, start == TraceStart::kEmpty ? std::ios::trunc : std::ios::app),
+      trace_(file_),
+      legacyRead_(legacy.has_value()),
+      legacy_(legacy) {}
+
+CalculationRun::CalculationRun(std::ostream& out, std::optional<int> legacy)
+    : trace_(out), legacyRead_(legacy.has_value()), legacy_(legacy) {}
+
+bool CalculationRun::LegacyFlag(int& legacy) {
+  if (!legacyRead_) {
+    legacyRead_ = true;
+    std::ifstream in = OpenInputFile(kLegacyCalculationsFile);
+    if (in) {
+      legacy_ = 0;
+      ReadValue(in, *legacy_);
+    }
+  }
+  if (!legacy_) return false;
+  legacy = *legacy_;
+  return true;
+}
+
+const StoppingTable* CalculationRun::Table(const std::string& name) {
+  auto [entry, added] = tables_.try_emplace(name);
+  if (added) {
+    auto table = std::make_unique<StoppingTable>();
+    if (ReadStoppingTable(name, *table)) entry->second = std::move(table);
+  }
+  return entry->second.get();
+}
