@@ -12,7 +12,7 @@
 #include "plywright/main_dialog.h"
 
 void CPlywrightDlg::LoadCurrentLayerSet() {
-  std::ifstream nameFile(kCurrentLayerFileName);
+  std::ifstream nameFile = OpenInputFile(kCurrentLayerFileName);
   if (!nameFile) FailFatally(this, OpeningErrorText(kCurrentLayerFileName));
   std::string name;
   ReadLine(nameFile, name);
@@ -24,7 +24,7 @@ void CPlywrightDlg::LoadCurrentLayerSet() {
   }
   ReadStationModeOrExit(this);
   std::string path = ThroughNameBuffer(UserFolderPrefix() + name);
-  std::ifstream file(path);
+  std::ifstream file = OpenInputFile(path);
   if (!file) FailFatally(this, "Error opening the current layer file " + path + kRestartEnding);
   std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   std::istringstream records(text);

@@ -10,6 +10,7 @@
 #include "common/station/beam_files.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_reports.h"
+#include "common/station/layer_set_check.h"
 #include "common/station/station_files.h"
 #include "common/station/station_mode.h"
 #include "common/text_io.h"
@@ -29,7 +30,12 @@ constexpr const char* kNameTaken = "Plase enter a unique layer file name.";
 void CPlywrightDlg::OnBnClickedOk() {
   UpdateData(true);
   StorePageThicknesses();
-  if (!ThicknessesArePositive() || !NewNameIsGiven()) return;
+  // A set the beam computation could not pass is refused before anything
+  // is written, with every edit kept for the operator to correct.
+  if (!ThicknessesArePositive() ||
+      !LayerSetCanBePassed(this, ReversedLayers(Layers), kLayerInformationUnchanged) ||
+      !NewNameIsGiven())
+    return;
   std::string fileName = m_strNewFileName + ".lay";
   ReadStationModeOrExit(this);
   std::string uncutPath = UserFolderPrefix() + fileName;
@@ -73,9 +79,8 @@ bool CPlywrightDlg::NewNameIsGiven() {
 void CPlywrightDlg::WriteStagedLayerFile() {
   std::ofstream staged(kStagedLayers, std::ios::trunc);
   for (int k = 0; staged && k <= Layers.last; ++k) WriteLayerRecord(staged, Layers.layers[k]);
-  staged.close();
   // A file that could not be written whole must not become a layer file.
-  if (!staged) FailFatally(this, OpeningErrorText(kStagedLayers));
+  if (!CloseWrittenFile(staged)) FailFatally(this, OpeningErrorText(kStagedLayers));
 }
 
 bool CPlywrightDlg::RenameStagedLayerFile(const std::string& path, const std::string& uncutPath) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "plywright/plywright_test_fixture.h"
+#include "testing/file_size_limit.h"
 
 namespace {
 
@@ -136,6 +137,59 @@ TEST_F(LayerSetSaveTest, TheFirstLayerWithoutAPositiveThicknessIsReported) {
       EXPECT_EQ(opened.GetItemText(kLayerRows[1].thickness), c.typed[0]);
     }
   }
+}
+
+TEST_F(LayerSetSaveTest, ASetTheBeamCouldNotPassIsRefusedBeforeAnythingIsWritten) {
+  const std::string unchanged = " - layer information remains unchanged.";
+  LayerRecord porous = Gold(1);
+  porous.density = -19.32;
+  LayerRecord sunk = Substrate();
+  sunk.thickness = -5;
+  LayerRecord vacuum = Substrate();
+  vacuum.density = 0;
+  const struct {
+    const char* what;
+    std::vector<LayerRecord> layers;
+    std::string message;
+  } cases[] = {
+      {"negative density",
+       {Substrate(), porous, Aluminium(10)},
+       "The density of the gold layer is not positive" + unchanged},
+      {"negative substrate",
+       {sunk, Aluminium(10)},
+       "The thickness of the silicon layer is negative" + unchanged},
+      {"substrate without density",
+       {vacuum, Aluminium(10)},
+       "The density of the silicon layer is not positive" + unchanged},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder here;
+    WriteStationIn(here, c.layers);
+    CPlywrightDlg opened;
+    opened.Open();
+    opened.UserSetText(kNewFileNameId, "Refused");
+    ExpectBox(c.message, Icon::Error);
+    opened.UserClick(platform::kIdOk);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_FALSE(opened.Ended()) << "the edits stay for the operator to correct";
+    EXPECT_FALSE(here.Exists("CurrentLayers.tmp"));
+    EXPECT_FALSE(here.Exists("Refused.lay"));
+    EXPECT_EQ(here.Read("CurrentLayerFileName.dat"), "Current.lay\n");
+  }
+  EXPECT_TRUE(backend.ProcessCalls().empty());
+}
+
+TEST_F(LayerSetSaveTest, ALayerFileThatDoesNotReachTheDiskIsNeverMade) {
+  dialog.Open();
+  dialog.UserSetText(kNewFileNameId, "Full");
+  ExpectBox(
+      "Error opening file CurrentLayers.tmp - please fix the problem and restart the "
+      "program.",
+      Icon::Error);
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { dialog.UserClick(platform::kIdOk); }), 1);
+  EXPECT_FALSE(folder.Exists("Full.lay"));
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Current.lay\n");
 }
 
 TEST_F(LayerSetSaveTest, ABlankNameIsRefusedBeforeTheStationModeIsRead) {
