@@ -7,6 +7,7 @@
 #include "common/frame/dialog_frame.h"
 #include "common/frame/help_page.h"
 #include "plywright/plywright_test_fixture.h"
+#include "testing/opened_dialog.h"
 
 namespace {
 
@@ -19,22 +20,13 @@ class AppTest : public PlywrightTest {
 };
 
 TEST_F(AppTest, RunsTheDialogAndEndsWithIt) {
-  int templateId = 0;
-  std::string title;
-  backend.ExpectModal([&](platform::Dialog& dialog) {
-    templateId = dialog.Template().id;
-    title = dialog.Template().title;
-    dialog.UserEnter();
-    dialog.UserSetText(kNewFileNameId, "Saved");
-    dialog.UserEnter();
-  });
-  ExpectBox("Layer file name is blank - please specify the layer file name.", Icon::Error);
+  OpenedDialog opened;
+  ExpectOneDialog(backend, opened);
   CPlywrightApp app;
   EXPECT_FALSE(app.InitInstance());
-  EXPECT_EQ(templateId, 102);
-  EXPECT_EQ(title, "Plywright");
-  EXPECT_TRUE(folder.Exists("Saved.lay")) << "Enter is OK";
-  EXPECT_EQ(backend.StartedPrograms(), std::vector<std::string>{"TovrinW.exe"});
+  EXPECT_EQ(opened.templateId, 102);
+  EXPECT_EQ(opened.title, "Plywright");
+  EXPECT_TRUE(backend.ProcessCalls().empty());
 }
 
 TEST_F(AppTest, HelpOpensThePageAndExplainsWhenItCannot) {

@@ -196,7 +196,10 @@ TEST_F(LayerSetSaveTest, ABlankNameIsRefusedBeforeTheStationModeIsRead) {
   dialog.Open();
   std::filesystem::remove("DemoStatus.dat");
   auto before = FilesNow();
-  ExpectRefused("", "Layer file name is blank - please specify the layer file name.");
+  ExpectBox("Layer file name is blank - please specify the layer file name.", Icon::Error);
+  dialog.UserEnter();  // Enter is OK
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_FALSE(dialog.Ended());
   EXPECT_EQ(FilesNow(), before);
   EXPECT_TRUE(backend.ProcessCalls().empty());
 }
