@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <fstream>
 
+std::string StagingFileName(const std::string& name) { return name + ".new"; }
+
 bool ReplaceFileContent(const std::string& name, const std::string& content) {
-  const std::string staged = name + ".new";
+  const std::string staged = StagingFileName(name);
   std::ofstream out(staged, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   out << content;

@@ -7,7 +7,10 @@
 
 #include <string>
 
-// Writes content byte for byte to name + ".new", then renames that over
+// The file beside name that the new content is written to first.
+std::string StagingFileName(const std::string& name);
+
+// Writes content byte for byte to the staging file, then renames that over
 // name. False (with name untouched and nothing left behind) when the file
 // cannot be written or renamed, as when name is a folder.
 bool ReplaceFileContent(const std::string& name, const std::string& content);

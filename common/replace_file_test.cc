@@ -1,13 +1,12 @@
 #include "common/replace_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
+#include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "testing/file_size_limit.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -37,25 +36,22 @@ TEST(ReplaceFileTest, AFileInAMissingFolderIsRefused) {
   EXPECT_FALSE(ReplaceFileContent("missing/Value.dat", "1\n"));
 }
 
-// A write that fails half way (here a file size limit, as a full disk
-// would) leaves the old content whole.
+// A write that fails half way (a file size limit, as a full disk would)
+// leaves the old content whole.
 TEST(ReplaceFileTest, AFailedWriteLeavesTheOldContent) {
   WorkingFolder folder;
   folder.Write("Value.dat", "10");
-  pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{16, 16};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(ReplaceFileContent("Value.dat", std::string(100000, '7')) ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1) << "the failed write was reported as success";
+  platform::HeadlessBackend backend;
+  EXPECT_EQ(
+      ExitCodeUnderFileSizeLimit(backend, 16,
+                                 [] {
+                                   if (!ReplaceFileContent("Value.dat", std::string(100000, '7')))
+                                     platform::FatalExit(1);
+                                 }),
+      1)
+      << "the failed write was reported as success";
   EXPECT_EQ(folder.Read("Value.dat"), "10");
-  EXPECT_FALSE(folder.Exists("Value.dat.new"));
+  EXPECT_FALSE(folder.Exists(StagingFileName("Value.dat")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/headless_script.h"
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -14,8 +15,9 @@ namespace {
 // Number of arguments each action needs at least.
 const std::map<std::string, size_t>& Actions() {
   static const std::map<std::string, size_t> actions = {
-      {"click", 1}, {"command", 1}, {"text", 1},  {"char", 2},       {"select", 2}, {"spin", 2},
-      {"enter", 0}, {"escape", 0},  {"close", 0}, {"syscommand", 1}, {"tick", 0},   {"box", 1}};
+      {"click", 1}, {"command", 1}, {"text", 1},    {"char", 2},  {"select", 2},
+      {"spin", 2},  {"enter", 0},   {"escape", 0},  {"close", 0}, {"syscommand", 1},
+      {"tick", 0},  {"box", 1},     {"controls", 0}};
   return actions;
 }
 
@@ -80,6 +82,8 @@ void PerformStep(const ScriptStep& step, HeadlessBackend& backend, Dialog& dialo
     dialog.UserSysCommand(first);
   else if (a == "tick")
     backend.Tick(step.words.empty() ? 1 : first);
+  else if (a == "controls")
+    PrintControls(dialog, std::cout);
   else if (a == "box") {
     ExpectedBox box;
     ParseAnswer(step.words[0], &box.answer);
@@ -88,7 +92,25 @@ void PerformStep(const ScriptStep& step, HeadlessBackend& backend, Dialog& dialo
   }
 }
 
+// A text on one line.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return out;
+}
+
 }  // namespace
+
+void PrintControls(const Dialog& dialog, std::ostream& out) {
+  for (const ControlSpec& control : dialog.Controls()) {
+    if (control.id == kNoId) continue;
+    const ControlState& state = dialog.State(control.id);
+    out << control.id << '\t' << Escaped(state.text);
+    for (const std::string& item : state.items) out << '\t' << Escaped(item);
+    out << '\n';
+  }
+  out.flush();
+}
 
 bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error) {
   std::istringstream in(text);

@@ -11,6 +11,7 @@
 //   enter | escape | close
 //   syscommand <command>
 //   tick [count]          let the timers tick
+//   controls              print every control's id and text on stdout
 //   box <answer> [text]   the next message box: answer it (Ok, Cancel, Yes,
 //                         No, Abort, Retry, Ignore); with text, it must show
 //                         exactly that text ("\n" stands for a line break)
@@ -21,6 +22,7 @@
 #ifndef TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
 #define TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,12 @@ struct ScriptStep {
   std::string rest;                // everything after the first argument
   int line = 0;
 };
+
+// One line for each control that has an id: the id, a tab and its text
+// (a line break in it written as "\n"); a list's items follow its text,
+// each after a tab. Lets a test, or anyone, read a whole window without a
+// display.
+void PrintControls(const Dialog& dialog, std::ostream& out);
 
 // Parses a script; false with a message for a line it cannot read.
 bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error);

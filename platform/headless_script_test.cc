@@ -2,11 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/dialog.h"
 #include "platform/headless_backend.h"
 
 namespace platform {
 namespace {
+
+TEST(HeadlessScriptTest, ControlsArePrintedOneALineWithIdAndText) {
+  Dialog dialog(DialogTemplate{400,
+                               "Shown",
+                               100,
+                               50,
+                               "MS Sans Serif",
+                               8,
+                               {{7, ControlKind::Edit, "", {}},
+                                {kNoId, ControlKind::StaticText, "Label:", {}},
+                                {8, ControlKind::StaticText, "Two\nlines", {}},
+                                {9, ControlKind::ListBox, "", {}}}});
+  dialog.SetItemText(7, "typed \xB2");
+  dialog.ListAdd(9, "first");
+  dialog.ListAdd(9, "second");
+  std::ostringstream out;
+  PrintControls(dialog, out);
+  EXPECT_EQ(out.str(), "7\ttyped \xB2\n8\tTwo\\nlines\n9\t\tfirst\tsecond\n");
+  std::vector<ScriptStep> steps;
+  std::string error;
+  EXPECT_TRUE(ParseScript("controls\n", &steps, &error)) << error;
+}
 
 TEST(HeadlessScriptTest, RejectsLinesItCannotRead) {
   for (const char* bad : {"clack 5", "click", "click five", "box Maybe", "select 3", "spin 4"}) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/replace_file.h"
 #include "testing/demo_folder.h"
 #include "testing/program_run.h"
 
@@ -27,7 +28,7 @@ TEST_F(RigpickerRunTest, MarkingTheSignalProcessingPresentStoresMode1AndStartsTo
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.starts, std::vector<std::string>{"TovrinW.exe"});
   EXPECT_EQ(folder.Read("demo/DemoStatus.dat"), "1");
-  EXPECT_FALSE(std::filesystem::exists("DemoStatus.dat.new"));
+  EXPECT_FALSE(std::filesystem::exists(StagingFileName("DemoStatus.dat")));
 }
 
 TEST_F(RigpickerRunTest, CancelKeepsTheModeAndStartsTovrinW) {

@@ -6,6 +6,7 @@
 
 #include "common/frame/dialog_frame.h"
 #include "common/frame/messages.h"
+#include "common/replace_file.h"
 #include "platform/resources.h"
 #include "rigpicker/main_dialog_template.h"
 #include "rigpicker/rigpicker_test_fixture.h"
@@ -122,7 +123,7 @@ TEST_F(RigpickerDialogTest, CancelNeverChangesTheFile) {
 TEST_F(RigpickerDialogTest, AModeThatCannotBeWrittenEndsTheProgramAndKeepsTheOldOne) {
   CRigpickerDlg dialog;
   dialog.Open();
-  folder.Write("DemoStatus.dat.new/keep", "");  // no staging file can be made
+  folder.Write(StagingFileName("DemoStatus.dat") + "/keep", "");  // no staging file can be made
   dialog.UserClick(kPositioningPresentId);
   ExpectModeFileError();
   EXPECT_EQ(ExitCodeOf([&] { dialog.UserClick(platform::kIdOk); }), 1);

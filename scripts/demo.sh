@@ -2,23 +2,33 @@
 # Builds the programs, makes a fresh demo working folder (demo/, see
 # make_demo_folder.sh) and starts TovrinW in it, in a real window.
 #
-# Without a display, TovrinW runs offscreen for a few seconds and leaves a
-# screenshot of its window in the demo folder.
+# Without a display, or with --screenshot FILE, TovrinW runs offscreen for a
+# few seconds and leaves a screenshot of its window (demo/TovrinW.png, or
+# FILE); the README's picture is made with
+#   ./scripts/demo.sh --screenshot docs/tovrinw-demo.png
 set -eu
 cd "$(dirname "$0")/.."
+screenshot=""
+if [ "${1:-}" = "--screenshot" ]; then
+  [ -n "${2:-}" ] || { echo "usage: $0 [--screenshot FILE]" >&2; exit 2; }
+  screenshot="$(realpath -m "$2")"
+fi
 ./scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target programs
+cmake --build build -j "${TOVRIN_JOBS:-$(nproc)}" --target programs
 ./scripts/make_demo_folder.sh demo
 cd demo
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+if [ -z "$screenshot" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
   exec ../build/bin/TovrinW
 fi
 
-screenshot="$(pwd)/TovrinW.png"
-echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set):"
+if [ -z "$screenshot" ]; then
+  screenshot="$(pwd)/TovrinW.png"
+  echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set):"
+fi
 echo "running TovrinW offscreen for a few seconds to take a screenshot."
+rm -f "$screenshot"
 status=0
 QT_QPA_PLATFORM=offscreen TOVRIN_SCREENSHOT="$screenshot" \
   timeout 60 ../build/bin/TovrinW || status=$?

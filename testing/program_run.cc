@@ -40,10 +40,12 @@ ProgramRun RunProgramScripted(const std::string& program, const std::string& scr
   envp.push_back(nullptr);
 
   std::string path = (fs::path(TOVRIN_BIN_DIR) / program).string();
+  std::string output = (side / "output").string();
   std::string errors = (side / "errors").string();
   char* argv[] = {path.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   ProgramRun run;
   pid_t pid;
@@ -53,6 +55,7 @@ ProgramRun RunProgramScripted(const std::string& program, const std::string& scr
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&actions);
+  run.output = ReadWhole(output);
   run.errors = ReadWhole(errors);
   std::istringstream starts(ReadWhole(side / "starts"));
   for (std::string line; std::getline(starts, line);) run.starts.push_back(line);

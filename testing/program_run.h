@@ -9,6 +9,7 @@
 
 struct ProgramRun {
   int exitCode = -1;
+  std::string output;               // what the program wrote to stdout
   std::string errors;               // what the program wrote to stderr
   std::vector<std::string> starts;  // command lines it started
 };

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/station/run_file_names.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,14 +24,7 @@ std::string SummaryLine(const std::string& label, const std::string& value) {
 }
 
 std::string RunFileOpening() {
-  return "\n"
-         "FLUX = 150 * Calibration factor * (TLC + TRC + BLC + BRC) / CLKC\n"
-         "eFLUENCE =  eFLUENCE + 2.5 * Calibration factor * (TLC + TRC + BLC + BRC) * "
-         "|cos(DUT tilt angle)|\n"
-         "\n"
-         "                               CLKC          TLC          TRC          BLC"
-         "          BRC      UNIF(%)         FLUX       eFLUENCE\n"
-         "\n"
+  return RunFileHeader() +
          "24/03/15   14:05:09   Beam path blocked.\n"
          "24/03/15   14:05:10            100         1200         1180         1210"
          "         1190           98        26910          26910\n"

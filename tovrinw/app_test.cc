@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "testing/opened_dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
@@ -17,11 +19,13 @@ TEST(AppTest, TheAutomationSwitchesAreRecognised) {
 class AppRunTest : public TovrinWTest {};
 
 TEST_F(AppRunTest, EveryStartOpensTheMainDialogAndEndsWithIt) {
+  WriteStartUpFiles();
   for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"/Automation"},
                                 std::vector<std::string>{"-Embedding", "extra"}}) {
     OpenedDialog opened;
     ExpectOneDialog(backend, opened, platform::kIdOk);
     CTovrinWApp app;
+    std::filesystem::remove("TovrinW.run");  // as the exit path leaves it
     EXPECT_FALSE(app.InitInstance(arguments));
     EXPECT_EQ(opened.templateId, 102);
     EXPECT_EQ(opened.title, "Tovrin 2024");

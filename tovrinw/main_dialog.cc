@@ -24,6 +24,9 @@ CTovrinWDlg::CTovrinWDlg() : platform::Dialog(MainDialogTemplate()) {
   OnClicked(kMeasureButtonId, [this] { OnBnClickedMeasureCalibration(); });
   OnClicked(kAssumeTZeroCheckId, [this] { OnBnClickedAssumeTZero(); });
   OnClicked(kUpdateBiasButtonId, [this] { OnBnClickedUpdate(); });
+  OnClicked(kCommentToLogButtonId, [this] { OnBnClickedCommentToLog(); });
+  OnClicked(kCommentToRunFileButtonId, [this] { OnBnClickedCommentToRunFile(); });
+  OnClicked(kCommentToScreenButtonId, [this] { OnBnClickedCommentToScreen(); });
   OnClicked(kPercentCheckId, [this] { OnBnClickedPercent(); });
   OnClicked(kSummaryButtonId, [this] { OnBnClickedSummary(); });
   OnClicked(kUploadUserFilesButtonId, [this] { OnBnClickedUploadUserFiles(); });
@@ -40,14 +43,6 @@ CTovrinWDlg::~CTovrinWDlg() { LogFileNameShown = nullptr; }
 void CTovrinWDlg::ShowText(int id, std::string& member, const std::string& text) {
   member = text;
   SetItemText(id, text);
-}
-
-bool CTovrinWDlg::OnInitDialog() {
-  SetUpDialogFrame(*this, kTovrinWAbout);
-  EnableUserControls();
-  DisableOperatorControls();
-  if (SignalHardwarePresent(StationMode)) DisableFluxSimulationButtons();
-  return true;
 }
 
 void CTovrinWDlg::DoDataExchange(platform::DataExchange& dx) {

@@ -15,6 +15,10 @@ class CTovrinWDlg : public platform::Dialog {
   CTovrinWDlg();
   ~CTovrinWDlg() override;
 
+  // The start-up, run when the dialog opens; a required file that cannot
+  // be opened ends the program with exit code 1.
+  void StartupSequence();
+
   // Beam-line controls. The shutter operations act only while the
   // positioning hardware is emulated (station modes 1 and 3); the other
   // Parts of the program call them directly too.
@@ -48,6 +52,14 @@ class CTovrinWDlg : public platform::Dialog {
   void EstimateDetectorBias();
   void WriteCurrentBias();
   void OnBnClickedUpdate();
+
+  // Comments: to the log, to the latest run's file, to the screen; each
+  // keeps the comment in "LastComment.dat" (WriteLastComment, which ends
+  // the program when the file cannot be written).
+  void OnBnClickedCommentToLog();
+  void OnBnClickedCommentToRunFile();
+  void OnBnClickedCommentToScreen();
+  void WriteLastComment();
 
   // Sets a display's text member and shows it at once.
   void ShowText(int id, std::string& member, const std::string& text);
@@ -132,6 +144,16 @@ class CTovrinWDlg : public platform::Dialog {
   void OnPaint() override;
 
  private:
+  // Steps of the start-up. ReadStationSetup returns the degrader tolerance.
+  double ReadStationSetup();
+  void ReadPositioner();
+  void ShowDegrader(double tolerance);
+  void ReadCurrentBeam();
+  void ReadLayersAndComment();
+  void ReadCalibrationFactor();
+  void SetFontsAndLabels();
+  void SetUpShield();
+
   // The shield radios' common step: v is 0 (OUT) or 1 (IN).
   void SetShield(int v);
   void ReportTransmissionFactor();

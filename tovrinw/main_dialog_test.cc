@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/frame/dialog_frame.h"
 #include "platform/resources.h"
 #include "tovrinw/tovrinw_test_fixture.h"
@@ -74,6 +76,7 @@ TEST_F(MainDialogTest, TheCommentTakesAtMost128Characters) {
 }
 
 TEST_F(MainDialogTest, OpeningAddsTheAboutItemAndTheIcon) {
+  WriteStartUpFiles();
   dialog.Open();
   EXPECT_EQ(dialog.SystemMenu(), (MenuItems{{0, ""}, {kAboutCommand, "&About TovrinW..."}}));
   EXPECT_EQ(dialog.Icon(), platform::kProgramIcon);
@@ -82,7 +85,8 @@ TEST_F(MainDialogTest, OpeningAddsTheAboutItemAndTheIcon) {
 TEST_F(MainDialogTest, OpeningLeavesTheUserInChargeAndTheOperatorButtonsOff) {
   for (int mode = 0; mode <= 3; ++mode) {
     SCOPED_TRACE(mode);
-    StationMode = mode;
+    WriteStartUpFiles({.mode = mode});
+    std::filesystem::remove("TovrinW.run");  // as the exit path leaves it
     Dialog opened;
     opened.Open();
     EXPECT_FALSE(opened.State(1102).enabled);  // Exit Program
@@ -97,6 +101,7 @@ TEST_F(MainDialogTest, OpeningLeavesTheUserInChargeAndTheOperatorButtonsOff) {
 }
 
 TEST_F(MainDialogTest, TheAboutItemShowsTovrinWsAboutBox) {
+  WriteStartUpFiles();
   dialog.Open();
   std::string title, version;
   backend.ExpectModal([&](platform::Dialog& about) {
@@ -114,13 +119,14 @@ TEST_F(MainDialogTest, TheAboutItemShowsTovrinWsAboutBox) {
 }
 
 TEST_F(MainDialogTest, EnterEscAndTheCloseBoxLeaveEverythingAsItWas) {
+  WriteStartUpFiles();
   dialog.Open();
   dialog.UserSetText(1008, "typed");
   dialog.UserEnter();
   dialog.UserEscape();
   dialog.UserClose();
   EXPECT_FALSE(dialog.Ended());
-  EXPECT_EQ(dialog.m_strComment, "");  // nothing was saved from the controls
+  EXPECT_EQ(dialog.m_strComment, "Tuning done");  // nothing was saved from the controls
 }
 
 TEST_F(MainDialogTest, EveryPaintGivesTheStopPictureTheStopSign) {
@@ -130,6 +136,7 @@ TEST_F(MainDialogTest, EveryPaintGivesTheStopPictureTheStopSign) {
 }
 
 TEST_F(MainDialogTest, TheHiddenTrapTakesLettersAndBlanksOnly) {
+  WriteStartUpFiles();
   dialog.Open();
   dialog.EnableItem(1107, true);
   dialog.SetFocusTo(1107);

@@ -14,48 +14,10 @@ namespace {
 using platform::ControlKind;
 using platform::ShownControl;
 
-// Plausible values in every display, as a running station shows them; the
-// big displays in the font the start-up gives them.
-void FillWithStationValues(CTovrinWDlg& d) {
-  const std::pair<int, const char*> texts[] = {{1000, "run2024-03"},
-                                               {1001, "15 MeV/u 40Ar    @ K150"},
-                                               {1003, "0.000"},
-                                               {1083, "3 (BeamTest)"},
-                                               {1078, "14.87"},
-                                               {1079, "594.8"},
-                                               {1002, "Silicon  "},
-                                               {1004, "14.21"},
-                                               {1005, "221.7"},
-                                               {1006, "14.21"},
-                                               {1007, "221.7"},
-                                               {1047, "Vacuum chamber"},
-                                               {1075, "Beam centre"},
-                                               {1113, "    410    395    402"},
-                                               {1115, "    388    370    391"},
-                                               {1116, "    405    380    399"},
-                                               {1020, "12.500"},
-                                               {1021, "-3.250"},
-                                               {1023, "0.000"},
-                                               {1024, "0.000"},
-                                               {1025, "1.000"},
-                                               {1026, "1.000"},
-                                               {1027, "0.000"},
-                                               {1028, "0.000"},
-                                               {1037, "inches"},
-                                               {1038, "inches"},
-                                               {1039, "inches"},
-                                               {1040, "degrees"},
-                                               {1041, "inches"},
-                                               {1042, "inches"},
-                                               {1043, "foil"},
-                                               {1044, "degrees"},
-                                               {1062, "Flux (ions/(cm\xB2s)):"},
-                                               {1059, "Uniformity (%):"},
-                                               {1063, "Central shift (%):"},
-                                               {1064, "Axial gain:"},
-                                               {1065, ""},
-                                               {1080, "Status:"},
-                                               {1036, "96"},
+// What the one-second timer shows of a running station, on top of what the
+// start-up shows.
+void FillWithRunningValues(CTovrinWDlg& d) {
+  const std::pair<int, const char*> texts[] = {{1036, "96"},
                                                {1045, "1.02e+04"},
                                                {1046, "4"},
                                                {1048, "1.03"},
@@ -66,23 +28,16 @@ void FillWithStationValues(CTovrinWDlg& d) {
                                                {1034, "10055"},
                                                {1035, "9930"},
                                                {1018, "Beam available to the users."},
-                                               {1008, "Shutter checked"},
-                                               {1126, "User: operator (station)"},
                                                {1109, "Refresh in 1000 cnts"}};
   for (const auto& [id, text] : texts) d.SetItemText(id, text);
-  for (int id : {1062, 1059, 1063, 1064, 1065, 1080, 1036, 1045, 1046, 1048, 1074, 1053, 1030, 1031,
-                 1034, 1035, 1033, 1018})
-    d.SetItemFont(id, {"MS Sans Serif", 12});
-  for (const char* item : {"User file contents", "Run summary", "Layer details", "Log file",
-                           "User options", "Current settings", "Range table", "Beam history"})
-    d.ListAdd(1119, item);
-  d.CheckItem(1127, 1);
-  d.ShowItem(1123, false);
 }
 
 class MainDialogWindowTest : public TovrinWTest {
  protected:
-  MainDialogWindowTest() { dialog.Open(); }
+  MainDialogWindowTest() {
+    WriteStartUpFiles();
+    dialog.Open();
+  }
   CTovrinWDlg dialog;
 };
 
@@ -115,7 +70,7 @@ TEST_F(MainDialogWindowTest, EveryControlIsShownWithItsCaptionStateAndPlace) {
 }
 
 TEST_F(MainDialogWindowTest, EveryCaptionFitsItsControl) {
-  FillWithStationValues(dialog);
+  FillWithRunningValues(dialog);
   platform::WindowProbe probe(dialog);
   const auto& controls = dialog.Controls();
   for (size_t i = 0; i < controls.size(); ++i) {
@@ -145,7 +100,7 @@ TEST_F(MainDialogWindowTest, ScreenshotsOfTheWindowAreWrittenToTheBuildFolder) {
     platform::WindowProbe probe(dialog);
     EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/TovrinW-window.png"));
   }
-  FillWithStationValues(dialog);
+  FillWithRunningValues(dialog);
   platform::WindowProbe probe(dialog);
   EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/TovrinW-window-running.png"));
 }

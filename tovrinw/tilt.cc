@@ -10,7 +10,7 @@
 #include "common/station/beam_files.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
-#include "tovrinw/display_formats.h"
+#include "tovrinw/display_texts.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/station_state.h"
 

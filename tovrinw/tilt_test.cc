@@ -3,7 +3,7 @@
 #include "common/beam/beam_at_target.h"
 #include "common/text_io.h"
 #include "testing/station_folder.h"
-#include "tovrinw/display_formats.h"
+#include "tovrinw/display_texts.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 

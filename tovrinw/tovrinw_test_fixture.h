@@ -13,6 +13,7 @@
 #include "common/common_state.h"
 #include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
+#include "testing/station_folder.h"
 #include "testing/working_folder.h"
 #include "tovrinw/station_state.h"
 
@@ -29,6 +30,30 @@ class TovrinWTest : public ::testing::Test {
         {.text = text, .caption = "Tovrin", .buttons = platform::Buttons::Ok, .icon = icon});
   }
   void ExpectError(const std::string& text) { ExpectOkBox(text, platform::Icon::Error); }
+
+  // Every file TovrinW's start-up reads: the station files of setup (the
+  // log "run2024"), an argon beam of 599.436 MeV at 7.758 MeV cm2/mg and
+  // 225.7 um behind no degrader, two layers (silicon under aluminium), the
+  // shield OUT, the factor 10 unlocked, a bias record for the beam.
+  void WriteStartUpFiles(const StationSetup& setup = {}) {
+    WriteStationFiles(folder, setup);
+    folder.Write("SkipInfoMessages.dat", "0\n");
+    folder.Write("DACgainCorrectionFactor.dat", "1.0\n");
+    folder.Write("ShieldStatus.dat", "0\n");
+    folder.Write("DemoTransmissionFactor.dat", "1\t0\n");
+    WriteBeam(folder, 66, 18, 39.9624, 599.436, "15.0 MeV/u 40Ar @ K150");
+    folder.Write("CurrentBeamDELReB.dat",
+                 "66   0   593.642   7.75799   225.675   599.436   28.3733\n");
+    WriteLayerSet(folder, "BeamTest.lay",
+                  {ElementLayer("Silicon", 14, 28.0855, 2.321, 0),
+                   ElementLayer("Aluminum", 13, 26.9815, 2.702, 2)},
+                  SignalHardwarePresent(setup.mode));
+    folder.Write("LastComment.dat", "Tuning done\n");
+    folder.Write("CalibrationFactor.dat", "10");
+    folder.Write("DetectorBiasLog.dat",
+                 "66 400 410 402 399 405 395 388 370 391 380 330 322 319 325 315 308 290 311 300 "
+                 "700\n");
+  }
 
   // The user log "run2024" in the working folder (station mode 3).
   void UseLog() { folder.Write("CurrentLogFileName.dat", "run2024\n"); }

@@ -19,9 +19,12 @@ double MatchingFoil(double s, double tolerance, int foilCount, double otherThick
 
 }  // namespace
 
+double DisplayFoilThickness(double s, double tolerance) {
+  return std::min(MatchingFoil(s, tolerance, 10, kDisplayDegraderLimit), kDisplayDegraderLimit);
+}
+
 double DegraderDisplayMil(double s, double r, double tolerance) {
-  double foil =
-      std::min(MatchingFoil(s, tolerance, 10, kDisplayDegraderLimit), kDisplayDegraderLimit);
+  double foil = DisplayFoilThickness(s, tolerance);
   double cosine = CosDegrees(r);
   double effective = cosine == 0 ? kDisplayDegraderLimit : foil / cosine;
   return std::min(effective, kDisplayDegraderLimit) / 25.4;

@@ -24,6 +24,11 @@ double CosDegrees(double degrees);
 // Thickness (um) of foil j.
 double FoilThickness(int j);
 
+// The foil TovrinW's display takes for S (um): 0 below the tolerance, any
+// of the ten foils within tolerance (the last one wins), else the display
+// limit.
+double DisplayFoilThickness(double s, double tolerance);
+
 // What TovrinW's "Al degrader (mil):" display shows for S, R and the
 // degrader tolerance: any of the ten foils within tolerance, the sign of
 // cos R kept, values capped at 99999.999 um, in mil.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/replace_file.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -11,7 +12,7 @@ TEST(StationModeTest, WritesOneDigitWithoutALineEnd) {
   for (int mode : {0, 1, 2, 3}) {
     ASSERT_TRUE(WriteStationMode(mode));
     EXPECT_EQ(folder.Read("DemoStatus.dat"), std::to_string(mode));
-    EXPECT_FALSE(folder.Exists("DemoStatus.dat.new"));
+    EXPECT_FALSE(folder.Exists(StagingFileName("DemoStatus.dat")));
     int read = -1;
     ASSERT_TRUE(ReadStationMode(read));
     EXPECT_EQ(read, mode);
@@ -22,7 +23,7 @@ TEST(StationModeTest, AWriteThatFailsLeavesTheStoredModeAsItWas) {
   WorkingFolder folder;
   folder.Write("DemoStatus.dat", "2");
   // No staging file can be created where a folder of its name stands.
-  folder.Write("DemoStatus.dat.new/keep", "");
+  folder.Write(StagingFileName("DemoStatus.dat") + "/keep", "");
   EXPECT_FALSE(WriteStationMode(0));
   EXPECT_EQ(folder.Read("DemoStatus.dat"), "2");
 }
@@ -31,7 +32,7 @@ TEST(StationModeTest, AModeThatCannotTakeTheFilesPlaceLeavesNoStagingFile) {
   WorkingFolder folder;
   folder.Write("DemoStatus.dat/keep", "");  // a folder that a file cannot replace
   EXPECT_FALSE(WriteStationMode(0));
-  EXPECT_FALSE(folder.Exists("DemoStatus.dat.new"));
+  EXPECT_FALSE(folder.Exists(StagingFileName("DemoStatus.dat")));
 }
 
 TEST(StationModeTest, ReadingToleratesOddFiles) {

@@ -35,13 +35,22 @@ bool ReadLogFileName() {
 
 }  // namespace
 
+bool AcceptableLogName(const std::string& name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." &&
+         name != "..";
+}
+
 void AppendLogLine(platform::Dialog* owner, const std::string& text) {
   LogText = text;
   if (!ReadLogFileName()) FailFatally(owner, OpeningErrorText(kLogFileNameFile));
   CopyWorkStringToBuffer();
-  if (LogFileNameShown) LogFileNameShown(CommandBuffer);
+  const std::string name = CommandBuffer;
+  if (LogFileNameShown) LogFileNameShown(name);
   WorkString = UserFolderPrefix() + WorkString;
   CopyWorkStringToBuffer();
+  // A name that would place the log elsewhere is refused before anything
+  // is created, as a log that cannot be opened.
+  if (!AcceptableLogName(name)) FailFatally(owner, OpeningErrorText(CommandBuffer));
   std::ofstream log(CommandBuffer, std::ios::app);
   if (!log) FailFatally(owner, OpeningErrorText(CommandBuffer));
   LogTime = platform::Current().Now();

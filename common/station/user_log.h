@@ -30,14 +30,20 @@ extern std::string LogTimestamp;
 // "Log file:" edit. Empty by default.
 extern std::function<void(const std::string& name)> LogFileNameShown;
 
+// Whether a log name (line 1 of "CurrentLogFileName.dat", cut and trimmed)
+// names a file of the user folder itself: not empty, without a folder
+// separator ('/' or '\\'), and neither "." nor "..". Outside text must not
+// place the log, its run files or its run summary table elsewhere.
+bool AcceptableLogName(const std::string& name);
+
 // A time as local time in the log's time-stamp layout.
 std::string FormatLogTimestamp(std::time_t time);
 
 // Appends the time stamp, the text unchanged and a line end to the current
-// log. When "CurrentLogFileName.dat" or the log cannot be opened, shows the
-// opening error (owned by owner, which may be null) and ends the program
-// with exit code 1. On return WorkString holds the log's path before the
-// cut and CommandBuffer the path that was opened.
+// log. When "CurrentLogFileName.dat" or the log cannot be opened, or the
+// log's name is not acceptable, shows the opening error (owned by owner,
+// which may be null) and ends the program with exit code 1. On return WorkString holds the log's
+// path before the cut and CommandBuffer the path that was opened.
 void AppendLogLine(platform::Dialog* owner, const std::string& text);
 
 #endif  // TOVRIN_COMMON_STATION_USER_LOG_H_

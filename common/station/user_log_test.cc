@@ -145,4 +145,30 @@ TEST_F(UserLogTest, ALogThatCannotBeOpenedEndsTheProgram) {
   }
 }
 
+TEST_F(UserLogTest, ANameThatWouldPlaceTheLogElsewhereIsRefused) {
+  struct Case {
+    int mode;
+    const char* name;
+    const char* opened;
+  } cases[] = {{3, "../outside", "../outside"},
+               {2, "sub/log", "sub/log"},
+               {0, "..", "users/.."},
+               {1, ".", "users/."},
+               {3, "a\\b", "a\\b"},
+               {0, "/tmp/log", "users//tmp/log"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkingFolder here;
+    here.Write("users/sub/.keep", "");
+    here.Write("sub/.keep", "");
+    here.Write("CurrentLogFileName.dat", std::string(c.name) + "\n");
+    StationMode = c.mode;
+    ExpectFatalOpeningError(c.opened, "Clicked Run.");
+    EXPECT_FALSE(here.Exists("sub/log"));
+  }
+  // Dots inside a name are only dots.
+  EXPECT_TRUE(AcceptableLogName("run..2024"));
+  EXPECT_TRUE(AcceptableLogName(".log"));
+}
+
 }  // namespace

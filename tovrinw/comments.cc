@@ -1,0 +1,71 @@
+// The operator's comment: to the user log, to the latest run's file, or only
+// kept for the screen. Every way keeps it in "LastComment.dat", which the
+// next start shows again.
+#include <fstream>
+
+#include "common/frame/file_viewer.h"
+#include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
+#include "common/replace_file.h"
+#include "common/station/user_log.h"
+#include "common/text_io.h"
+#include "tovrinw/main_dialog.h"
+#include "tovrinw/run_files.h"
+
+namespace {
+
+constexpr const char* kLastCommentFile = "LastComment.dat";
+
+}  // namespace
+
+void CTovrinWDlg::WriteLastComment() {
+  // Replaced whole, so a full disk keeps the previous comment.
+  if (!ReplaceFileContent(kLastCommentFile, m_strComment + "\n"))
+    FailFatally(this, OpeningErrorText(kLastCommentFile));
+}
+
+void CTovrinWDlg::OnBnClickedCommentToScreen() {
+  UpdateData(true);
+  WriteLastComment();
+  SetItemText(kCommentEditId, m_strComment);
+}
+
+void CTovrinWDlg::OnBnClickedCommentToLog() {
+  UpdateData(true);
+  AppendLogLine(this, "Comment: " + m_strComment);
+  // The log's path is still in WorkString for the viewer.
+  std::string logPath = WorkString;
+  WriteLastComment();
+  SetItemText(kCommentEditId, m_strComment);
+  WorkString = logPath;
+  ViewFileCopy(this);
+}
+
+void CTovrinWDlg::OnBnClickedCommentToRunFile() {
+  UpdateData(true);
+  std::ifstream names = OpenInputFile(kRunFileNameFile);
+  if (!names) FailFatally(this, OpeningErrorText("runfilename.dat"));
+  std::string line;
+  ReadLine(names, line);
+  names.close();
+  const std::string runFile = ThroughNameBuffer(line);
+  if (runFile.size() < 2) {
+    ShowWarning(this,
+                "No runs were done since the current log file was last opened - operation "
+                "aborted.");
+    return;
+  }
+  // A comment that cannot be written whole (a full disk) is reported as a
+  // run file that cannot be opened.
+  std::ofstream out(runFile, std::ios::app);
+  if (out) out << "\nComment: " << m_strComment << '\n';
+  if (!CloseWrittenFile(out)) {
+    const std::string text = "Error opening file " + runFile;
+    AppendLogLine(this, text + " - program terminated.");
+    FailFatally(this, text + kRestartEndingNoStop);
+  }
+  WriteLastComment();
+  SetItemText(kCommentEditId, m_strComment);
+  WorkString = runFile;
+  ViewFileCopy(this);
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/headless_backend.h"
+#include "testing/exit_code.h"
+#include "testing/file_size_limit.h"
+#include "tovrinw/main_dialog.h"
+#include "tovrinw/tovrinw_test_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ProcessCall;
+
+constexpr const char* kRunFile = "run2024.#00";
+
+class CommentsTest : public TovrinWTest {
+ protected:
+  void Send(int button, const std::string& comment) {
+    dialog.UserSetText(1008, comment);
+    dialog.UserClick(button);
+  }
+  // The copy the viewer was asked to show, or "" when none was.
+  std::string Viewed() const {
+    for (const ProcessCall& call : backend.ProcessCalls())
+      if (call.kind == ProcessCall::Kind::ViewText) return call.argv.back();
+    return "";
+  }
+  CTovrinWDlg dialog;
+};
+
+TEST_F(CommentsTest, ToScreenOnlyKeepsTheComment) {
+  Send(1061, "Tuning done");
+  EXPECT_EQ(folder.Read("LastComment.dat"), "Tuning done\n");
+  EXPECT_EQ(dialog.GetItemText(1008), "Tuning done");
+  EXPECT_FALSE(folder.Exists("CurrentLogFileName.dat")) << "nothing logged";
+  EXPECT_EQ(Viewed(), "");
+}
+
+TEST_F(CommentsTest, ToLogFileLogsEvenAnEmptyCommentAndShowsTheLog) {
+  UseLog();
+  Send(1009, "");
+  EXPECT_EQ(LogMessages(), std::vector<std::string>{"Comment: "});
+  EXPECT_EQ(folder.Read("LastComment.dat"), "\n");
+  EXPECT_EQ(Viewed(), "Copy of run2024.txt");
+  EXPECT_EQ(folder.Read("Copy of run2024.txt"), folder.Read("run2024"));
+}
+
+TEST_F(CommentsTest, ToRunFileAppendsBehindTheRunAndShowsTheRunFile) {
+  UseLog();
+  folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
+  folder.Write(kRunFile, "summary block\n");
+  Send(1060, "First");
+  Send(1060, "Second");
+  EXPECT_EQ(folder.Read(kRunFile), "summary block\n\nComment: First\n\nComment: Second\n");
+  EXPECT_EQ(folder.Read("LastComment.dat"), "Second\n");
+  EXPECT_EQ(dialog.GetItemText(1008), "Second");
+  EXPECT_EQ(Viewed(), "Copy of run2024(#00).txt");
+  EXPECT_FALSE(folder.Exists("run2024")) << "nothing logged";
+}
+
+TEST_F(CommentsTest, ADeletedRunFileIsCreatedWithTheCommentOnly) {
+  folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
+  Send(1060, "Late");
+  EXPECT_EQ(folder.Read(kRunFile), "\nComment: Late\n");
+}
+
+TEST_F(CommentsTest, WithoutARunFileNameNothingChanges) {
+  folder.Write("RunFileName.dat", "x\n");
+  folder.Write("LastComment.dat", "kept\n");
+  ExpectOkBox(
+      "No runs were done since the current log file was last opened - operation "
+      "aborted.",
+      platform::Icon::Exclamation);
+  Send(1060, "Lost");
+  EXPECT_EQ(folder.Read("LastComment.dat"), "kept\n");
+  EXPECT_FALSE(folder.Exists("x"));
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+TEST_F(CommentsTest, FileFailuresEndTheProgram) {
+  ExpectError(
+      "Error opening file runfilename.dat - please fix the problem and restart the "
+      "program.");
+  EXPECT_EQ(ExitCodeOf([&] { Send(1060, "c"); }), 1);
+
+  UseLog();
+  folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
+  fs::create_directory(kRunFile);
+  ExpectError("Error opening file run2024.#00 - please fix the problem and restart the program");
+  EXPECT_EQ(ExitCodeOf([&] { Send(1060, "c"); }), 1);
+  EXPECT_EQ(LogMessages(),
+            std::vector<std::string>{"Error opening file run2024.#00 - program terminated."});
+
+  fs::create_directory("LastComment.dat");
+  ExpectError(
+      "Error opening file LastComment.dat - please fix the problem and restart the "
+      "program.");
+  EXPECT_EQ(ExitCodeOf([&] { Send(1061, "c"); }), 1);
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+TEST_F(CommentsTest, AFullDiskIsReportedLikeALastCommentThatCannotBeOpened) {
+  folder.Write("LastComment.dat", "kept\n");
+  ExpectError(
+      "Error opening file LastComment.dat - please fix the problem and restart the "
+      "program.");
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { Send(1061, "lost"); }), 1);
+  EXPECT_EQ(folder.Read("LastComment.dat"), "kept\n");
+}
+
+TEST_F(CommentsTest, ACommentTheDiskCannotTakeIsReportedWithItsLogLine) {
+  folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
+  folder.Write(kRunFile, "summary block\n");
+  ExpectError("Error opening file run2024.#00 - please fix the problem and restart the program");
+  // Room for the log line, not for the comment behind the run.
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 100,
+                                       [&] {
+                                         UseLog();
+                                         folder.Write(kRunFile, std::string(99, 'r'));
+                                         Send(1060, "lost");
+                                       }),
+            1);
+  EXPECT_EQ(LogMessages(),
+            std::vector<std::string>{"Error opening file run2024.#00 - program terminated."});
+}
+
+TEST_F(CommentsTest, ACommentOf128CharactersIsSentInFull) {
+  UseLog();
+  std::string comment = std::string(127, 'c') + "d";
+  Send(1009, comment);
+  EXPECT_EQ(LogMessages(), std::vector<std::string>{"Comment: " + comment});
+  EXPECT_EQ(folder.Read("LastComment.dat"), comment + "\n");
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "tovrinw/run_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+
+#include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
+#include "common/replace_file.h"
+#include "common/station/run_file_names.h"
+#include "common/station/station_mode.h"
+#include "common/station/user_log.h"
+#include "common/text_io.h"
+#include "tovrinw/station_state.h"
+
+namespace {
+
+// A run file that cannot be made: the log says why the run did not start,
+// then the program ends.
+[[noreturn]] void FailRunFile(platform::Dialog* owner, const std::string& name) {
+  AppendLogLine(owner, "Error opening file " + name + " - run aborted");
+  FailFatally(owner, OpeningErrorText(name));
+}
+
+// The run's refusals that leave the program running: a box, then the log.
+bool RefuseRun(platform::Dialog* owner, const std::string& reason) {
+  ShowError(owner, reason + " - please open a new log file and try again.");
+  AppendLogLine(owner, reason + " - run aborted.");
+  return false;
+}
+
+enum class Creation { kCreated, kExists, kFailed };
+
+Creation CreateExclusively(const std::string& name) {
+  int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (fd >= 0) {
+    close(fd);
+    return Creation::kCreated;
+  }
+  return errno == EEXIST ? Creation::kExists : Creation::kFailed;
+}
+
+}  // namespace
+
+bool ChooseRunFileName(platform::Dialog* owner) {
+  std::ifstream in = OpenInputFile(kLogFileNameFile);
+  if (!in) FailFatally(owner, OpeningErrorText(kLogFileNameFile));
+  std::string line;
+  ReadLine(in, line);
+  const std::string logName = ThroughNameBuffer(line);
+  const std::string logPath = ThroughNameBuffer(UserFolderPrefix() + line);
+  // A name that would place the run files elsewhere cannot be created.
+  if (!AcceptableLogName(logName)) FailRunFile(owner, RunFileName(logPath, 0));
+  if (static_cast<int>(logPath.size()) > kLongestLogPath)
+    return RefuseRun(owner, "The log file path is too long for its run files");
+  for (int index = 0; index < kRunFileNameCount; ++index) {
+    std::string name = RunFileName(logPath, index);
+    switch (CreateExclusively(name)) {
+      case Creation::kCreated:
+        Run.RunFileName = name;
+        return true;
+      case Creation::kExists:
+        continue;
+      case Creation::kFailed:
+        FailRunFile(owner, name);
+    }
+  }
+  return RefuseRun(owner, "The number of test files exceeded maximum (1296)");
+}
+
+void WriteRunFileNameFile(platform::Dialog* owner) {
+  if (!ReplaceFileContent(kRunFileNameFile, Run.RunFileName + "\n"))
+    FailFatally(owner, OpeningErrorText(kRunFileNameFile));
+}
+
+void ReadRunParameters(platform::Dialog* owner, RunParameters& p) {
+  std::ifstream in = OpenInputFile(kRunParametersFile);
+  if (!in) FailFatally(owner, OpeningErrorText("runparameters.dat"));
+  ReadValue(in, p.PresetFlag);
+  ReadValue(in, p.RunNumber);
+  ReadValue(in, p.FluenceMantissa);
+  ReadValue(in, p.FluenceExponent);
+  ReadValue(in, p.TimePreset);
+  ReadValue(in, p.EventsPreset);
+  Run.RunNumber = p.RunNumber;
+  Run.FluencePreset = std::pow(10.0, p.FluenceExponent) * p.FluenceMantissa;
+  Run.TimePreset = p.TimePreset;
+  Run.EventsPreset = p.EventsPreset;
+}
+
+void WriteRunParameters(platform::Dialog* owner, const RunParameters& p) {
+  std::string content = std::string(1, p.PresetFlag) + "\n" + std::to_string(p.RunNumber) + "\t" +
+                        FormatDefault(p.FluenceMantissa) + "\t" +
+                        std::to_string(p.FluenceExponent) + "\t" + std::to_string(p.TimePreset) +
+                        "\t" + std::to_string(p.EventsPreset);
+  if (!ReplaceFileContent(kRunParametersFile, content))
+    FailFatally(owner, OpeningErrorText("runparameters.dat"));
+}
+
+int ReadRunIncrement(platform::Dialog* owner) {
+  std::ifstream in = OpenInputFile(kRunIncrementFile);
+  if (!in) FailFatally(owner, OpeningErrorText(kRunIncrementFile, kRestartEndingNoStop));
+  int increment = 0;
+  ReadValue(in, increment);
+  return increment;
+}
+
+void WriteRunFileHeader(platform::Dialog* owner) {
+  std::ofstream out(Run.RunFileName, std::ios::trunc);
+  if (out) out << RunFileHeader();
+  if (!CloseWrittenFile(out)) FailRunFile(owner, Run.RunFileName);
+}
+
+std::string FormatRunFileRow(std::time_t time, const RunFileRowValues& v) {
+  return FormatLogTimestamp(time) + StringPrintf("%13d%13d%13d%13d%13d%13d%13s%15s\n", v.CLKC,
+                                                 v.TLC, v.TRC, v.BLC, v.BRC, v.Uniformity,
+                                                 FormatDefault(v.Flux).c_str(),
+                                                 FormatDefault(v.EffectiveFluence).c_str());
+}

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/beam/beam_at_target.h"
+#include "common/station/station_options.h"
+#include "platform/resources.h"
+#include "testing/exit_code.h"
+#include "tovrinw/main_dialog.h"
+#include "tovrinw/tovrinw_test_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Icon;
+
+std::string Restart(const std::string& name) {
+  return "Error opening file " + name + " - please fix the problem and restart the program.";
+}
+
+class StartUpTest : public TovrinWTest {
+ protected:
+  // Opens the dialog, which runs the start-up.
+  void StartUp() { dialog.Open(); }
+  // The start-up ends with the error box and exit code 1.
+  void ExpectStartUpFailure(const std::string& text) {
+    ExpectError(text);
+    EXPECT_EQ(ExitCodeOf([&] { StartUp(); }), 1);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_FALSE(backend.TimerRunning(dialog, 1));
+  }
+  std::string Text(int id) const { return dialog.GetItemText(id); }
+
+  CTovrinWDlg dialog;
+};
+
+TEST_F(StartUpTest, TheWindowShowsTheStationsState) {
+  WriteStartUpFiles();
+  backend.SetNames("operator", "station");
+  StartUp();
+  const std::pair<int, const char*> shown[] = {
+      {1000, "run2024"},
+      {1001, "15.0 MeV/u 40Ar @ K150"},
+      {1003, "0.000"},
+      {1083, "2 (BeamTest)"},
+      {1078, "14.9"},
+      {1079, "593.6"},
+      {1002, "Silicon  "},
+      {1004, "7.76"},
+      {1005, "225.7"},
+      {1006, "7.76"},
+      {1007, "225.7"},
+      {1047, "Vacuum chamber"},
+      {1075, "Home position"},
+      {1037, "Xmm"},
+      {1040, "Tdeg"},
+      {1044, "Rdeg"},  // the seventh word beside R
+      {1043, "Sfoil"},
+      {1020, "0.000"},
+      {1027, "0.000"},
+      {1113, "    350      0    342"},
+      {1115, "      0    335      0"},
+      {1116, "    339      0    345"},
+      {1008, "Tuning done"},
+      {1126, "User: operator (station)"},
+      {1062, "Flux (ions/(cm\xB2s)):"},
+      {1059, "Uniformity (%):"},
+      {1063, "Central shift (%):"},
+      {1064, "Axial gain:"},
+      {1065, ""},
+      {1080, "Status:"},
+      {1018, ""},
+      {1053, ""},
+      {1045, ""},
+  };
+  for (const auto& [id, text] : shown) EXPECT_EQ(Text(id), text) << id;
+  EXPECT_EQ(dialog.State(1119).items,
+            (std::vector<std::string>{"User file contents", "Run summary", "Layer details",
+                                      "Log file", "User options", "Current settings", "Range table",
+                                      "Beam history"}));
+  for (int id : {1062, 1059, 1080, 1036, 1045, 1074, 1053, 1033, 1018})
+    EXPECT_EQ(dialog.State(id).font, (platform::Font{"MS Sans Serif", 12})) << id;
+  // Mode 3: simulated counts and shutters.
+  EXPECT_FALSE(dialog.State(1123).visible);
+  EXPECT_TRUE(dialog.State(1124).visible);
+  EXPECT_TRUE(dialog.State(1049).enabled);   // Close S1
+  EXPECT_FALSE(dialog.State(1050).enabled);  // Open S1
+  EXPECT_TRUE(dialog.State(1052).enabled);   // Open S2
+  EXPECT_FALSE(dialog.State(1051).enabled);  // Close S2
+  EXPECT_EQ(dialog.IsChecked(1127), 1);      // shield OUT
+  EXPECT_TRUE(dialog.State(1016).enabled);
+  EXPECT_FALSE(dialog.State(1102).enabled);
+  EXPECT_EQ(Cyclotron, 150);
+  EXPECT_EQ(DegraderFoilCount, 6);
+  EXPECT_TRUE(backend.TimerRunning(dialog, 1));
+  EXPECT_EQ(backend.TickCount(), 0) << "no marker, no wait";
+  EXPECT_TRUE(backend.ShownBoxes().empty());
+  EXPECT_TRUE(folder.Exists("TovrinW.run"));
+  EXPECT_EQ(folder.Read("StagehandLog.dat"), "\nThe following entries are by TovrinW:\n\n");
+  // 599.436 MeV between the record's 400 and 700 MeV.
+  EXPECT_EQ(folder.Read("CurrentBiasX9.dat"), "350\t342\t339\t345\t335\t0\t0\t0\t0\n");
+  EXPECT_EQ(folder.Read("ShieldStatus.dat"), "0\n");
+  EXPECT_FALSE(folder.Exists("run2024")) << "nothing to log";
+}
+
+TEST_F(StartUpTest, RealHardwareShowsTheTrefoilAndKeepsTheFluxButtonsOff) {
+  WriteStartUpFiles({.mode = 0});
+  StartUp();
+  EXPECT_TRUE(dialog.State(1123).visible);
+  EXPECT_FALSE(dialog.State(1124).visible);
+  for (int id : {1016, 1015, 1017}) EXPECT_FALSE(dialog.State(id).enabled) << id;
+  // The shutter buttons stay as they are; their handlers do nothing.
+  for (int id : {1049, 1050, 1051, 1052}) EXPECT_TRUE(dialog.State(id).enabled) << id;
+  EXPECT_EQ(BeamLine.S1Closed, 0);
+  EXPECT_EQ(BeamLine.S2Closed, 1);
+}
+
+TEST_F(StartUpTest, EachRequiredFileEndsTheStartUpWithItsMessageAndLeavesTheMarker) {
+  struct Case {
+    const char* file;
+    std::string message;
+  } cases[] = {
+      {"CyclotronInUse.dat", Restart("CyclotronInUse.dat")},
+      {"SkipInfoMessages.dat", Restart("SkipInfoMessagse.dat")},
+      {"DemoStatus.dat", Restart("DemoStatus.dat")},
+      {"CurrentLogFileName.dat", Restart("CurrentLogFileName.dat")},
+      {"Options.dat",
+       "Error opening file Options.dat - please fix the problem and restart the program"},
+      {"TargetLocation.dat", Restart("TargetLocation.dat")},
+      {"VacK150.dat", Restart("VacK150.dat")},
+      {"StagehandStatus.dat", Restart("StagehandStatus.dat")},
+      {"CurrentBeamName.dat", Restart("CurrentBeamName.dat")},
+      {"CurrentBeamNZAMeV.dat", Restart("CurrentBeamNZAMeV.dat")},
+      {"CurrentBeamDELReB.dat", Restart("CurrentBeamDELReB.dat")},
+      {"LayerSummary.dat", Restart("LayerSummary.dat")},
+      {"CurrentLayerFileName.dat", Restart("CurrentLayerFileName.dat")},
+      {"LastComment.dat", Restart("LastComment.dat")},
+      {"CalibrationFactor.dat",
+       "Error opening file CalibrationFactor.dat - please fix the problem and restart the program"},
+      {"ShieldStatus.dat", Restart("ShieldStatus.dat")},
+      {"DetectorBiasLog.dat", Restart("DetectorBiasLog.dat")},
+      {"DACgainCorrectionFactor.dat", Restart("DACgainCorrectionFactor.dat")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ResetCommonState("Tovrin");
+    ResetTovrinWState();
+    WriteStartUpFiles();
+    fs::remove("TovrinW.run");
+    fs::remove(c.file);
+    CTovrinWDlg opened;
+    ExpectError(c.message);
+    EXPECT_EQ(ExitCodeOf([&] { opened.Open(); }), 1);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_TRUE(folder.Exists("TovrinW.run"));
+    EXPECT_FALSE(backend.TimerRunning(opened, 1));
+  }
+}
+
+TEST_F(StartUpTest, FilesStartUpWritesEndItWhenTheyCannotBeWritten) {
+  for (const char* file : {"StagehandLog.dat", "CurrentBiasX9.dat", "TovrinW.run"}) {
+    SCOPED_TRACE(file);
+    ResetTovrinWState();
+    WriteStartUpFiles();
+    fs::remove_all("TovrinW.run");
+    folder.Write(std::string(file) + "/x", "");  // a folder in its place
+    CTovrinWDlg opened;
+    ExpectError(Restart(file));
+    EXPECT_EQ(ExitCodeOf([&] { opened.Open(); }), 1);
+    fs::remove_all(file);
+  }
+}
+
+TEST_F(StartUpTest, ATargetLocationWithoutASetupFileNamesNoFile) {
+  WriteStartUpFiles();
+  folder.Write("TargetLocation.dat", "2\n");
+  ExpectStartUpFailure("Error opening file  - please fix the problem and restart the program.");
+}
+
+TEST_F(StartUpTest, TheCyclotronChoosesFoilsSetupFileAndTheShieldsWriteBack) {
+  struct Case {
+    const char* cyclotron;
+    int read, foils;
+    const char* setupFile;
+    const char* shieldAfter;
+  } cases[] = {{"150", 150, 6, "VacK150.dat", "1\n"},
+               {"500", 500, 10, "VacK500.dat", "7"},
+               {"0", 500, 10, "VacK500.dat", "7"},
+               {"999", 500, 10, "VacK500.dat", "7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cyclotron);
+    ResetTovrinWState();
+    WriteStartUpFiles();
+    fs::remove("TovrinW.run");
+    folder.Write("CyclotronInUse.dat", c.cyclotron);
+    folder.Write("ShieldStatus.dat", "7");
+    folder.Write(c.setupFile, "Xa Ya Za Ta Ua Va Ra Sa\n");
+    CTovrinWDlg opened;
+    opened.Open();
+    EXPECT_EQ(Cyclotron, c.read);
+    EXPECT_EQ(DegraderFoilCount, c.foils);
+    EXPECT_EQ(opened.GetItemText(1037), "Xa");
+    EXPECT_EQ(BeamLine.ShieldStatus, 1);
+    EXPECT_EQ(opened.IsChecked(1128), 1);
+    EXPECT_EQ(folder.Read("ShieldStatus.dat"), c.shieldAfter);
+  }
+}
+
+TEST_F(StartUpTest, ANegativeShieldValueIsOutAndWrittenBackAtTheK150) {
+  WriteStartUpFiles();
+  folder.Write("ShieldStatus.dat", "-2");
+  StartUp();
+  EXPECT_EQ(dialog.m_nShield, 0);
+  EXPECT_EQ(dialog.IsChecked(1127), 1);
+  EXPECT_EQ(folder.Read("ShieldStatus.dat"), "0\n");
+}
+
+TEST_F(StartUpTest, TheDegraderDisplayTakesAnyOfTenFoilsAndTheSignOfCosR) {
+  struct Case {
+    double s, r;
+    const char* mil;
+  } cases[] = {{3.02, 0, "4.000"}, {3.02, 60, "8.000"}, {3.02, 120, "-8.000"}, {3.5, 0, "3937.008"},
+               {0, 0, "0.000"},    {8, 0, "128.000"},   {0.04, 0, "0.000"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.s) + " " + std::to_string(c.r));
+    ResetTovrinWState();
+    WriteStartUpFiles();  // tolerance 0.05, the K150 with six foils
+    fs::remove("TovrinW.run");
+    WritePositions(folder, 0, c.r, c.s);
+    CTovrinWDlg opened;
+    opened.Open();
+    EXPECT_EQ(opened.GetItemText(1003), c.mil);
+  }
+}
+
+TEST_F(StartUpTest, BeamDisplaysUseTheThreeStepFormat) {
+  struct Case {
+    const char* results;
+    double mass;
+    const char* energy;
+    const char* perNucleon;
+    const char* let;
+    const char* range;
+  } cases[] = {{"66 0 123.456 37 0.04 1 1", 40, "123.5", "3.09", "37.0", "0.0"},
+               {"66 0 9.876 0.5 50 1 1", 40, "9.88", "0.247", "0.500", "50.0"},
+               {"66 0 10 10 1234.56 1 1", 0, "10.0", "Infinite!", "10.0", "1234.6"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.results);
+    ResetTovrinWState();
+    WriteStartUpFiles();
+    fs::remove("TovrinW.run");
+    folder.Write("CurrentBeamDELReB.dat", c.results);
+    folder.Write("CurrentBeamNZAMeV.dat", "66 18 " + std::to_string(c.mass) + " 599.436");
+    CTovrinWDlg opened;
+    opened.Open();
+    EXPECT_EQ(opened.GetItemText(1079), c.energy);
+    EXPECT_EQ(opened.GetItemText(1078), c.perNucleon);
+    EXPECT_EQ(opened.GetItemText(1004), c.let);
+    EXPECT_EQ(opened.GetItemText(1005), c.range);
+    EXPECT_EQ(opened.GetItemText(1006), c.let);  // T = 0
+  }
+}
+
+TEST_F(StartUpTest, TheEffectiveValuesFollowTheTiltAtStartUp) {
+  WriteStartUpFiles({.t = 60});
+  StartUp();
+  EXPECT_EQ(Text(1024), "60.000");
+  EXPECT_EQ(Text(1006), "15.5");
+  EXPECT_EQ(Text(1007), "112.8");
+}
+
+TEST_F(StartUpTest, LayerCountAndNames) {
+  struct Case {
+    const char* summary;
+    const char* layerFile;
+    const char* layers;
+    const char* substrate;
+  } cases[] = {{"Si   FIX   0 um\nOx   ROT   1 um\nAl   ROT   2 um\n", "BeamTest.lay\n",
+                "3 (BeamTest)", "Si  "},
+               {"", "BeamTest.lay\n", "0 (BeamTest)", ""},
+               {"Si   FIX   0 um\n", "ab\n", "1 ()", "Si  "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.summary);
+    ResetTovrinWState();
+    WriteStartUpFiles();
+    fs::remove("TovrinW.run");
+    folder.Write("LayerSummary.dat", c.summary);
+    folder.Write("CurrentLayerFileName.dat", c.layerFile);
+    CTovrinWDlg opened;
+    opened.Open();
+    EXPECT_EQ(opened.GetItemText(1083), c.layers);
+    EXPECT_EQ(opened.GetItemText(1002), c.substrate);
+  }
+}
+
+TEST_F(StartUpTest, ANegativeStoredFactorLocksItWithOneLogLine) {
+  WriteStartUpFiles();
+  folder.Write("CalibrationFactor.dat", "-12.3");
+  StartUp();
+  EXPECT_EQ(CurrentCalibrationFactor, 12.3);
+  EXPECT_TRUE(dialog.m_bCalibrationLocked);
+  EXPECT_EQ(dialog.IsChecked(1085), 1);
+  EXPECT_TRUE(dialog.State(1118).visible);
+  EXPECT_EQ(LogMessages(), std::vector<std::string>{"Calibration factor locked"});
+}
+
+TEST_F(StartUpTest, ALockedZeroComesBackUnlocked) {
+  WriteStartUpFiles();
+  folder.Write("CalibrationFactor.dat", "-0");
+  StartUp();
+  EXPECT_EQ(CurrentCalibrationFactor, 0);
+  EXPECT_FALSE(dialog.m_bCalibrationLocked);
+  EXPECT_FALSE(dialog.State(1118).visible);
+  EXPECT_FALSE(folder.Exists("run2024"));
+}
+
+TEST_F(StartUpTest, OnlyTheProgramWideLevelsOfTheOptionsAreKept) {
+  WriteStartUpFiles();
+  folder.Write("Options.dat",
+               "Y Y Y Y Y Y N\n60 20 3.0 15\n2.0 1 5.0 6 4.0 4 1.0 3\n0.05 0.2 0.2\n");
+  StartUp();
+  const StationOptions& o = CurrentStationOptions;
+  EXPECT_EQ(o.LowUniformityLevel, 60);
+  EXPECT_EQ(o.HighCentralShiftLevel, 20);
+  EXPECT_EQ(o.AxialGainRangeFactor, 3.0);
+  EXPECT_EQ(o.BackgroundFluxLevel, 20);
+  EXPECT_EQ(o.HighFluxLevel, 5e6);
+  EXPECT_EQ(o.DetectorSavingRate, 40000);
+  EXPECT_EQ(o.CountsInRunFile, '\0') << "the run command reads the flag";
+  EXPECT_EQ(o.CalibrationDeviationLevel, 0);
+}
+
+TEST_F(StartUpTest, AGuardAbortCreatesNoMarker) {
+  WriteStartUpFiles();
+  folder.Write("Stagehand.run", "");
+  backend.ExpectBox(
+      {.text = "The positioning program did not end properly.", .answer = platform::Answer::Abort});
+  EXPECT_EQ(ExitCodeOf([&] { StartUp(); }), 1);
+  EXPECT_FALSE(folder.Exists("TovrinW.run"));
+  EXPECT_EQ(backend.TickCount(), 4000);
+}
+
+TEST_F(StartUpTest, AnIgnoredPreviousInstanceIsReplacedByThisOne) {
+  WriteStartUpFiles();
+  folder.Write("TovrinW.run", "left behind");
+  backend.ExpectBox({.text = "Previous instance of this program did not end properly. \n"
+                             "Using more than one program to control the same hardware in the "
+                             "same way can lead to unpredictable results. \n\n"
+                             "Click ABORT to terminate this instance, RETRY to re-check the "
+                             "status of the other program, or IGNORE to continue running this "
+                             "instance.",
+                     .defaultButton = 1,
+                     .answer = platform::Answer::Ignore});
+  StartUp();
+  EXPECT_EQ(folder.Read("TovrinW.run"), "");
+  EXPECT_TRUE(backend.TimerRunning(dialog, 1));
+}
+
+TEST_F(StartUpTest, ATimerThePlatformRefusesEndsTheProgram) {
+  WriteStartUpFiles();
+  backend.RefuseTimers(true);
+  ExpectStartUpFailure("Timer 1 is not available!");
+}
+
+TEST_F(StartUpTest, NamesAreCutTo255CharactersAndTheCommentTo127) {
+  WriteStartUpFiles();
+  backend.SetNames(std::string(300, 'u'), "pc");
+  folder.Write("LastComment.dat", std::string(127, 'c') + "d\n");
+  StartUp();
+  EXPECT_EQ(Text(1126), "User: " + std::string(255, 'u') + " (pc)");
+  EXPECT_EQ(Text(1008), std::string(127, 'c'));
+}
+
+TEST_F(StartUpTest, EveryLogLineShowsTheLogsNameAgain) {
+  WriteStartUpFiles();
+  StartUp();
+  folder.Write("CurrentLogFileName.dat", "another\n");
+  dialog.UserClick(1085);  // Lock logs a line
+  EXPECT_EQ(Text(1000), "another");
+  EXPECT_EQ(dialog.m_strLogFileName, "another");
+  EXPECT_EQ(LogMessages("another"), std::vector<std::string>{"Calibration factor locked"});
+}
+
+}  // namespace
