@@ -18,21 +18,11 @@
 #include "plypicker/main_dialog.h"
 #include "plypicker/main_dialog_template.h"
 #include "testing/dialog_checks.h"
+#include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 
 constexpr double kArgonMass = 39.9624;
 constexpr double kArgonEnergy = 15 * kArgonMass;  // MeV, 15 MeV/u
-
-inline LayerRecord Substrate() { return ElementLayer("silicon", 14, 28.0855, 2.33, 0); }
-inline LayerRecord Aluminium(double um) { return ElementLayer("aluminium", 13, 26.982, 2.702, um); }
-inline LayerRecord Gold(double um) { return ElementLayer("gold", 79, 196.967, 19.32, um); }
-
-// A layer file's text: the records in upstream order.
-inline std::string LayerFileText(const std::vector<LayerRecord>& upstream) {
-  std::ostringstream out;
-  for (const LayerRecord& layer : upstream) WriteLayerRecord(out, layer);
-  return out.str();
-}
 
 class PlypickerTest : public ::testing::Test {
  protected:

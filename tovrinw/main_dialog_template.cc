@@ -118,10 +118,11 @@ void AddBeamCharacteristics(std::vector<ControlSpec>& c) {
   int y = 17;
   for (const Row& row : rows) {
     c.push_back(Label(row.label, row.caption, {396, y + 2, 96, 12}));
-    // The dose is a hidden edit of its own.
+    // The dose is a hidden edit of its own; the others have no alignment of
+    // their own.
     c.push_back(row.value == kDoseEditId
                     ? Edit(kDoseEditId, {494, y, 64, 15}, kRightAligned | kHidden)
-                    : Number(row.value, {494, y, 64, 15}));
+                    : ReadOnlyEdit(row.value, {494, y, 64, 15}));
     y += 19;
   }
   // The counters stand as the detectors do around the beam.

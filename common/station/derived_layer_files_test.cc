@@ -131,7 +131,9 @@ TEST_F(DerivedLayerFilesTest, ACommitThatCannotReplaceEveryFileReplacesNone) {
     for (auto [name, content] : {std::pair{"CurrentLayerFileName.dat", "Old.lay\n"},
                                  std::pair{"LayerSummary.dat", "old summary\n"},
                                  std::pair{"CurrentLayersReversed.dat", "old reversed\n"}})
-      if (name != std::string(c.file)) EXPECT_EQ(folder.Read(name), content) << c.file;
+      if (name != std::string(c.file)) {
+        EXPECT_EQ(folder.Read(name), content) << c.file;
+      }
     EXPECT_FALSE(folder.Exists("LayerDetails.dat")) << c.file;
     std::filesystem::remove_all(c.file);
   }

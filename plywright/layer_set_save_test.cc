@@ -1,0 +1,347 @@
+// OK and Cancel: the edited set saved under a new name, made current and
+// the beam recomputed; every check that keeps the dialog open; Cancel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include "plywright/plywright_test_fixture.h"
+#include "testing/file_size_limit.h"
+
+namespace {
+
+using platform::Icon;
+using Names = std::vector<std::string>;
+
+class LayerSetSaveTest : public PlywrightTest {
+ protected:
+  void SetUp() override { WriteStation({Substrate(), Gold(1), Aluminium(10)}); }
+
+  // Every file of the working folder with its content.
+  std::map<std::string, std::string> FilesNow() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+      if (entry.is_regular_file())
+        files[entry.path().lexically_relative(folder.path()).string()] =
+            folder.Read(entry.path().lexically_relative(folder.path()).string());
+    return files;
+  }
+
+  void SaveAs(const std::string& name) {
+    dialog.UserSetText(kNewFileNameId, name);
+    dialog.UserClick(platform::kIdOk);
+  }
+  // OK with a name that is refused: the box, then nothing else.
+  void ExpectRefused(const std::string& name, const std::string& message) {
+    ExpectBox(message, Icon::Error);
+    SaveAs(name);
+    EXPECT_EQ(backend.PendingBoxes(), 0u) << name;
+    EXPECT_FALSE(dialog.Ended()) << name;
+  }
+};
+
+TEST_F(LayerSetSaveTest, SavesTheEditedSetMakesItCurrentAndRecomputesTheBeam) {
+  std::string resultBefore = folder.Read("CurrentBeamDELReB.dat");
+  dialog.Open();
+  TypeThickness(1, "2.5");
+  ClickUnit(2, kMil);  // 10 um of aluminium: 0.393701 mil
+  dialog.UserClick(kLayerRows[1].rotation);
+  SaveAs("Edited");
+
+  LayerRecord gold = Gold(2.5);
+  gold.rotating = 1;
+  LayerRecord aluminium = ElementLayer("aluminium", 13, 26.982, 2.702, 0.393701, kMil);
+  EXPECT_EQ(folder.Read("Edited.lay"), LayerFileText({Substrate(), gold, aluminium}));
+  EXPECT_EQ(folder.Read("Current.lay"), LayerFileText({Substrate(), Gold(1), Aluminium(10)}));
+  EXPECT_FALSE(folder.Exists("CurrentLayers.tmp"));
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Edited.lay\n");
+  EXPECT_EQ(folder.Read("LayerSummary.dat"),
+            "silicon   FIX   0 um\ngold   ROT   2.5 um\naluminium   FIX   0.393701 mil\n");
+  EXPECT_EQ(folder.Read("CurrentLayersReversed.dat"),
+            LayerFileText({aluminium, gold, Substrate()}));
+  std::string details = folder.Read("LayerDetails.dat");
+  EXPECT_EQ(details.rfind("Layer data from file \"Edited.lay\"\n\nLayer 0: silicon\n", 0), 0u);
+  EXPECT_NE(details.find("   Layer thickness = 0.393701 mil\n"), std::string::npos);
+
+  std::string result = folder.Read("CurrentBeamDELReB.dat");
+  EXPECT_NE(result, resultBefore);
+  EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), result);
+  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), folder.Read("CurrentBeamNZAMeV.dat"));
+  EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), "40Ar 15 MeV/u @ K150\n");
+  EXPECT_GT(BeamEnergyAtDut, 0);
+
+  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
+  EXPECT_TRUE(dialog.Ended());
+  EXPECT_EQ(dialog.Result(), platform::kIdOk);
+  EXPECT_TRUE(backend.ShownBoxes().empty());
+}
+
+TEST_F(LayerSetSaveTest, InModesZeroAndOneTheFileGoesToTheUsersFolder) {
+  WriteStation({Substrate(), Gold(1)}, 1);
+  dialog.Open();
+  SaveAs("Mine");
+  EXPECT_EQ(folder.Read("users/Mine.lay"), LayerFileText({Substrate(), Gold(1)}));
+  EXPECT_FALSE(folder.Exists("Mine.lay"));
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Mine.lay\n");
+  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
+}
+
+TEST_F(LayerSetSaveTest, ThicknessesOfPagesNeverShownKeepTheirValues) {
+  std::vector<LayerRecord> layers(25, Aluminium(0.25));
+  layers[0] = Substrate();
+  layers[23].thickness = 1.234567891;
+  WriteStation(layers);
+  dialog.Open();
+  TurnPages(1);
+  TypeThickness(3, "4.75");  // layer 13
+  SaveAs("Paged");
+  LayerTable saved;
+  std::ifstream file("Paged.lay");
+  ASSERT_EQ(ReadLayerRecords(file, EndOfListRule::kEndOfFile, saved), LayerReadStatus::kComplete);
+  ASSERT_EQ(saved.last, 24);
+  EXPECT_EQ(saved.layers[13].thickness, 4.75);
+  EXPECT_EQ(saved.layers[23].thickness, 1.23457) << "as the file writes it";
+  EXPECT_EQ(saved.layers[3].thickness, 0.25);
+  EXPECT_EQ(saved.layers[24].name, "aluminium");
+}
+
+TEST_F(LayerSetSaveTest, TheFirstLayerWithoutAPositiveThicknessIsReported) {
+  const struct {
+    const char* what;
+    std::vector<const char*> typed;  // rows 1 and 2 (gold, aluminium)
+    const char* message;             // nullptr: saved
+  } cases[] = {
+      {"both fine", {"1", "2"}, nullptr},
+      {"zero", {"0", "2"}, "Please enter a positive thickness for layer 1 (gold)."},
+      {"two bad", {"-3", "abc"}, "Please enter a positive thickness for layer 1 (gold)."},
+      {"second", {"1", "-0"}, "Please enter a positive thickness for layer 2 (aluminium)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder here;
+    WriteStationIn(here,
+                   {Substrate(), ElementLayer("gold  ", 79, 196.967, 19.32, 1), Aluminium(10)});
+    CPlywrightDlg opened;
+    opened.Open();
+    opened.UserSetText(kLayerRows[1].thickness, c.typed[0]);
+    opened.UserSetText(kLayerRows[2].thickness, c.typed[1]);
+    opened.UserSetText(kNewFileNameId, "Checked");
+    if (c.message) ExpectBox(c.message, Icon::Error);
+    opened.UserClick(platform::kIdOk);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_EQ(opened.Ended(), c.message == nullptr);
+    EXPECT_EQ(here.Exists("Checked.lay"), c.message == nullptr);
+    if (c.message) {
+      EXPECT_EQ(opened.GetItemText(kLayerRows[1].thickness), c.typed[0]);
+    }
+  }
+}
+
+TEST_F(LayerSetSaveTest, ASetTheBeamCouldNotPassIsRefusedBeforeAnythingIsWritten) {
+  const std::string unchanged = " - layer information remains unchanged.";
+  LayerRecord porous = Gold(1);
+  porous.density = -19.32;
+  LayerRecord sunk = Substrate();
+  sunk.thickness = -5;
+  LayerRecord vacuum = Substrate();
+  vacuum.density = 0;
+  const struct {
+    const char* what;
+    std::vector<LayerRecord> layers;
+    std::string message;
+  } cases[] = {
+      {"negative density",
+       {Substrate(), porous, Aluminium(10)},
+       "The density of the gold layer is not positive" + unchanged},
+      {"negative substrate",
+       {sunk, Aluminium(10)},
+       "The thickness of the silicon layer is negative" + unchanged},
+      {"substrate without density",
+       {vacuum, Aluminium(10)},
+       "The density of the silicon layer is not positive" + unchanged},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder here;
+    WriteStationIn(here, c.layers);
+    CPlywrightDlg opened;
+    opened.Open();
+    opened.UserSetText(kNewFileNameId, "Refused");
+    ExpectBox(c.message, Icon::Error);
+    opened.UserClick(platform::kIdOk);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_FALSE(opened.Ended()) << "the edits stay for the operator to correct";
+    EXPECT_FALSE(here.Exists("CurrentLayers.tmp"));
+    EXPECT_FALSE(here.Exists("Refused.lay"));
+    EXPECT_EQ(here.Read("CurrentLayerFileName.dat"), "Current.lay\n");
+  }
+  EXPECT_TRUE(backend.ProcessCalls().empty());
+}
+
+TEST_F(LayerSetSaveTest, ALayerFileThatDoesNotReachTheDiskIsNeverMade) {
+  dialog.Open();
+  dialog.UserSetText(kNewFileNameId, "Full");
+  ExpectBox(
+      "Error opening file CurrentLayers.tmp - please fix the problem and restart the "
+      "program.",
+      Icon::Error);
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { dialog.UserClick(platform::kIdOk); }), 1);
+  EXPECT_FALSE(folder.Exists("Full.lay"));
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Current.lay\n");
+}
+
+TEST_F(LayerSetSaveTest, ABlankNameIsRefusedBeforeTheStationModeIsRead) {
+  dialog.Open();
+  std::filesystem::remove("DemoStatus.dat");
+  auto before = FilesNow();
+  ExpectBox("Layer file name is blank - please specify the layer file name.", Icon::Error);
+  dialog.UserEnter();  // Enter is OK
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_FALSE(dialog.Ended());
+  EXPECT_EQ(FilesNow(), before);
+  EXPECT_TRUE(backend.ProcessCalls().empty());
+}
+
+TEST_F(LayerSetSaveTest, AnExistingNameIsRefused) {
+  for (int mode : {3, 0}) {
+    SCOPED_TRACE(mode);
+    WorkingFolder here;
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    WriteStationIn(here, {Substrate()}, mode);
+    here.Write(UserFolder() + "Taken.lay", "kept");
+    here.Write((mode == 0 ? "" : "users/") + std::string("Free.lay"), "other folder");
+    CPlywrightDlg opened;
+    opened.Open();
+    for (const char* name : {"Taken", "Current"}) {
+      desk.ExpectBox({.text = "Plase enter a unique layer file name.", .icon = Icon::Error});
+      opened.UserSetText(kNewFileNameId, name);
+      opened.UserClick(platform::kIdOk);
+      EXPECT_FALSE(opened.Ended()) << name;
+    }
+    EXPECT_EQ(here.Read(UserFolder() + "Taken.lay"), "kept");
+    EXPECT_FALSE(here.Exists("CurrentLayers.tmp"));
+    // The same name in the other folder is no obstacle.
+    opened.UserSetText(kNewFileNameId, "Free");
+    opened.UserClick(platform::kIdOk);
+    EXPECT_TRUE(opened.Ended());
+    EXPECT_EQ(here.Read(UserFolder() + "Free.lay"), LayerFileText({Substrate()}));
+    EXPECT_EQ(desk.PendingBoxes(), 0u);
+  }
+}
+
+TEST_F(LayerSetSaveTest, ANameAFileMayNotHoldIsRefusedAndTheStagedFileStays) {
+  dialog.Open();
+  for (const char* name :
+       {"a/b", "a\\b", "C:x", "x*", "x?", "\"x\"", "<x", "x>", "a|b", "tab\t", ".", ".."}) {
+    ExpectRefused(name, "Invalid characters in the specified layer file name.");
+    EXPECT_EQ(folder.Read("CurrentLayers.tmp"), folder.Read("Current.lay")) << name;
+  }
+  // Longer than the name buffer takes with the extension: not cut, refused.
+  ExpectRefused(std::string(124, 'n'), "Invalid characters in the specified layer file name.");
+  EXPECT_FALSE(folder.Exists(std::string(123, 'n') + ".lay"));
+  SaveAs(std::string(123, 'n'));  // 127 characters with ".lay"
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), std::string(123, 'n') + ".lay\n");
+  EXPECT_EQ(backend.ProcessCalls().size(), 1u);
+}
+
+TEST_F(LayerSetSaveTest, ARenameThatFailsOtherwiseAsksForAnotherName) {
+  WriteStation({Substrate()}, 0);
+  dialog.Open();
+  std::filesystem::remove_all("users");
+  ExpectRefused("Lost",
+                "Error creating the layer file - please enter a different layer file name.");
+  EXPECT_EQ(folder.Read("CurrentLayers.tmp"), LayerFileText({Substrate()}));
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Current.lay\n");
+}
+
+// Failures once the name is taken: those at a commit end the program as
+// cancelled, the others with exit code 1; none starts a successor, and the
+// beam is not recomputed.
+TEST_F(LayerSetSaveTest, AFailureDuringTheSaveEndsTheProgramWithoutSuccessor) {
+  const std::string restart = " - please fix the problem and restart the program.";
+  const struct {
+    const char* what;
+    void (*spoil)();
+    std::string message;
+    std::optional<int> exitCode;  // nothing: the dialog ends as cancelled
+  } cases[] = {
+      {"station mode", [] { std::filesystem::remove("DemoStatus.dat"); },
+       "Error opening file DemoStatus.dat" + restart, 1},
+      {"staging file", [] { std::filesystem::create_directory("CurrentLayers.tmp"); },
+       "Error opening file CurrentLayers.tmp" + restart, 1},
+      {"name commit", [] { std::filesystem::remove("CurrentLayerFileName.dat"); },
+       "Error deleting file CurrentLayerFileName.dat - layer parameters remain unchanged.",
+       std::nullopt},
+      {"summary commit", [] { std::filesystem::remove("LayerSummary.dat"); },
+       "Error deleting file LayerSummary.dat" + restart, std::nullopt},
+      {"beam name", [] { std::filesystem::remove("CurrentBeamName.dat"); },
+       "Error opening file CurrentBeamName.dat" + restart, 1},
+      {"cyclotron", [] { std::filesystem::remove("CyclotronInUse.dat"); },
+       "Error opening file CyclotronInUse.dat" + restart, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder here;
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    WriteStationIn(here, {Substrate(), Aluminium(10)});
+    CPlywrightDlg opened;
+    opened.Open();
+    c.spoil();
+    desk.ExpectBox({.text = c.message, .caption = "Plywright", .icon = Icon::Error});
+    opened.UserSetText(kNewFileNameId, "Next");
+    EXPECT_EQ(ExitCodeOf([&] { opened.UserClick(platform::kIdOk); }), c.exitCode);
+    EXPECT_EQ(desk.PendingBoxes(), 0u);
+    if (!c.exitCode) {
+      EXPECT_EQ(opened.Result(), platform::kIdCancel);
+      EXPECT_TRUE(here.Exists("Next.lay")) << "the new file stays";
+    }
+    EXPECT_TRUE(desk.ProcessCalls().empty()) << "no successor";
+    EXPECT_EQ(here.Read("CurrentBeamDELReB.dat"), "54   0   500   10   100   599.436   50\n");
+  }
+}
+
+TEST_F(LayerSetSaveTest, ABeamThatStopsInALayerHandsOverToStagehand) {
+  dialog.Open();
+  ClickUnit(1, kMillimetre);  // 1 um of gold becomes 0.001 mm
+  TypeThickness(1, "1");
+  backend.ExpectBox({.text = "Beam fully stopped in gold layer.", .icon = Icon::Exclamation});
+  SaveAs("Thick");
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_EQ(backend.StartedPrograms(), Names{"Stagehand.exe"});
+  EXPECT_EQ(BeamStoppedFlag, 0) << "cleared for the next computation";
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thick.lay\n");
+  EXPECT_EQ(dialog.Result(), platform::kIdOk);
+}
+
+TEST_F(LayerSetSaveTest, CancelAsksAndNoKeepsEveryEdit) {
+  dialog.Open();
+  TypeThickness(1, "3");
+  ClickUnit(2, kMillimetre);
+  dialog.UserSetText(kNewFileNameId, "Later");
+  auto before = FilesNow();
+  for (auto cancel : {&platform::Dialog::UserEscape, &platform::Dialog::UserClose}) {
+    backend.ExpectBox({.text = "Discard all changes?",
+                       .caption = "Plywright",
+                       .buttons = platform::Buttons::YesNo,
+                       .icon = Icon::Exclamation,
+                       .defaultButton = 1,
+                       .answer = platform::Answer::No});
+    (dialog.*cancel)();
+  }
+  EXPECT_FALSE(dialog.Ended());
+  EXPECT_EQ(Thickness(1), "3");
+  EXPECT_EQ(dialog.Layers.layers[2].unit, kMillimetre);
+  EXPECT_EQ(dialog.GetItemText(kNewFileNameId), "Later");
+  EXPECT_EQ(FilesNow(), before);
+
+  backend.ExpectBox({.text = "Discard all changes?", .answer = platform::Answer::Yes});
+  EXPECT_EQ(ExitCodeOf([&] { dialog.UserClick(platform::kIdCancel); }), 1);
+  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
+  EXPECT_EQ(FilesNow(), before);
+}
+
+}  // namespace
