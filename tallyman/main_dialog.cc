@@ -5,19 +5,9 @@
 #include "common/frame/dialog_frame.h"
 #include "common/frame/file_viewer.h"
 #include "common/frame/messages.h"
-#include "common/frame/name_buffer.h"
 #include "common/station/folder_files.h"
 #include "common/station/run_summary_table.h"
 #include "tallyman/main_dialog_template.h"
-
-namespace {
-
-void ViewFile(platform::Dialog* owner, const std::string& name) {
-  WorkString = name;
-  ViewFileCopy(owner);
-}
-
-}  // namespace
 
 CTallymanDlg::CTallymanDlg() : platform::Dialog(TallymanDialogTemplate()) {
   OnSelChange(kLogListId, [this] { OnLbnSelchangeLogFiles(); });
@@ -77,7 +67,7 @@ void CTallymanDlg::OnLbnSelchangeLogFiles() {
   int index = ListCurSel(kLogListId);
   if (index < 0) return ShowError(this, "Error selecting log file from the list");
   SelectedLogName = ListText(kLogListId, index);
-  if (m_bPreviewLogFile) ViewFile(this, SelectedLogName);
+  if (m_bPreviewLogFile) ViewFileCopyOf(this, SelectedLogName);
   ShowStatus("Creating report - please wait...");
   if (!Asked("Create report for file " + SelectedLogName + "? ")) return OnBnClickedClear();
   BuildReport(SelectedLogName);
@@ -88,12 +78,13 @@ void CTallymanDlg::BuildReport(const std::string& logName) {
   std::optional<std::string> table =
       WriteRunSummaryTable(this, logName, UserFolderRule::kNotApplied,
                            [this](const std::string& text) { ShowStatus(text); });
-  if (table) ViewFile(this, *table);
+  if (table) ViewFileCopyOf(this, *table);
 }
 
 void CTallymanDlg::OnLbnSelchangeReportFiles() {
   int index = ListCurSel(kReportListId);
   if (index < 0) return ShowError(this, "Error selecting report file from the list");
   SelectedReportName = ListText(kReportListId, index);
-  if (Asked("View report file " + SelectedReportName + "? ")) ViewFile(this, SelectedReportName);
+  if (Asked("View report file " + SelectedReportName + "? "))
+    ViewFileCopyOf(this, SelectedReportName);
 }

@@ -4,6 +4,7 @@
 #ifndef TOVRIN_TOVRINW_MAIN_DIALOG_H_
 #define TOVRIN_TOVRINW_MAIN_DIALOG_H_
 
+#include <optional>
 #include <string>
 
 #include "common/station/station_options.h"
@@ -15,6 +16,7 @@
 struct DisplayedValue;
 struct EndedRun;
 struct RunFigures;
+struct ShownSettings;
 
 // The one-second timer of the measurements.
 constexpr int kMeasurementTimerId = 1;
@@ -127,6 +129,17 @@ class CTovrinWDlg : public platform::Dialog {
   // waits for it; its exit code is not looked at.
   void OnBnClickedUploadUserFiles();
 
+  // The reports list: shows the chosen item's report (reports.h).
+  void OnLbnSelchangeReports();
+  // The run summary table of the current log, whose name is read again
+  // into m_strLogFileName; the user folder applies, and each step shows in
+  // the status line at once. The table's name, or nothing after its
+  // message when it could not be written; TovrinW goes on either way.
+  std::optional<std::string> BuildRunSummaryTable();
+  // "Diarypicker": the table first; only once it is built, the log line,
+  // the start of Diarypicker and the exit path.
+  void OnBnClickedDiarypicker();
+
   // Value members, exchanged with their controls by DoDataExchange.
   bool m_bOperatorEnabled = false;     // 1055
   bool m_bCalibrationLocked = false;   // 1085
@@ -231,8 +244,16 @@ class CTovrinWDlg : public platform::Dialog {
   void ResumeRun(const StationOptions& options);
   void EndRun(const StationOptions& options);
 
+  // The reports that do more than show a station file.
+  void ShowRunSummaryTable();
+  void ShowLogFile();
+  void ShowUserOptions();
+  void ShowCurrentSettings();
+
   // The records of an ended run.
   void ReadRunFileNameIntoWorkString();
+  // The settings, positions and bias as the dialog shows them now.
+  ShownSettings DescribeShownSettings() const;
   EndedRun DescribeEndedRun(const std::string& runFilePath) const;
   void JudgeEndedRun(const EndedRun& run, const RunFigures& figures, const StationOptions& options);
   void ShowRunFileAsAsked(const StationOptions& options);

@@ -2,13 +2,13 @@
 // the JSON run record, the run judged as a whole, and the run file shown or
 // printed as the station's options ask.
 #include <fstream>
-#include <sstream>
 
 #include "common/beam/beam_at_target.h"
 #include "common/frame/file_viewer.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/replace_file.h"
+#include "common/station/derived_layer_files.h"
 #include "common/station/station_mode.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
@@ -17,12 +17,6 @@
 #include "tovrinw/run_summary.h"
 #include "tovrinw/station_state.h"
 
-namespace {
-
-constexpr const char* kLayerSummaryFile = "LayerSummary.dat";
-
-}  // namespace
-
 void CTovrinWDlg::ReadRunFileNameIntoWorkString() {
   std::ifstream in(kRunFileNameFile, std::ios::binary);
   if (!in) FailFatally(this, OpeningErrorText("runfilename.dat"));
@@ -30,8 +24,24 @@ void CTovrinWDlg::ReadRunFileNameIntoWorkString() {
   ReadLine(in, WorkString);
 }
 
+ShownSettings CTovrinWDlg::DescribeShownSettings() const {
+  ShownSettings shown;
+  const int settingIds[12] = {kBeamNameEditId,         kDegraderEditId,     kLayersEditId,
+                              kEnergyPerNucleonEditId, kBeamEnergyEditId,   kTargetSubstrateEditId,
+                              kNominalLetEditId,       kNominalRangeEditId, kEffectiveLetEditId,
+                              kEffectiveRangeEditId,   kDutLocationEditId,  kDutPositionEditId};
+  for (int i = 0; i < 12; ++i) shown.settings[i] = GetItemText(settingIds[i]);
+  for (int axis = 0; axis < 8; ++axis) {
+    shown.axisPositions[axis] = GetItemText(kAxisPositionIds[axis]);
+    shown.axisLabels[axis] = GetItemText(kAxisLabelIds[axis]);
+  }
+  shown.bias = DetectorBias;
+  return shown;
+}
+
 EndedRun CTovrinWDlg::DescribeEndedRun(const std::string& runFilePath) const {
   EndedRun run;
+  static_cast<ShownSettings&>(run) = DescribeShownSettings();
   run.runNumber = Run.RunNumber;
   run.runFilePath = runFilePath;
   run.start = Run.RunStartTime;
@@ -40,16 +50,6 @@ EndedRun CTovrinWDlg::DescribeEndedRun(const std::string& runFilePath) const {
   run.nominalLet = NominalLet;
   run.calibrationFactor = CurrentCalibrationFactor;
   run.calibrationLocked = m_bCalibrationLocked;
-  const int settingIds[12] = {kBeamNameEditId,         kDegraderEditId,     kLayersEditId,
-                              kEnergyPerNucleonEditId, kBeamEnergyEditId,   kTargetSubstrateEditId,
-                              kNominalLetEditId,       kNominalRangeEditId, kEffectiveLetEditId,
-                              kEffectiveRangeEditId,   kDutLocationEditId,  kDutPositionEditId};
-  for (int i = 0; i < 12; ++i) run.settings[i] = GetItemText(settingIds[i]);
-  for (int axis = 0; axis < 8; ++axis) {
-    run.axisPositions[axis] = GetItemText(kAxisPositionIds[axis]);
-    run.axisLabels[axis] = GetItemText(kAxisLabelIds[axis]);
-  }
-  run.bias = DetectorBias;
   return run;
 }
 
@@ -69,20 +69,17 @@ void CTovrinWDlg::RecordEndedRun(const StationOptions& options) {
   runFile << SummaryBlockHead(run, figures);
   runFile.flush();
 
-  std::ifstream layers(kLayerSummaryFile, std::ios::binary);
-  if (!layers) {
+  std::optional<std::vector<std::string>> layerLines = ReadLayerSummaryLines();
+  if (!layerLines) {
     AppendLogLine(this, "Error opening file LayerSummary.dat - program terminated.");
-    FailFatally(this, OpeningErrorText(kLayerSummaryFile));
+    FailFatally(this, OpeningErrorText(kLayerSummary));
   }
-  std::ostringstream content;
-  content << layers.rdbuf();
-  std::vector<std::string> layerLines = LayerSummaryLines(content.str());
-  runFile << SummaryBlockTail(layerLines);
+  runFile << SummaryBlockTail(*layerLines);
   runFile.close();
   if (!runFile) runFileFailed();
 
   // The record is replaced whole or not at all.
-  if (!ReplaceFileContent(kRunRecordFile, RunRecordJson(run, figures, layerLines))) {
+  if (!ReplaceFileContent(kRunRecordFile, RunRecordJson(run, figures, *layerLines))) {
     AppendLogLine(this, OpeningErrorText(kRunRecordFile, kNoJsonOutput));
     ShowWarning(this, OpeningErrorText(kRunRecordFile, ""));
   }

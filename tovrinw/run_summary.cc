@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "common/station/derived_layer_files.h"
 #include "common/text_io.h"
 #include "tovrinw/beam_monitoring.h"
 #include "tovrinw/json_text.h"
@@ -27,28 +28,9 @@ std::string FormatRunTime(std::time_t time) {
   return text;
 }
 
-std::string Biases(const std::array<int, 9>& bias, int first, int count) {
-  std::string text;
-  for (int i = first; i < first + count; ++i)
-    text += (text.empty() ? "" : " ") + std::to_string(bias[i]);
-  return text;
-}
-
 // The block's lines 1-37 in order, and after which of them an empty line
 // stands.
 std::vector<SummaryLine> SummaryLines(const EndedRun& run, const RunFigures& f) {
-  static const char* const kSettingKeys[12] = {"Selected beam",
-                                               "Al degrader thickness (mil)",
-                                               "Number of layers (layer file name)",
-                                               "Beam energy (MeV/amu)",
-                                               "Beam energy (MeV)",
-                                               "Target material",
-                                               "Nominal LET (MeVcm2/mg)",
-                                               "Nominal range (um)",
-                                               "Effective LET (MeVcm2/mg)",
-                                               "Effective range (um)",
-                                               "DUT location",
-                                               "Position set name"};
   const RunAccumulators& s = run.sums;
   std::vector<SummaryLine> lines = {
       Line("Run number", std::to_string(run.runNumber)),
@@ -57,7 +39,7 @@ std::vector<SummaryLine> SummaryLines(const EndedRun& run, const RunFigures& f) 
       Line("Run end date and time", FormatRunTime(run.end)),
       Line("Duration of the run", FormatRunDuration(static_cast<long long>(run.end - run.start))),
       Line("Number of events", std::to_string(RoundedToInt(s.EventSum)))};
-  for (int i = 0; i < 12; ++i) lines.push_back(Line(kSettingKeys[i], run.settings[i]));
+  for (int i = 0; i < 12; ++i) lines.push_back(Line(kSettingLabels[i], run.settings[i]));
   lines.push_back(Line("Effective fluence (ions/cm2)", StringPrintf("%.3E", s.EffectiveFluence)));
   lines.push_back(Line("Dose (rad)", StringPrintf("%.3E", f.dose)));
   lines.push_back(Line("Live time (s)", FormatDefault(s.LiveTime)));
@@ -68,27 +50,12 @@ std::vector<SummaryLine> SummaryLines(const EndedRun& run, const RunFigures& f) 
   lines.push_back(Line("Overall central shift (%)", std::to_string(f.overallCentralShift)));
   lines.push_back(Line("Calibration factor", FormatDefault(f.shownFactor)));
 
-  bool vacuum = run.settings[10] == "Vacuum chamber";
-  struct Axis {
-    int index;  // in the positioner's order
-    const char* key;
-  };
-  const Axis axes[8] = {{0, "DUT X coordinate"},
-                        {1, "DUT Y coordinate"},
-                        {2, "DUT Z coordinate"},
-                        {3, "DUT tilt angle"},
-                        {4, vacuum ? "Aperture width" : "Roll angle"},
-                        {5, vacuum ? "Aperture height" : "Unused coordinate"},
-                        {7, "Selected Al degrader number"},
-                        {6, "Degrader rotation angle"}};
-  for (const Axis& axis : axes) {
-    const std::string& position = run.axisPositions[axis.index];
-    const std::string& label = run.axisLabels[axis.index];
-    lines.push_back({axis.key, StringPrintf("%8s %s", position.c_str(), label.c_str()),
-                     position + " " + label});
+  for (const AxisLine& axis : AxisLines(run.settings[10] == "Vacuum chamber")) {
+    lines.push_back({axis.label, AxisValue(run, axis.index),
+                     run.axisPositions[axis.index] + " " + run.axisLabels[axis.index]});
   }
-  lines.push_back({"Forward  array bias (V)", Biases(run.bias, 0, 5), "", false});
-  lines.push_back({"Backward array bias (V)", Biases(run.bias, 5, 4), "", false});
+  lines.push_back({"Forward  array bias (V)", BiasValues(run.bias, 0, 5), "", false});
+  lines.push_back({"Backward array bias (V)", BiasValues(run.bias, 5, 4), "", false});
   return lines;
 }
 
@@ -98,6 +65,46 @@ bool EmptyLineAfter(size_t number) {
 }
 
 }  // namespace
+
+const char* const kSettingLabels[12] = {"Selected beam",
+                                        "Al degrader thickness (mil)",
+                                        "Number of layers (layer file name)",
+                                        "Beam energy (MeV/amu)",
+                                        "Beam energy (MeV)",
+                                        "Target material",
+                                        "Nominal LET (MeVcm2/mg)",
+                                        "Nominal range (um)",
+                                        "Effective LET (MeVcm2/mg)",
+                                        "Effective range (um)",
+                                        "DUT location",
+                                        "Position set name"};
+
+std::string LabelledLine(const std::string& label, const std::string& value) {
+  return StringPrintf("%-36s: ", label.c_str()) + value + "\n";
+}
+
+std::array<AxisLine, 8> AxisLines(bool vacuum) {
+  return {{{0, "DUT X coordinate"},
+           {1, "DUT Y coordinate"},
+           {2, "DUT Z coordinate"},
+           {3, "DUT tilt angle"},
+           {4, vacuum ? "Aperture width" : "Roll angle"},
+           {5, vacuum ? "Aperture height" : "Unused coordinate"},
+           {7, "Selected Al degrader number"},
+           {6, "Degrader rotation angle"}}};
+}
+
+std::string AxisValue(const ShownSettings& shown, int index) {
+  return StringPrintf("%8s %s", shown.axisPositions[index].c_str(),
+                      shown.axisLabels[index].c_str());
+}
+
+std::string BiasValues(const std::array<int, 9>& bias, int first, int count) {
+  std::string text;
+  for (int i = first; i < first + count; ++i)
+    text += (text.empty() ? "" : " ") + std::to_string(bias[i]);
+  return text;
+}
 
 RunFigures DeriveRunFigures(const EndedRun& run) {
   const RunAccumulators& s = run.sums;
@@ -132,7 +139,7 @@ std::string SummaryBlockHead(const EndedRun& run, const RunFigures& figures) {
   std::string block = "\n";
   size_t number = 0;
   for (const SummaryLine& line : SummaryLines(run, figures)) {
-    block += StringPrintf("%-36s: ", line.key.c_str()) + line.blockValue + "\n";
+    block += LabelledLine(line.key, line.blockValue);
     if (EmptyLineAfter(++number)) block += "\n";
   }
   return block + "Layer summary:\n";
@@ -152,6 +159,14 @@ std::vector<std::string> LayerSummaryLines(const std::string& content) {
   return lines;
 }
 
+std::optional<std::vector<std::string>> ReadLayerSummaryLines() {
+  std::ifstream in = OpenInputFile(kLayerSummary);
+  if (!in) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  return LayerSummaryLines(content.str());
+}
+
 std::string SummaryBlockTail(const std::vector<std::string>& layerLines) {
   std::string tail;
   for (const std::string& line : layerLines) tail += line + "\n";
@@ -163,7 +178,7 @@ std::string RunRecordJson(const EndedRun& run, const RunFigures& figures,
   std::string json = "{\n";
   std::vector<SummaryLine> lines = SummaryLines(run, figures);
   // The forward bias array stands for the detector bias.
-  lines.push_back(Line("Detector bias (V)", Biases(run.bias, 0, 5)));
+  lines.push_back(Line("Detector bias (V)", BiasValues(run.bias, 0, 5)));
   for (const SummaryLine& line : lines) {
     if (line.inRecord)
       json += "    " + JsonString(line.key) + ":" + JsonString(line.recordValue) + ",\n";

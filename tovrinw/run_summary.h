@@ -7,6 +7,7 @@
 
 #include <array>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,47 @@
 
 constexpr const char* kRunRecordFile = "Run_Data.json";
 
-// What the records are made from, as it stands when the run ends.
-struct EndedRun {
+// Texts of the main dialog that the run's records and the current settings
+// report both carry, as the dialog shows them.
+struct ShownSettings {
+  // Beam, degrader, layers, energy per nucleon, energy, target, nominal LET
+  // and range, effective LET and range, DUT location and position name, in
+  // the block's order (kSettingLabels).
+  std::array<std::string, 12> settings;
+  // The axes' position and label texts, in the positioner's order X, Y, Z,
+  // T, U, V, R, S.
+  std::array<std::string, 8> axisPositions;
+  std::array<std::string, 8> axisLabels;
+  std::array<int, 9> bias{};
+};
+
+// The labels of the twelve settings.
+extern const char* const kSettingLabels[12];
+
+// One labelled line: the label padded with blanks to 36 characters, ": ",
+// the value and a line end.
+std::string LabelledLine(const std::string& label, const std::string& value);
+
+// The axes in the block's order (S before R): the index in the
+// positioner's order and the label; U and V are the aperture's width and
+// height in the vacuum chamber, the roll angle and an unused coordinate in
+// air.
+struct AxisLine {
+  int index;
+  const char* label;
+};
+std::array<AxisLine, 8> AxisLines(bool vacuum);
+
+// An axis's value: its position text right-aligned in 8 characters (a
+// longer one whole), a blank and its label text.
+std::string AxisValue(const ShownSettings& shown, int index);
+
+// Biases first to first + count - 1, one blank between two.
+std::string BiasValues(const std::array<int, 9>& bias, int first, int count);
+
+// What the records are made from, as it stands when the run ends: the
+// dialog's texts and the run's own values.
+struct EndedRun : ShownSettings {
   int runNumber = 0;
   std::string runFilePath;  // as "RunFileName.dat" holds it
   std::time_t start = 0;
@@ -25,15 +65,6 @@ struct EndedRun {
   double nominalLet = 0;
   double calibrationFactor = 10;  // K, positive
   bool calibrationLocked = false;
-  // The texts the dialog shows: beam, degrader, layers, energy per
-  // nucleon, energy, target, nominal LET and range, effective LET and
-  // range, DUT location and position name, in the block's order.
-  std::array<std::string, 12> settings;
-  // The axes' position and label texts, in the positioner's order X, Y, Z,
-  // T, U, V, R, S.
-  std::array<std::string, 8> axisPositions;
-  std::array<std::string, 8> axisLabels;
-  std::array<int, 9> bias{};
 };
 
 // The figures derived once for the block, the record and the checks.
@@ -61,6 +92,10 @@ std::string SummaryBlockHead(const EndedRun& run, const RunFigures& figures);
 // file, the last one included, so a file ending in a line end gives a
 // final empty line, and an empty file one empty line.
 std::vector<std::string> LayerSummaryLines(const std::string& content);
+
+// The lines of "LayerSummary.dat" (working folder) as LayerSummaryLines
+// reads them; nothing when the file cannot be opened.
+std::optional<std::vector<std::string>> ReadLayerSummaryLines();
 
 // The copied lines, each with its line end.
 std::string SummaryBlockTail(const std::vector<std::string>& layerLines);

@@ -54,16 +54,6 @@ double ReadStation(platform::Dialog* owner, BeamAtTargetView& view) {
   return CurrentStationOptions.DegraderOffsetLevel;
 }
 
-// The integer of "DoLegacyCalculations.dat", which the passes then take
-// from the run instead of reading it again.
-int ReadLegacyFlag(platform::Dialog* owner) {
-  std::ifstream in = OpenInputFile(kLegacyCalculationsFile);
-  if (!in) FailFatally(owner, OpeningErrorText(kLegacyCalculationsFile, kRestartEndingNoStop));
-  int legacy = 0;
-  ReadValue(in, legacy);
-  return legacy;
-}
-
 BeamDefinition ReadBeam(platform::Dialog* owner, std::string& name) {
   BeamDefinition beam;
   std::string tmp = std::string(kBeamDefinitionBase) + ".tmp";
@@ -106,6 +96,14 @@ bool ReadLayersInBeamOrder(platform::Dialog* owner, LayerTable& layers) {
 }
 
 }  // namespace
+
+int ReadLegacyFlagOrExit(platform::Dialog* owner) {
+  std::ifstream in = OpenInputFile(kLegacyCalculationsFile);
+  if (!in) FailFatally(owner, OpeningErrorText(kLegacyCalculationsFile, kRestartEndingNoStop));
+  int legacy = 0;
+  ReadValue(in, legacy);
+  return legacy;
+}
 
 void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber) {
   const std::string name = std::string(kBeamResultBase) + ".tmp";
@@ -245,7 +243,7 @@ BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero
   double s = view.positions[kAxisS];
   double r = view.positions[kAxisR];
   view.degraderDisplayMil = DegraderDisplayMil(s, r, tolerance);
-  int legacy = ReadLegacyFlag(owner);
+  int legacy = ReadLegacyFlagOrExit(owner);
   BeamDefinition beam = ReadBeam(owner, view.beamName);
   double e = beam.mass == 0 ? 0 : beam.energy / beam.mass;
   if (e < 0) {

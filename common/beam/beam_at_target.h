@@ -62,6 +62,12 @@ bool BeamEnergyCanBeCarried(platform::Dialog* owner, double totalEnergy);
 // last computation left them. An open failure ends the program.
 void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber);
 
+// The integer of "DoLegacyCalculations.dat" (0 when it holds none); 1
+// makes every pass use the legacy calculation. A file that cannot be opened
+// shows its opening error (without a full stop) and ends the program with
+// exit code 1.
+int ReadLegacyFlagOrExit(platform::Dialog* owner);
+
 // Energy, LET and range at the device set to 0.
 void ClearBeamResults();
 

@@ -68,4 +68,9 @@ std::string FileCopyName(const std::string& source) { return CopyNameOfBase(Drop
 
 void ViewFileCopy(platform::Dialog* owner) { ShowFileCopy(owner, false); }
 
+void ViewFileCopyOf(platform::Dialog* owner, const std::string& name) {
+  WorkString = name;
+  ViewFileCopy(owner);
+}
+
 void PrintFileCopy(platform::Dialog* owner) { ShowFileCopy(owner, true); }

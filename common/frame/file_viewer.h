@@ -22,6 +22,9 @@ std::string FileCopyName(const std::string& source);
 // and CommandBuffer its cut form.
 void ViewFileCopy(platform::Dialog* owner);
 
+// WorkString := name, then ViewFileCopy.
+void ViewFileCopyOf(platform::Dialog* owner, const std::string& name);
+
 // The same, but the copy is printed; a last line without a line end is
 // left out of it.
 void PrintFileCopy(platform::Dialog* owner);

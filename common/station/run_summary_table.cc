@@ -8,6 +8,7 @@
 #include "common/frame/name_buffer.h"
 #include "common/station/run_file_names.h"
 #include "common/station/station_mode.h"
+#include "common/station/user_log.h"
 #include "common/text_io.h"
 
 namespace {
@@ -139,8 +140,10 @@ std::optional<std::string> WriteRunSummaryTable(platform::Dialog* owner, const s
       (rule == UserFolderRule::kApplied ? UserFolderPrefix() : "") + logName;
   const std::string logPath = ThroughNameBuffer(wholePath);
   // A longer path leaves no room in the name buffer for the suffixes of the
-  // run files and the table: cut, they would name another log's files.
-  if (wholePath.size() >= kCommandBufferSize || logPath.size() > kLongestLogPath)
+  // run files and the table: cut, they would name another log's files. A
+  // name that is not a file's own would place the table elsewhere.
+  if (wholePath.size() >= kCommandBufferSize || logPath.size() > kLongestLogPath ||
+      !AcceptableLogName(logName))
     return ShowTableError(owner, wholePath + ".rep");
   const std::string table = logPath + ".rep";
   auto show = [&status](const std::string& text) {

@@ -64,8 +64,9 @@ using RunSummaryStatus = std::function<void(const std::string& text)>;
 // or nothing after "Error opening file " + table + " - please fix the
 // problem and restart the program." (owned by owner, which may be null):
 // the table cannot be created or written, or the log's path is too long for
-// its run files' names, which is refused before any file is written. The
-// program goes on either way.
+// its run files' names or its name is not acceptable (AcceptableLogName),
+// which is refused before any file is written. The program goes on either
+// way.
 std::optional<std::string> WriteRunSummaryTable(platform::Dialog* owner, const std::string& logName,
                                                 UserFolderRule rule,
                                                 const RunSummaryStatus& status);

@@ -21,19 +21,15 @@ std::string FormatLogTimestamp(std::time_t time) {
   return text;
 }
 
-namespace {
-
-// WorkString := the first line of the log-name file (empty for an empty
-// file). False when the file cannot be opened.
-bool ReadLogFileName() {
+std::string ReadLogFileNameOrExit(platform::Dialog* owner) {
   std::ifstream in = OpenInputFile(kLogFileNameFile);
-  if (!in) return false;
+  if (!in) FailFatally(owner, OpeningErrorText(kLogFileNameFile));
+  // An empty file gives the empty name.
   WorkString.clear();
   ReadLine(in, WorkString);
-  return true;
+  CopyWorkStringToBuffer();
+  return CommandBuffer;
 }
-
-}  // namespace
 
 bool AcceptableLogName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." &&
@@ -42,10 +38,9 @@ bool AcceptableLogName(const std::string& name) {
 
 void AppendLogLine(platform::Dialog* owner, const std::string& text) {
   LogText = text;
-  if (!ReadLogFileName()) FailFatally(owner, OpeningErrorText(kLogFileNameFile));
-  CopyWorkStringToBuffer();
-  const std::string name = CommandBuffer;
+  const std::string name = ReadLogFileNameOrExit(owner);
   if (LogFileNameShown) LogFileNameShown(name);
+  // WorkString still holds the line as read, before its cut.
   WorkString = UserFolderPrefix() + WorkString;
   CopyWorkStringToBuffer();
   // A name that would place the log elsewhere is refused before anything

@@ -36,6 +36,11 @@ extern std::function<void(const std::string& name)> LogFileNameShown;
 // place the log, its run files or its run summary table elsewhere.
 bool AcceptableLogName(const std::string& name);
 
+// The log's name: the first line of "CurrentLogFileName.dat" through the
+// name buffer, without the user folder. A file that cannot be opened shows
+// its opening error and ends the program with exit code 1.
+std::string ReadLogFileNameOrExit(platform::Dialog* owner);
+
 // A time as local time in the log's time-stamp layout.
 std::string FormatLogTimestamp(std::time_t time);
 
