@@ -41,6 +41,8 @@ CTovrinWDlg::CTovrinWDlg() : platform::Dialog(MainDialogTemplate()) {
   OnClicked(kSetBiasButtonId, [this] { OnBnClickedSetBias(); });
   OnClicked(kShotplannerButtonId, [this] { OnBnClickedShotplanner(); });
   OnClicked(kClearButtonId, [this] { OnBnClickedClearStatus(); });
+  OnClicked(kDiarypickerButtonId, [this] { OnBnClickedDiarypicker(); });
+  OnSelChange(kReportsListId, [this] { OnLbnSelchangeReports(); });
   OnClicked(platform::kIdHelp, [this] { OnBnClickedHelp(); });
   OnClicked(kExitProgramButtonId, [this] { OnBnClickedExitProgram(); });
   OnClicked(kRunButtonId, [this] { OnBnClickedRun(); });

@@ -27,6 +27,7 @@
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/marker_guard.h"
 #include "tovrinw/operation_options.h"
+#include "tovrinw/reports.h"
 #include "tovrinw/station_state.h"
 
 namespace {
@@ -60,10 +61,6 @@ constexpr int kBigFontIds[] = {kFluxLabelId,
                                kCountBottomRightEditId,
                                kCountCentreEditId};
 const platform::Font kBigFont = {"MS Sans Serif", 12};
-
-const char* const kReportItems[] = {"User file contents", "Run summary",  "Layer details",
-                                    "Log file",           "User options", "Current settings",
-                                    "Range table",        "Beam history"};
 
 // The first line of a required file, through the name buffer.
 std::string FirstLineOrExit(platform::Dialog* owner, const std::string& name) {
@@ -131,7 +128,7 @@ double CTovrinWDlg::ReadStationSetup() {
   AppendPositionerLogHeadingOrExit(this);
   ReadSkipInfoMessagesOrExit(this);
   ReadStationModeOrExit(this);
-  m_strLogFileName = FirstLineOrExit(this, kLogFileNameFile);
+  m_strLogFileName = ReadLogFileNameOrExit(this);
   // Only the program-wide levels outlive this reading; the degrader
   // tolerance serves the degrader display.
   return ReadOperationOptions(this).DegraderOffsetLevel;
