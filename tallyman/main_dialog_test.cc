@@ -9,6 +9,7 @@
 #include "common/station/station_mode.h"
 #include "platform/resources.h"
 #include "tallyman/tallyman_test_fixture.h"
+#include "testing/repaint_recorder.h"
 #include "testing/run_files.h"
 
 namespace {
@@ -16,23 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Answer;
 using Names = std::vector<std::string>;
-
-// Records the status line's text each time it is repainted at once.
-class StatusPaints : public platform::DialogView {
- public:
-  explicit StatusPaints(const platform::Dialog& dialog) : dialog_(dialog) {}
-  void ControlChanged(int) override {}
-  void Repaint(int id) override {
-    if (id == kStatusEditId) texts.push_back(dialog_.GetItemText(id));
-  }
-  void FrameChanged() override {}
-  void Ended() override {}
-
-  Names texts;
-
- private:
-  const platform::Dialog& dialog_;
-};
 
 class TallymanDialogTest : public TallymanTest {
  protected:
@@ -92,10 +76,8 @@ TEST_F(TallymanDialogTest, RefreshListsTheFolderAfresh) {
 TEST_F(TallymanDialogTest, YesBuildsTheTableShowsItAndListsIt) {
   WriteLog();
   dialog.Open();
-  StatusPaints paints(dialog);
-  dialog.SetView(&paints);
+  RepaintRecorder paints(dialog, kStatusEditId);
   ChooseLog("BeamTest", Answer::Yes);
-  dialog.SetView(nullptr);
 
   const std::string table = folder.Read("BeamTest.rep");
   EXPECT_EQ(table, "\n" + RunSummaryTableHead() + "\n\n" + SummaryBlockRow(1, "BeamTest.#00") +

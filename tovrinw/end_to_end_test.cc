@@ -4,6 +4,7 @@
 // records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -251,6 +252,30 @@ TEST_F(TovrinWRunTest, AShortRunToItsTimePreset) {
   EXPECT_EQ(log.front(), "Clicked Run.");
   EXPECT_NE(std::find(log.begin(), log.end(), "Run ended."), log.end());
   EXPECT_EQ(log.back(), "Reported live time exceeds elapsed time.");
+}
+
+// "Run summary" in the reports list: the demo log's table, shown and the
+// status cleared, byte for byte the table Tallyman writes for the log.
+TEST_F(TovrinWRunTest, TheRunSummaryIsTallymansTableOfTheSameLog) {
+  ProgramRun run = RunProgramScripted("TovrinW",
+                                      "select 1119 1\n"
+                                      "controls\n");
+  EXPECT_EQ(run.exitCode, 4) << run.errors;
+  EXPECT_EQ(run.errors.find("box ["), std::string::npos) << run.errors;
+  const std::string table = Read("demo-log.rep");
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 3 + 3);  // three finished runs
+  EXPECT_EQ(Read("Copy of demo-log(rep).txt"), table);
+  EXPECT_EQ(NewLogMessages(), std::vector<std::string>{"Status bar cleared."});
+  EXPECT_EQ(ShownTexts(run.output)[1018], "");
+
+  fs::remove("demo-log.rep");
+  // demo-log is the folder's only log.
+  ProgramRun tallyman = RunProgramScripted("Tallyman",
+                                           "box Yes Create report for file demo-log? \n"
+                                           "select 1000 0\n"
+                                           "click 1\n");
+  EXPECT_EQ(tallyman.exitCode, 0) << tallyman.errors;
+  EXPECT_EQ(Read("demo-log.rep"), table);
 }
 
 }  // namespace

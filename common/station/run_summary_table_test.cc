@@ -246,6 +246,27 @@ TEST_F(RunSummaryTableTest, ALogPathTooLongForItsRunFilesIsRefusedBeforeAnyFileI
   EXPECT_EQ(statuses.back(), longest + ".rep created successfully!");
 }
 
+TEST_F(RunSummaryTableTest, ALogNameThatIsNotAFilesOwnIsRefusedBeforeAnyFileIsWritten) {
+  // The names come from a file written outside the station's programs.
+  fs::create_directory("sub");
+  StationMode = 0;
+  fs::create_directory("users");
+  for (const char* name : {"", ".", "..", "../log", "sub/log", "sub\\log"}) {
+    for (UserFolderRule rule : {UserFolderRule::kNotApplied, UserFolderRule::kApplied}) {
+      const std::string shown =
+          (rule == UserFolderRule::kApplied ? "users/" : "") + std::string(name) + ".rep";
+      ExpectTableError(shown);
+      EXPECT_EQ(Build(name, rule), std::nullopt) << shown;
+    }
+  }
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_TRUE(statuses.empty());
+  EXPECT_TRUE(fs::is_empty("sub"));
+  EXPECT_TRUE(fs::is_empty("users"));
+  EXPECT_FALSE(fs::exists(folder.path().parent_path() / "log.rep"));
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+}
+
 TEST_F(RunSummaryTableTest, ATableThatCannotBeCreatedIsReportedAndNothingIsRead) {
   fs::create_directory("log.rep");
   WriteRun("log.#00", 1);
