@@ -188,8 +188,16 @@ TEST_F(TovrinWRunTest, TheBeamChangesEverySecond) {
   for (int id : {kCountTopLeftEditId, kCountCentreEditId, kFluxEditId, kUniformityEditId}) {
     EXPECT_FALSE(shown[0][id].empty()) << id;
   }
-  EXPECT_NE(shown[0][kCountTopLeftEditId], shown[1][kCountTopLeftEditId]);
-  EXPECT_NE(shown[0][kFluxEditId], shown[1][kFluxEditId]);
+  // The flux shows three digits, which two ticks often share; the five
+  // counts together practically never repeat.
+  auto allCounts = [](std::map<int, std::string>& texts) {
+    std::string all;
+    for (int id : {kCountTopLeftEditId, kCountTopRightEditId, kCountBottomLeftEditId,
+                   kCountBottomRightEditId, kCountCentreEditId})
+      all += texts[id] + " ";
+    return all;
+  };
+  EXPECT_NE(allCounts(shown[0]), allCounts(shown[1]));
   // 3E-4 of the full beam: some 23400 counts a detector a second.
   int counts = std::stoi(shown[1][kCountTopLeftEditId]);
   EXPECT_GT(counts, 22000);

@@ -11,6 +11,7 @@
 #include "common/frame/name_buffer.h"
 #include "common/replace_file.h"
 #include "common/station/run_file_names.h"
+#include "common/station/station_files.h"
 #include "common/station/station_mode.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
@@ -101,11 +102,7 @@ void WriteRunParameters(platform::Dialog* owner, const RunParameters& p) {
 }
 
 int ReadRunIncrement(platform::Dialog* owner) {
-  std::ifstream in = OpenInputFile(kRunIncrementFile);
-  if (!in) FailFatally(owner, OpeningErrorText(kRunIncrementFile, kRestartEndingNoStop));
-  int increment = 0;
-  ReadValue(in, increment);
-  return increment;
+  return ReadFirstIntegerOrExit(owner, kRunIncrementFile, kRestartEndingNoStop);
 }
 
 void WriteRunFileHeader(platform::Dialog* owner) {

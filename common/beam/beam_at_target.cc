@@ -98,11 +98,7 @@ bool ReadLayersInBeamOrder(platform::Dialog* owner, LayerTable& layers) {
 }  // namespace
 
 int ReadLegacyFlagOrExit(platform::Dialog* owner) {
-  std::ifstream in = OpenInputFile(kLegacyCalculationsFile);
-  if (!in) FailFatally(owner, OpeningErrorText(kLegacyCalculationsFile, kRestartEndingNoStop));
-  int legacy = 0;
-  ReadValue(in, legacy);
-  return legacy;
+  return ReadFirstIntegerOrExit(owner, kLegacyCalculationsFile, kRestartEndingNoStop);
 }
 
 void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber) {

@@ -30,6 +30,12 @@ void ExitUnless(bool opened, platform::Dialog* owner, const std::string& name) {
 
 }  // namespace
 
+int ReadFirstIntegerOrExit(platform::Dialog* owner, const char* name, const char* ending) {
+  int value = 0;
+  if (!ReadFirstValue(name, value)) FailFatally(owner, OpeningErrorText(name, ending));
+  return value;
+}
+
 bool ReadCyclotronInUse(int& cyclotron) {
   int value = cyclotron;
   if (!ReadFirstValue(kCyclotronFile, value)) return false;

@@ -101,6 +101,11 @@ AxisPositions ComputeAxisPositions(const SetupAxes& axes, const PositionerStatus
 // A position as the displays show it: "%.3f".
 std::string FormatAxisPosition(double position);
 
+// The first integer of a file (0 when it holds none). A file that cannot be
+// opened shows "Error opening file " + name + ending and ends the program
+// with exit code 1.
+int ReadFirstIntegerOrExit(platform::Dialog* owner, const char* name, const char* ending);
+
 // --- Files that only have to exist ---------------------------------------
 
 // Each reads its file's first number, which nothing uses. Their OrExit
