@@ -1,12 +1,15 @@
 // TovrinW's main dialog in a real window (offscreen when there is no
 // display): every control is there as the table says, its caption fits,
-// and screenshots of the window land in the build folder.
+// the reports list builds a table, and screenshots of the window land in
+// the build folder.
 #include <gtest/gtest.h>
 
 #include "common/frame/about_dialog.h"
 #include "common/frame/dialog_frame.h"
 #include "platform/qt/window_probe.h"
+#include "testing/run_files.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/reports.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -118,6 +121,21 @@ TEST_F(MainDialogWindowTest, TheAboutBoxShowsItsTextsInFull) {
         << shown.text;
   }
   EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/TovrinW-about.png"));
+}
+
+// The reports list widget: choosing "Run summary" builds the log's table,
+// and the window shows the status line cleared afterwards.
+TEST_F(MainDialogWindowTest, ChoosingRunSummaryInTheListBuildsTheLogsTable) {
+  CopyRunSummaryFixture(folder);
+  folder.Write("CurrentLogFileName.dat", "BeamTest\n");
+  platform::WindowProbe probe(dialog);
+  probe.SelectRow(kReportsListId, kRunSummaryReport);
+  probe.ProcessEvents();
+  EXPECT_EQ(folder.Read("BeamTest.rep"), FixtureRunSummaryTable());
+  EXPECT_EQ(probe.Control(kStatusEditId).text, "");
+  EXPECT_EQ(probe.Control(kReportsListId).selection, kRunSummaryReport);
+  EXPECT_EQ(LogMessages("BeamTest").back(), "Status bar cleared.");
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 
 }  // namespace
