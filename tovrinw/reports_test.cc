@@ -8,6 +8,7 @@
 #include "common/station/station_options.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
+#include "testing/file_size_limit.h"
 #include "testing/repaint_recorder.h"
 #include "testing/run_files.h"
 #include "tovrinw/main_dialog.h"
@@ -200,6 +201,21 @@ TEST_F(ReportsTest, UserOptionsEndsTheProgramWhenAFileFails) {
   fs::remove("Options.dat");
   ExpectFatal(kUserOptionsReport, RestartNoStop("Options.dat"));
   EXPECT_TRUE(Viewed().empty());
+}
+
+TEST_F(ReportsTest, AReportTheDiskCannotTakeIsReportedLikeOneThatCannotBeCreated) {
+  const std::pair<ViewableReport, std::string> cases[] = {
+      {kUserOptionsReport, Restart("UserOptions.txt")},
+      {kCurrentSettingsReport, RestartNoStop("CurrentSettings.txt")}};
+  for (const auto& [item, text] : cases) {
+    // The box is met in a child, so each case has a desktop of its own.
+    platform::HeadlessBackend local;
+    platform::ScopedBackend here(local);
+    local.ExpectBox({.text = text, .caption = "Tovrin", .icon = Icon::Error});
+    // Room for the first lines only.
+    EXPECT_EQ(ExitCodeUnderFileSizeLimit(local, 100, [&, item = item] { Choose(item); }), 1)
+        << text;
+  }
 }
 
 // --- Current settings -------------------------------------------------------
