@@ -238,6 +238,9 @@ run_file 2 '24/03/15   15:00:02' '24/03/15   15:30:12' '00:30:10 (+ 0 days)' 441
 run_file 3 '24/03/15   16:00:00' '24/03/15   16:05:00' '00:05:00 (+ 0 days)' 512 \
   5.000E+06 6.215E+02 300 1.667E+04 97 > 'demo-log.#02'
 
+# The programs' help pages.
+cp "$repo"/scripts/help/*.htm .
+
 # The published stopping coefficients.
 copied=0
 for name in scoef.95a scoef.95b scoefgas.95; do
