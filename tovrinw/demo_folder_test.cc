@@ -90,6 +90,15 @@ TEST_F(DemoFolderTest, EveryFileTheStartUpReadsIsThere) {
   EXPECT_TRUE(fs::is_directory("users"));
 }
 
+TEST_F(DemoFolderTest, EveryProgramsHelpPageIsThereAndLinksTheOthers) {
+  const char* pages[] = {"TovrinW.htm", "Plypicker.htm", "Plywright.htm", "Ionforge.htm"};
+  std::string main = folder.Read("demo/TovrinW.htm");
+  for (const char* page : pages) {
+    EXPECT_TRUE(fs::is_regular_file(page)) << page;
+    EXPECT_NE(main.find(page), std::string::npos) << "TovrinW.htm links " << page;
+  }
+}
+
 TEST_F(DemoFolderTest, TheStationIsK150InModeThreeWithTheDeviceInVacuum) {
   int mode = -1;
   ASSERT_TRUE(ReadStationMode(mode));
