@@ -91,11 +91,11 @@ TEST_F(DemoFolderTest, EveryFileTheStartUpReadsIsThere) {
 }
 
 TEST_F(DemoFolderTest, EveryProgramsHelpPageIsThereAndLinksTheOthers) {
-  const char* pages[] = {"TovrinW.htm", "Plypicker.htm", "Plywright.htm", "Ionforge.htm"};
+  EXPECT_TRUE(fs::is_regular_file("TovrinW.htm"));
   std::string main = folder.Read("demo/TovrinW.htm");
-  for (const char* page : pages) {
+  for (const char* page : {"Plypicker.htm", "Plywright.htm", "Ionforge.htm"}) {
     EXPECT_TRUE(fs::is_regular_file(page)) << page;
-    EXPECT_NE(main.find(page), std::string::npos) << "TovrinW.htm links " << page;
+    EXPECT_NE(main.find(std::string("href=\"") + page), std::string::npos) << page;
   }
 }
 
