@@ -47,12 +47,8 @@ Creation CreateExclusively(const std::string& name) {
 }  // namespace
 
 bool ChooseRunFileName(platform::Dialog* owner) {
-  std::ifstream in = OpenInputFile(kLogFileNameFile);
-  if (!in) FailFatally(owner, OpeningErrorText(kLogFileNameFile));
-  std::string line;
-  ReadLine(in, line);
-  const std::string logName = ThroughNameBuffer(line);
-  const std::string logPath = ThroughNameBuffer(UserFolderPrefix() + line);
+  const std::string logName = ReadLogFileNameOrExit(owner);
+  const std::string logPath = ThroughNameBuffer(UserFolderPrefix() + logName);
   // A name that would place the run files elsewhere cannot be created.
   if (!AcceptableLogName(logName)) FailRunFile(owner, RunFileName(logPath, 0));
   if (static_cast<int>(logPath.size()) > kLongestLogPath)
