@@ -218,6 +218,10 @@ class CTovrinWDlg : public platform::Dialog {
   // Carries the committed beam to the device again (T as 0 while
   // m_bAssumeTZero) and shows what the computation gives.
   void RecomputeBeam();
+  // The positioner as read from the station files: Positioner and the
+  // location, axis label and position name displays (the words through the
+  // name buffer, as every reader of them does).
+  void AdoptPositioner(int location, const SetupAxes& axes, const PositionerStatus& status);
   void ShowBiasRows();
 
   // The Run command's steps.

@@ -135,13 +135,13 @@ double CTovrinWDlg::ReadStationSetup() {
 }
 
 void CTovrinWDlg::ReadPositioner() {
-  ReadTargetLocationOrExit(this, Positioner.TargetLocation);
-  m_strDutLocation = TargetLocationText(Positioner.TargetLocation);
-  ReadSetupFileOrExit(this, SetupFileName(Positioner.TargetLocation, Cyclotron), Positioner.Setup);
-  for (int axis = 0; axis < kAxisCount; ++axis)
-    m_strAxisLabel[axis] = ThroughNameBuffer(Positioner.Setup.AxisLabel[axis]);
-  ReadPositionerStatusOrExit(this, Positioner.Status);
-  m_strDutPosition = ThroughNameBuffer(Positioner.Status.PositionName);
+  int location = Positioner.TargetLocation;
+  ReadTargetLocationOrExit(this, location);
+  SetupAxes axes = Positioner.Setup;
+  ReadSetupFileOrExit(this, SetupFileName(location, Cyclotron), axes);
+  PositionerStatus status = Positioner.Status;
+  ReadPositionerStatusOrExit(this, status);
+  AdoptPositioner(location, axes, status);
   UpdatePositionDisplay();
 }
 

@@ -7,6 +7,7 @@
 #include "common/beam/beam_at_target.h"
 #include "common/beam/degrader.h"
 #include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
 #include "common/station/beam_files.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
@@ -20,6 +21,17 @@ void CTovrinWDlg::UpdatePositionDisplay() {
   for (int axis = 0; axis < kAxisCount; ++axis)
     ShowText(kAxisPositionIds[axis], m_strAxisPosition[axis],
              FormatAxisPosition(Positioner.Positions[axis]));
+}
+
+void CTovrinWDlg::AdoptPositioner(int location, const SetupAxes& axes,
+                                  const PositionerStatus& status) {
+  Positioner.TargetLocation = location;
+  Positioner.Setup = axes;
+  Positioner.Status = status;
+  m_strDutLocation = TargetLocationText(location);
+  for (int axis = 0; axis < kAxisCount; ++axis)
+    m_strAxisLabel[axis] = ThroughNameBuffer(axes.AxisLabel[axis]);
+  m_strDutPosition = ThroughNameBuffer(status.PositionName);
 }
 
 void CTovrinWDlg::UpdateEffectiveLetAndRange() {
@@ -69,17 +81,11 @@ void CTovrinWDlg::RecomputeBeam() {
 
   // What the computation read becomes the window's, shown at the next
   // exchange with the controls.
+  AdoptPositioner(view.targetLocation, view.axes, view.status);
   if (m_bAssumeTZero) view.positions[kAxisT] = 0;
-  Positioner.TargetLocation = view.targetLocation;
-  Positioner.Setup = view.axes;
-  Positioner.Status = view.status;
   Positioner.Positions = view.positions;
-  m_strDutLocation = TargetLocationText(view.targetLocation);
-  for (int axis = 0; axis < kAxisCount; ++axis) {
-    m_strAxisLabel[axis] = view.axes.AxisLabel[axis];
+  for (int axis = 0; axis < kAxisCount; ++axis)
     m_strAxisPosition[axis] = FormatAxisPosition(view.positions[axis]);
-  }
-  m_strDutPosition = view.status.PositionName;
   m_strBeamName = view.beamName;
 
   ShowText(kTargetSubstrateEditId, m_strTargetSubstrate, view.substrateName);

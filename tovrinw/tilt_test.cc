@@ -160,4 +160,27 @@ TEST_F(AssumeTZeroTest, AStoppedBeamShowsZeroes) {
   EXPECT_EQ(dialog.GetItemText(1002), "gold");
 }
 
+// The recomputation takes the positioner in again; what it shows of the
+// station files is what the start-up showed of them.
+TEST_F(TiltTest, TheRecomputedPositionerShowsAsAtStartUp) {
+  WriteStartUpFiles();
+  folder.Write("StagehandStatus.dat", "Beam centre, row 2  \n0\n0 0 0 0 0 0 0 0\n");
+  dialog.Open();
+  const std::string atStartUp = dialog.GetItemText(1075);
+  EXPECT_EQ(atStartUp, "Beam centre, row 2");
+  backend.ExpectBox({.text = kAssumeQuestion,
+                     .caption = "Tovrin",
+                     .buttons = platform::Buttons::OkCancel,
+                     .icon = Icon::Exclamation,
+                     .defaultButton = 1,
+                     .answer = Answer::Ok});
+  dialog.UserClick(1086);
+  EXPECT_EQ(dialog.m_strDutPosition, atStartUp);
+  dialog.UpdateData(false);
+  EXPECT_EQ(dialog.GetItemText(1075), atStartUp);
+  EXPECT_EQ(dialog.GetItemText(1040), "Tdeg");
+  EXPECT_EQ(dialog.GetItemText(1047), "Vacuum chamber");
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
 }  // namespace
