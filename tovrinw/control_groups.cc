@@ -2,7 +2,6 @@
 // cyclotron operator and the user, and the flux simulation buttons.
 #include <span>
 
-#include "common/frame/messages.h"
 #include "common/station/station_files.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/main_dialog_template.h"
@@ -59,7 +58,7 @@ void CTovrinWDlg::EnableOperatorControls() {
   OnBnClickedPercent();
   ShowItem(kPercentCheckId, false);
   // The shield works only at K150, Check Beam only at K500.
-  if (!ReadCyclotronInUse(Cyclotron)) FailFatally(this, OpeningErrorText("CyclotronInUse.dat"));
+  ReadCyclotronInUseOrExit(this, Cyclotron);
   bool k150 = Cyclotron == 150;
   EnableItem(kCheckBeamButtonId, !k150);
   EnableItem(kShieldOutRadioId, k150);
