@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/program_exit.h"
+#include "testing/exit_code.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
@@ -73,17 +73,9 @@ TEST_F(ControlGroupsTest, ThePercentSwitchTurnsItsFlagAndCheckTogether) {
 }
 
 TEST_F(ControlGroupsTest, AMissingCyclotronFileEndsTheProgram) {
-  backend.ExpectBox({.text = "Error opening file CyclotronInUse.dat - please fix the problem "
-                             "and restart the program.",
-                     .caption = "Tovrin",
-                     .buttons = platform::Buttons::Ok,
-                     .icon = platform::Icon::Error});
-  try {
-    dialog.EnableOperatorControls();
-    FAIL() << "the program went on";
-  } catch (const platform::ProgramExit& exit) {
-    EXPECT_EQ(exit.code(), 1);
-  }
+  ExpectError(
+      "Error opening file CyclotronInUse.dat - please fix the problem and restart the program.");
+  EXPECT_EQ(ExitCodeOf([&] { dialog.EnableOperatorControls(); }), 1);
   EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 
