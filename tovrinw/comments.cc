@@ -43,12 +43,7 @@ void CTovrinWDlg::OnBnClickedCommentToLog() {
 
 void CTovrinWDlg::OnBnClickedCommentToRunFile() {
   UpdateData(true);
-  std::ifstream names = OpenInputFile(kRunFileNameFile);
-  if (!names) FailFatally(this, OpeningErrorText("runfilename.dat"));
-  std::string line;
-  ReadLine(names, line);
-  names.close();
-  const std::string runFile = ThroughNameBuffer(line);
+  const std::string runFile = ThroughNameBuffer(ReadRunFileNameOrExit(this));
   if (runFile.size() < 2) {
     ShowWarning(this,
                 "No runs were done since the current log file was last opened - operation "

@@ -254,9 +254,8 @@ class CTovrinWDlg : public platform::Dialog {
   void ShowUserOptions();
   void ShowCurrentSettings();
 
-  // The records of an ended run.
-  void ReadRunFileNameIntoWorkString();
-  // The settings, positions and bias as the dialog shows them now.
+  // The records of an ended run; DescribeShownSettings gives the settings,
+  // positions and bias as the dialog shows them now.
   ShownSettings DescribeShownSettings() const;
   EndedRun DescribeEndedRun(const std::string& runFilePath) const;
   void JudgeEndedRun(const EndedRun& run, const RunFigures& figures, const StationOptions& options);

@@ -73,6 +73,14 @@ void WriteRunFileNameFile(platform::Dialog* owner) {
     FailFatally(owner, OpeningErrorText(kRunFileNameFile));
 }
 
+std::string ReadRunFileNameOrExit(platform::Dialog* owner) {
+  std::ifstream in = OpenInputFile(kRunFileNameFile);
+  if (!in) FailFatally(owner, OpeningErrorText("runfilename.dat"));
+  std::string name;
+  ReadLine(in, name);
+  return name;
+}
+
 void ReadRunParameters(platform::Dialog* owner, RunParameters& p) {
   std::ifstream in = OpenInputFile(kRunParametersFile);
   if (!in) FailFatally(owner, OpeningErrorText("runparameters.dat"));

@@ -29,6 +29,10 @@ bool ChooseRunFileName(platform::Dialog* owner);
 // Writes Run.RunFileName and a line end to "RunFileName.dat"; a failure
 // ends the program with its message.
 void WriteRunFileNameFile(platform::Dialog* owner);
+// The latest run file's name, line 1 of "RunFileName.dat" (empty when the
+// file holds none); a file that cannot be opened ends the program with
+// "Error opening file runfilename.dat - ...".
+std::string ReadRunFileNameOrExit(platform::Dialog* owner);
 
 // "RunParameters.dat": the preset flag (one character) on its own line,
 // then the run number, the fluence preset as a mantissa and a power of ten,

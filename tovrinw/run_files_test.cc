@@ -109,6 +109,11 @@ TEST_F(RunFilesTest, RunFileNameAndRunParametersKeepTheirLayouts) {
   ::Run.RunFileName = "users/Test.#0a";
   WriteRunFileNameFile(&dialog);
   EXPECT_EQ(folder.Read("RunFileName.dat"), "users/Test.#0a\n");
+  EXPECT_EQ(ReadRunFileNameOrExit(&dialog), "users/Test.#0a");
+  folder.Write("RunFileName.dat", "Test.#01\r\nTest.#00\r\n");
+  EXPECT_EQ(ReadRunFileNameOrExit(&dialog), "Test.#01");
+  folder.Write("RunFileName.dat", "");
+  EXPECT_EQ(ReadRunFileNameOrExit(&dialog), "");
 
   folder.Write("RunParameters.dat", "F\n41\t1.23456789\t7\t10\t500");
   RunParameters parameters;
@@ -134,6 +139,11 @@ TEST_F(RunFilesTest, MissingNumberingFilesEndTheProgram) {
       "Error opening file RunNumberIncrement.dat - please fix the problem and restart "
       "the program");
   EXPECT_EQ(ExitCodeOf([&] { ReadRunIncrement(&dialog); }), 1);
+  // A folder in the file's place counts as a missing file.
+  fs::create_directory("RunFileName.dat");
+  ExpectError(
+      "Error opening file runfilename.dat - please fix the problem and restart the program.");
+  EXPECT_EQ(ExitCodeOf([&] { ReadRunFileNameOrExit(&dialog); }), 1);
   EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 

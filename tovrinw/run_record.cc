@@ -17,13 +17,6 @@
 #include "tovrinw/run_summary.h"
 #include "tovrinw/station_state.h"
 
-void CTovrinWDlg::ReadRunFileNameIntoWorkString() {
-  std::ifstream in(kRunFileNameFile, std::ios::binary);
-  if (!in) FailFatally(this, OpeningErrorText("runfilename.dat"));
-  WorkString.clear();
-  ReadLine(in, WorkString);
-}
-
 ShownSettings CTovrinWDlg::DescribeShownSettings() const {
   ShownSettings shown;
   const int settingIds[12] = {kBeamNameEditId,         kDegraderEditId,     kLayersEditId,
@@ -54,7 +47,7 @@ EndedRun CTovrinWDlg::DescribeEndedRun(const std::string& runFilePath) const {
 }
 
 void CTovrinWDlg::RecordEndedRun(const StationOptions& options) {
-  ReadRunFileNameIntoWorkString();
+  WorkString = ReadRunFileNameOrExit(this);
   CopyWorkStringToBuffer();
   const std::string path = CommandBuffer;
   EndedRun run = DescribeEndedRun(path);
@@ -110,7 +103,7 @@ void CTovrinWDlg::ShowRunFileAsAsked(const StationOptions& options) {
                               std::pair{options.PrintRunFileAtEnd, &PrintFileCopy}}) {
     if (wanted != 'Y') continue;
     ReadStationModeOrExit(this);
-    ReadRunFileNameIntoWorkString();
+    WorkString = ReadRunFileNameOrExit(this);
     show(this);
   }
 }
