@@ -115,6 +115,12 @@ void WriteRunFileHeader(platform::Dialog* owner) {
   if (!CloseWrittenFile(out)) FailRunFile(owner, Run.RunFileName);
 }
 
+void AppendToRunFileOrExit(platform::Dialog* owner, const std::string& text) {
+  std::ofstream out(Run.RunFileName, std::ios::binary | std::ios::app);
+  if (out) out << text;
+  if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(Run.RunFileName));
+}
+
 std::string FormatRunFileRow(std::time_t time, const RunFileRowValues& v) {
   return FormatLogTimestamp(time) + StringPrintf("%13d%13d%13d%13d%13d%13d%13s%15s\n", v.CLKC,
                                                  v.TLC, v.TRC, v.BLC, v.BRC, v.Uniformity,

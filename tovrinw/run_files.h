@@ -63,6 +63,11 @@ int ReadRunIncrement(platform::Dialog* owner);
 // beginning; a file that cannot be opened logs "... - run aborted" and ends the program.
 void WriteRunFileHeader(platform::Dialog* owner);
 
+// Appends text to the run file Run.RunFileName; a file that cannot be
+// opened or written whole ends the program with its message (what the file
+// held before stays).
+void AppendToRunFileOrExit(platform::Dialog* owner, const std::string& text);
+
 // One row of a run file: the tick's time stamp, the counts and the
 // uniformity in fields of 13, the flux ("%g") in 13 and the effective
 // fluence ("%g") in 15 characters, and a line end.

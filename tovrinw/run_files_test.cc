@@ -6,6 +6,7 @@
 
 #include "common/station/run_file_names.h"
 #include "testing/exit_code.h"
+#include "testing/file_size_limit.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
@@ -185,6 +186,29 @@ TEST_F(RunFilesTest, ARunFileThatCannotBeOpenedIsLoggedAndEndsTheProgram) {
   ExpectError("Error opening file Test.#00 - please fix the problem and restart the program.");
   EXPECT_EQ(ExitCodeOf([&] { WriteRunFileHeader(&dialog); }), 1);
   EXPECT_EQ(LogMessages(), std::vector<std::string>{"Error opening file Test.#00 - run aborted"});
+}
+
+TEST_F(RunFilesTest, TextIsAppendedToTheRunFileOrItsFailureEndsTheProgram) {
+  folder.Write("Test.#00", "header\n");
+  ::Run.RunFileName = "Test.#00";
+  AppendToRunFileOrExit(&dialog, "row 1\n");
+  AppendToRunFileOrExit(&dialog, "row 2\n");
+  const std::string written = "header\nrow 1\nrow 2\n";
+  EXPECT_EQ(folder.Read("Test.#00"), written);
+
+  ::Run.RunFileName = "Test.#01";
+  fs::create_directory("Test.#01");
+  ExpectError("Error opening file Test.#01 - please fix the problem and restart the program.");
+  EXPECT_EQ(ExitCodeOf([&] { AppendToRunFileOrExit(&dialog, "row\n"); }), 1);
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+
+  // A full disk: what the file held stays.
+  ::Run.RunFileName = "Test.#00";
+  ExpectError("Error opening file Test.#00 - please fix the problem and restart the program.");
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(
+                backend, 30, [&] { AppendToRunFileOrExit(&dialog, std::string(40, 'r')); }),
+            1);
+  EXPECT_EQ(folder.Read("Test.#00").substr(0, written.size()), written);
 }
 
 }  // namespace

@@ -68,8 +68,7 @@ void CTovrinWDlg::RecordEndedRun(const StationOptions& options) {
     FailFatally(this, OpeningErrorText(kLayerSummary));
   }
   runFile << SummaryBlockTail(*layerLines);
-  runFile.close();
-  if (!runFile) runFileFailed();
+  if (!CloseWrittenFile(runFile)) runFileFailed();
 
   // The record is replaced whole or not at all.
   if (!ReplaceFileContent(kRunRecordFile, RunRecordJson(run, figures, *layerLines))) {

@@ -1,10 +1,7 @@
 // The run's step of the tick: the tick added to the run, the changes
 // between beam on and beam off logged, a row of counts in the run file for
 // every tick with beam, and the run's figures shown.
-#include <fstream>
-
 #include "common/beam/beam_at_target.h"
-#include "common/frame/messages.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
 #include "platform/backend.h"
@@ -40,9 +37,5 @@ void CTovrinWDlg::AppendRunFileRow(double flux) {
                           .Uniformity = Monitor.Uniformity,
                           .Flux = flux,
                           .EffectiveFluence = Accumulators.EffectiveFluence};
-  std::ofstream out(Run.RunFileName, std::ios::binary | std::ios::app);
-  if (out) out << FormatRunFileRow(platform::Current().Now(), values);
-  out.close();
-  // The rows already written stay.
-  if (!out) FailFatally(this, OpeningErrorText(Run.RunFileName));
+  AppendToRunFileOrExit(this, FormatRunFileRow(platform::Current().Now(), values));
 }

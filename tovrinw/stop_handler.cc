@@ -5,7 +5,6 @@
 // ends with its records.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "common/beam/beam_at_target.h"
 #include "common/frame/messages.h"
@@ -16,6 +15,7 @@
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/operation_options.h"
 #include "tovrinw/run_accumulation.h"
+#include "tovrinw/run_files.h"
 #include "tovrinw/run_suspension.h"
 #include "tovrinw/station_state.h"
 
@@ -53,10 +53,7 @@ void CTovrinWDlg::OnStnClickedStop() {
 
 void CTovrinWDlg::WriteDiagnosticLine(const StationOptions& options) {
   if (options.ExcludeDiagnostics != 'N') return;
-  std::ofstream out(Run.RunFileName, std::ios::binary | std::ios::app);
-  if (out) out << LogTimestamp << LogText << '\n';
-  out.close();
-  if (!out) FailFatally(this, OpeningErrorText(Run.RunFileName));
+  AppendToRunFileOrExit(this, LogTimestamp + LogText + '\n');
 }
 
 void CTovrinWDlg::HideStopControls() {
