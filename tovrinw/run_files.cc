@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include "common/frame/messages.h"
-#include "common/frame/name_buffer.h"
 #include "common/replace_file.h"
 #include "common/station/run_file_names.h"
 #include "common/station/station_files.h"
@@ -47,11 +46,12 @@ Creation CreateExclusively(const std::string& name) {
 }  // namespace
 
 bool ChooseRunFileName(platform::Dialog* owner) {
-  const std::string logName = ReadLogFileNameOrExit(owner);
-  const std::string logPath = ThroughNameBuffer(UserFolderPrefix() + logName);
-  // A name that would place the run files elsewhere cannot be created.
-  if (!AcceptableLogName(logName)) FailRunFile(owner, RunFileName(logPath, 0));
-  if (static_cast<int>(logPath.size()) > kLongestLogPath)
+  const RunFilesLogPath log = LogPathForRunFiles(UserFolderPrefix(), ReadLogFileNameOrExit(owner));
+  const std::string& logPath = log.path;
+  // The run files would lie elsewhere; the log itself cannot take a line
+  // about it, so the message is the log's own.
+  if (log.fault == LogPathFault::kNameRefused) FailFatally(owner, OpeningErrorText(logPath));
+  if (log.fault == LogPathFault::kTooLong)
     return RefuseRun(owner, "The log file path is too long for its run files");
   for (int index = 0; index < kRunFileNameCount; ++index) {
     std::string name = RunFileName(logPath, index);

@@ -23,7 +23,8 @@ constexpr const char* kRunIncrementFile = "RunNumberIncrement.dat";
 // Run.RunFileName. False, after a message and a log line and with nothing
 // created, when all 1296 names are taken or the log's path leaves no room
 // for the suffix. A name that cannot be created ends the program after its
-// log line and message.
+// log line and message; a log name that is not a file's own ends it with
+// the log's opening message, before anything is created.
 bool ChooseRunFileName(platform::Dialog* owner);
 
 // Writes Run.RunFileName and a line end to "RunFileName.dat"; a failure

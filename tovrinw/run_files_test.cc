@@ -98,9 +98,26 @@ TEST_F(RunFilesTest, ALogPathWithoutRoomForTheSuffixRefusesTheRun) {
   EXPECT_FALSE(folder.Exists(name + ".#00"));
 }
 
+TEST_F(RunFilesTest, ALogPathThatTheNameBufferWouldCutRefusesTheRun) {
+  // 125 characters fit the buffer alone; behind "users/" the cut ends in
+  // the blanks, which the buffer drops: a shorter name, where the log's
+  // lines go but whose run summary table could never be built.
+  StationMode = 0;
+  const std::string cut = std::string(100, 'n');
+  folder.Write("CurrentLogFileName.dat", cut + std::string(24, ' ') + "m\n");
+  ExpectError(
+      "The log file path is too long for its run files - please open a new log file and try "
+      "again.");
+  EXPECT_FALSE(ChooseRunFileName(&dialog));
+  EXPECT_EQ(LogMessages("users/" + cut),
+            std::vector<std::string>{"The log file path is too long for its run files - run "
+                                     "aborted."});
+  EXPECT_FALSE(folder.Exists("users/" + cut + ".#00"));
+}
+
 TEST_F(RunFilesTest, ALogNameThatWouldPlaceRunFilesElsewhereEndsTheProgram) {
   folder.Write("CurrentLogFileName.dat", "../Test\n");
-  // The log line about it cannot be written either: the log's own message.
+  // Refused before anything is created, with the log's own message.
   ExpectError("Error opening file ../Test - please fix the problem and restart the program.");
   EXPECT_EQ(ExitCodeOf([&] { ChooseRunFileName(&dialog); }), 1);
   EXPECT_FALSE(fs::exists("../Test.#00"));

@@ -1,5 +1,18 @@
 #include "common/station/run_file_names.h"
 
+#include "common/frame/name_buffer.h"
+#include "common/station/user_log.h"
+
+RunFilesLogPath LogPathForRunFiles(const std::string& folderPrefix, const std::string& logName) {
+  const std::string wholePath = folderPrefix + logName;
+  RunFilesLogPath log{.path = ThroughNameBuffer(wholePath)};
+  if (!AcceptableLogName(logName))
+    log.fault = LogPathFault::kNameRefused;
+  else if (wholePath.size() >= kCommandBufferSize || log.path.size() > kLongestLogPath)
+    log.fault = LogPathFault::kTooLong;
+  return log;
+}
+
 std::string RunFileName(const std::string& logPath, int index) {
   return logPath + ".#" + kRunFileAlphabet[index / 36] + kRunFileAlphabet[index % 36];
 }

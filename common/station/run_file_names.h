@@ -15,6 +15,22 @@ constexpr int kRunFileNameCount = 36 * 36;
 // characters) still fit the 127 characters of the name buffer.
 constexpr int kLongestLogPath = 123;
 
+// Why a log's path cannot name its run files and run summary table.
+enum class LogPathFault {
+  kNone,
+  kNameRefused,  // not a file's own name (AcceptableLogName, user_log.h)
+  kTooLong,      // cut by the name buffer, or no room left for the suffixes
+};
+
+// The log's path (folderPrefix, the user folder where it applies, in front
+// of logName) as the name buffer gives it, and what keeps it from naming
+// the log's run files and table: a cut path is not the log's own name.
+struct RunFilesLogPath {
+  std::string path;
+  LogPathFault fault = LogPathFault::kNone;
+};
+RunFilesLogPath LogPathForRunFiles(const std::string& folderPrefix, const std::string& logName);
+
 // The index-th run file name of the log (index 0 to kRunFileNameCount - 1).
 std::string RunFileName(const std::string& logPath, int index);
 

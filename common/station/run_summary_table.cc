@@ -136,15 +136,11 @@ int AppendRunToTable(const std::string& table, const std::string& runFile) {
 std::optional<std::string> WriteRunSummaryTable(platform::Dialog* owner, const std::string& logName,
                                                 UserFolderRule rule,
                                                 const RunSummaryStatus& status) {
-  const std::string wholePath =
-      (rule == UserFolderRule::kApplied ? UserFolderPrefix() : "") + logName;
-  const std::string logPath = ThroughNameBuffer(wholePath);
-  // A longer path leaves no room in the name buffer for the suffixes of the
-  // run files and the table: cut, they would name another log's files. A
-  // name that is not a file's own would place the table elsewhere.
-  if (wholePath.size() >= kCommandBufferSize || logPath.size() > kLongestLogPath ||
-      !AcceptableLogName(logName))
-    return ShowTableError(owner, wholePath + ".rep");
+  const std::string prefix = rule == UserFolderRule::kApplied ? UserFolderPrefix() : "";
+  const RunFilesLogPath log = LogPathForRunFiles(prefix, logName);
+  // The whole name is shown, never a cut one.
+  if (log.fault != LogPathFault::kNone) return ShowTableError(owner, prefix + logName + ".rep");
+  const std::string& logPath = log.path;
   const std::string table = logPath + ".rep";
   auto show = [&status](const std::string& text) {
     if (status) status(text);
