@@ -1,8 +1,8 @@
 #include "tovrinw/pre_run_checks.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "common/beam/degrader.h"
 #include "common/text_io.h"
 
 namespace {
@@ -90,7 +90,7 @@ std::optional<PreRunWarning> PreRunCheck(int number, const PreRunValues& v, cons
       }
       break;
     case 10:
-      if (v.s > 0 && std::fabs(v.s - std::trunc(v.s + 0.5)) > o.DegraderOffsetLevel) {
+      if (DegraderMisaligned(v.s, o.DegraderOffsetLevel)) {
         return Warning(
             "Deviation of coordinate S (selected degrader foil) from the closest integer value "
             "is not within specified tolerance. Values of the beam parameters will be "
