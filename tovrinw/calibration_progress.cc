@@ -1,18 +1,11 @@
 #include "tovrinw/calibration_progress.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/text_io.h"
 #include "tovrinw/beam_monitoring.h"
+#include "tovrinw/run_accumulation.h"
 #include "tovrinw/whole_number.h"
-
-namespace {
-
-// The rate sums stop growing once a corner's sum reaches this.
-constexpr double kRateSumLimit = 1e9;
-
-}  // namespace
 
 std::optional<int> ExpectedCalibrationError(double cornerSum, double centralSum) {
   if (cornerSum == 0 || centralSum == 0) return std::nullopt;
@@ -31,15 +24,9 @@ bool AdvanceCalibration(const ScalerCounts& counts, double calibrationFactor,
   monitor.RefreshCornerSum = cornerSum;
   monitor.RefreshCentralSum = centralSum;
 
-  double dt = counts.CLKC / 60.0;
-  sums.TotalTime += dt;
-  if (std::fabs(calibrationFactor) * monitor.RawFlux > backgroundFluxLevel) sums.LiveTime += dt;
-  sums.DeadTime = sums.TotalTime - sums.LiveTime;
-
-  double largestCorner = std::max({0.0, sums.RateSums[kTopLeft], sums.RateSums[kTopRight],
-                                   sums.RateSums[kBottomLeft], sums.RateSums[kBottomRight]});
-  if (largestCorner < kRateSumLimit)
-    for (int c = 0; c < 5; ++c) sums.RateSums[c] += monitor.Rate[c];
+  AddTickTime(sums, counts.CLKC,
+              BeamOnInTick(calibrationFactor, monitor.RawFlux, backgroundFluxLevel));
+  AddCappedRates(sums, monitor.Rate, 5);
 
   const auto& n = sums.CountSums;
   calibration.OverallUniformity =

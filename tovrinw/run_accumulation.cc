@@ -3,16 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/beam/degrader.h"
 #include "common/text_io.h"
 #include "tovrinw/whole_number.h"
 
-namespace {
+bool BeamOnInTick(double k, double rawFlux, double backgroundFluxLevel) {
+  return std::fabs(k) * rawFlux > backgroundFluxLevel;
+}
 
-// The rate sums stop growing once a corner's sum reaches this.
-constexpr double kRateSumLimit = 1e9;
-constexpr double kPi = 3.14159265359;
+void AddTickTime(RunAccumulators& sums, int clkc, bool beamOn) {
+  double dt = clkc / 60.0;
+  sums.TotalTime += dt;
+  if (beamOn) sums.LiveTime += dt;
+  sums.DeadTime = sums.TotalTime - sums.LiveTime;
+}
 
-}  // namespace
+void AddCappedRates(RunAccumulators& sums, const std::array<double, 5>& rates, int channels) {
+  std::array<double, 5>& r = sums.RateSums;
+  double largestCorner =
+      std::max({0.0, r[kTopLeft], r[kTopRight], r[kBottomLeft], r[kBottomRight]});
+  if (largestCorner < kRateSumLimit)
+    for (int c = 0; c < channels; ++c) r[c] += rates[c];
+}
 
 RunTick AdvanceRun(const ScalerCounts& counts, const MonitorValues& monitor, double k,
                    double tiltDegrees, double backgroundFluxLevel, RunAccumulators& sums,
@@ -25,16 +37,12 @@ RunTick AdvanceRun(const ScalerCounts& counts, const MonitorValues& monitor, dou
 
   double increment = corners * k * 0.25;
   sums.RawFluence += increment;
-  double effectiveIncrement = std::fabs(std::cos(tiltDegrees * kPi / 180)) * increment;
+  double effectiveIncrement = std::fabs(CosDegrees(tiltDegrees)) * increment;
   sums.EffectiveFluence += effectiveIncrement;
 
-  bool beamOn = std::fabs(k) * monitor.RawFlux > backgroundFluxLevel;
-  sums.TotalTime += counts.CLKC / 60.0;
-  if (beamOn) {
-    sums.LiveTime += counts.CLKC / 60.0;
-    sums.ProjectedLiveTime = sums.LiveTime + counts.CLKC / 120.0;
-  }
-  sums.DeadTime = sums.TotalTime - sums.LiveTime;
+  bool beamOn = BeamOnInTick(k, monitor.RawFlux, backgroundFluxLevel);
+  AddTickTime(sums, counts.CLKC, beamOn);
+  if (beamOn) sums.ProjectedLiveTime = sums.LiveTime + counts.CLKC / 120.0;
 
   sums.PeakFlux = std::max(sums.PeakFlux, tick.flux);
   sums.ProjectedRawFluence = sums.RawFluence + tick.flux * counts.CLKC / 120.0;
@@ -44,10 +52,7 @@ RunTick AdvanceRun(const ScalerCounts& counts, const MonitorValues& monitor, dou
   sums.CentralShiftSums[1] += monitor.ShiftY;
 
   const int corner[4] = {counts.TLC, counts.TRC, counts.BLC, counts.BRC};
-  double largest =
-      std::max({0.0, sums.RateSums[0], sums.RateSums[1], sums.RateSums[2], sums.RateSums[3]});
-  if (largest < kRateSumLimit)
-    for (int c = 0; c < 4; ++c) sums.RateSums[c] += monitor.Rate[c];
+  AddCappedRates(sums, monitor.Rate, 4);
   sums.EventSum += counts.EventCount;
   for (int c = 0; c < 4; ++c) sums.CountSums[c] += corner[c];
 

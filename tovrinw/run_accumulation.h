@@ -6,6 +6,7 @@
 #ifndef TOVRIN_TOVRINW_RUN_ACCUMULATION_H_
 #define TOVRIN_TOVRINW_RUN_ACCUMULATION_H_
 
+#include <array>
 #include <string>
 
 #include "tovrinw/station_state.h"
@@ -24,6 +25,19 @@ struct RunTick {
 RunTick AdvanceRun(const ScalerCounts& counts, const MonitorValues& monitor, double k,
                    double tiltDegrees, double backgroundFluxLevel, RunAccumulators& sums,
                    int& beamOnFlag);
+
+// What a run tick and a calibration tick add alike. A tick is beam on when
+// the flux |k| x raw flux is above the background flux level.
+bool BeamOnInTick(double k, double rawFlux, double backgroundFluxLevel);
+// CLKC / 60 s to the total time and, with beam on, to the live time; the
+// dead time is the rest.
+void AddTickTime(RunAccumulators& sums, int clkc, bool beamOn);
+// The rate sums stop growing once a corner's sum reaches this.
+constexpr double kRateSumLimit = 1e9;
+// Adds the rates of the first channels (the four corners; the centre too
+// for a calibration) to the rate sums unless a corner's sum has reached the
+// limit.
+void AddCappedRates(RunAccumulators& sums, const std::array<double, 5>& rates, int channels);
 
 // Dose in rad from the nominal LET (MeV cm2/mg) and the raw fluence: the
 // tilt cancels, the effective LET growing as the fluence through the tilted
