@@ -1,6 +1,7 @@
 #include "tovrinw/monitor_display.h"
 
 #include "common/text_io.h"
+#include "tovrinw/calibration_factor.h"
 #include "tovrinw/whole_number.h"
 
 namespace {
@@ -24,9 +25,9 @@ DisplayedValue AxialGain(double g, const StationOptions& levels) {
 }
 
 DisplayedValue CalibrationFactor(double k, bool calibrating, const StationOptions& levels) {
-  if (calibrating) return {StringPrintf("(%.2E)", k / 10), false};
+  if (calibrating) return {"(" + FormatShownCalibrationFactor(k) + ")", false};
   bool within = k == 0 || (10 * levels.AxialGainLow <= k && k <= 10 * levels.AxialGainHigh);
-  return {StringPrintf("%.2E", k / 10), !within};
+  return {FormatShownCalibrationFactor(k), !within};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/text_io.h"
 #include "tovrinw/beam_monitoring.h"
 #include "tovrinw/json_text.h"
+#include "tovrinw/run_accumulation.h"
 #include "tovrinw/whole_number.h"
 
 namespace {
@@ -109,7 +110,7 @@ std::string BiasValues(const std::array<int, 9>& bias, int first, int count) {
 RunFigures DeriveRunFigures(const EndedRun& run) {
   const RunAccumulators& s = run.sums;
   RunFigures f;
-  f.dose = 1.602E-05 * run.nominalLet * s.RawFluence;
+  f.dose = RunDose(run.nominalLet, s.RawFluence);
   f.averageFlux = s.LiveTime == 0 ? 0 : s.RawFluence / s.LiveTime;
   f.averageFluxError = 0.4 * s.RawFluence == 0 ? 0 : 100 / std::sqrt(0.4 * s.RawFluence);
   const auto& n = s.CountSums;
