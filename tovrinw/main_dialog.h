@@ -31,8 +31,8 @@ class CTovrinWDlg : public platform::Dialog {
   void StartupSequence();
 
   // Beam-line controls. The shutter operations act only while the
-  // positioning hardware is emulated (station modes 1 and 3); the other
-  // Parts of the program call them directly too.
+  // positioning hardware is emulated (station modes 1 and 3); start-up, the
+  // timer's protection, runs and the calibration call them directly too.
   void OnBnClickedCloseS1();
   void OnBnClickedOpenS1();
   void OnBnClickedCloseS2();
@@ -238,7 +238,7 @@ class CTovrinWDlg : public platform::Dialog {
   // A value display with its out-of-tolerance look.
   void ShowValue(int id, std::string& member, const DisplayedValue& value);
 
-  // The stop handler's parts.
+  // The stop handler's steps.
   void WriteDiagnosticLine(const StationOptions& options);
   void HideStopControls();
   void ShowDoseEdit(bool show);

@@ -1,5 +1,5 @@
-// Dialog 102, TovrinW's main window: the control table that every part of
-// the program names its controls by, and a name for each control's id.
+// Dialog 102, TovrinW's main window: the control table that all of the
+// program's code names its controls by, and a name for each control's id.
 #ifndef TOVRIN_TOVRINW_MAIN_DIALOG_TEMPLATE_H_
 #define TOVRIN_TOVRINW_MAIN_DIALOG_TEMPLATE_H_
 

@@ -45,8 +45,7 @@ constexpr const char* kBeam = "Beam characteristics";
 constexpr const char* kUser = "User controls";
 constexpr const char* kFree = "";
 
-// Every control the program addresses, as the other parts of TovrinW name
-// them.
+// Every control the program addresses, as TovrinW's handlers name them.
 const Expected kControls[] = {
     {1000, kValue, "", 0, kSettings},
     {1001, kValue, "", 0, kSettings},

@@ -21,7 +21,7 @@ const int kTextIds[] = {
 
 class MainDialogTest : public TovrinWTest {
  protected:
-  // The dialog as its own parts see it, with the protected frame open.
+  // The dialog as its own handlers see it, with the protected frame open.
   class Dialog : public CTovrinWDlg {
    public:
     using CTovrinWDlg::DoDataExchange;

@@ -1,5 +1,5 @@
-// Program-wide state of TovrinW that its parts share: one struct per group
-// of values, one instance of each, and one reset for all of them. The
+// Program-wide state of TovrinW that its topic files share: one struct per
+// group of values, one instance of each, and one reset for all of them. The
 // one-second timer, the beam-line controls, the run command and the stop
 // handler all read and write these between two ticks, on the user-interface
 // thread only.
