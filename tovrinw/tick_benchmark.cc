@@ -37,11 +37,13 @@ class TickBench {
   }
 
   void WholeTick(TailSearch search) {
+    KeepBeamOn();
     dialog_.UseTailSearch(search);
     dialog_.TimerTick(kMeasurementTimerId);
   }
 
   void TickInMemory(TailSearch search) {
+    KeepBeamOn();
     DrawScalerCounts(
         kFullBeamCountRate, [] { return platform::Current().Random(); }, {}, Scaler, search);
     dialog_.MonitorBeam();
@@ -50,6 +52,14 @@ class TickBench {
   }
 
  private:
+  // The full beam trips the detector protection after 30 ticks, and with
+  // S1 closed a tick monitors no counts: each measured tick starts with the
+  // counters at zero and S1 open.
+  static void KeepBeamOn() {
+    Monitor.HiRateCounts = {};
+    BeamLine.S1Closed = 0;
+  }
+
   WorkingFolder folder_;
   platform::HeadlessBackend backend_;
   platform::ScopedBackend installed_{backend_};
