@@ -63,6 +63,7 @@ TEST_F(BeamLineTest, SimulatedShuttersFollowTheStateTableWithTheirQuestions) {
       {1052, kS1OpenQuestion, Answer::Cancel, 0, 1, {1049, 1052}},
       {1052, kS1OpenQuestion, Answer::Ok, 0, 0, {1049, 1051}},
   };
+  UseLog();
   for (int mode : {1, 3}) {
     SCOPED_TRACE(mode);
     StationMode = mode;
@@ -82,7 +83,7 @@ TEST_F(BeamLineTest, SimulatedShuttersFollowTheStateTableWithTheirQuestions) {
       EXPECT_EQ(EnabledShutterButtons(), step.enabled);
     }
   }
-  EXPECT_FALSE(folder.Exists("CurrentLogFileName.dat")) << "shutters log nothing";
+  EXPECT_FALSE(AnythingLogged()) << "shutters log nothing";
 }
 
 TEST_F(BeamLineTest, RealShuttersAreLeftToThePositioningProgram) {
@@ -158,6 +159,7 @@ TEST_F(OperatorEnableTest, ClickedTwiceDuringARunTheUserControlsStayOff) {
 }
 
 TEST_F(BeamLineTest, TheShieldRadiosWriteTheirValueAndLogNothing) {
+  UseLog();
   dialog.EnableItem(1127, true);
   dialog.EnableItem(1128, true);
   dialog.UserClick(1128);
@@ -168,7 +170,7 @@ TEST_F(BeamLineTest, TheShieldRadiosWriteTheirValueAndLogNothing) {
   EXPECT_EQ(folder.Read("ShieldStatus.dat"), "0\n");
   EXPECT_EQ(BeamLine.ShieldStatus, 0);
   EXPECT_EQ(dialog.m_nShield, 0);
-  EXPECT_FALSE(folder.Exists("CurrentLogFileName.dat"));
+  EXPECT_FALSE(AnythingLogged());
 }
 
 TEST_F(BeamLineTest, AShieldFileThatCannotBeWrittenEndsTheProgram) {

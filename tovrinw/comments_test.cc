@@ -31,10 +31,11 @@ class CommentsTest : public TovrinWTest {
 };
 
 TEST_F(CommentsTest, ToScreenOnlyKeepsTheComment) {
+  UseLog();
   Send(1061, "Tuning done");
   EXPECT_EQ(folder.Read("LastComment.dat"), "Tuning done\n");
   EXPECT_EQ(dialog.GetItemText(1008), "Tuning done");
-  EXPECT_FALSE(folder.Exists("CurrentLogFileName.dat")) << "nothing logged";
+  EXPECT_FALSE(AnythingLogged()) << "nothing logged";
   EXPECT_EQ(Viewed(), "");
 }
 

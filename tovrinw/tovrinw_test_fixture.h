@@ -69,6 +69,8 @@ class TovrinWTest : public ::testing::Test {
 
   // The user log "run2024" in the working folder (station mode 3).
   void UseLog() { folder.Write("CurrentLogFileName.dat", "run2024\n"); }
+  // Whether a line reached that log, in the working or the user folder.
+  bool AnythingLogged() const { return folder.Exists("run2024") || folder.Exists("users/run2024"); }
   // Its messages, without their 22-character time stamps.
   std::vector<std::string> LogMessages(const std::string& log = "run2024") const {
     std::istringstream in(folder.Read(log));

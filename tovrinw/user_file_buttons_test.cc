@@ -23,6 +23,7 @@ class UserFileButtonsTest : public TovrinWTest {
 };
 
 TEST_F(UserFileButtonsTest, SummaryShowsACopyOfTheLayerSummary) {
+  UseLog();
   folder.Write("LayerSummary.dat", "silicon  FIX\n");
   folder.Write("users/LayerSummary.dat", "not this one\n");
   StationMode = 0;
@@ -30,7 +31,7 @@ TEST_F(UserFileButtonsTest, SummaryShowsACopyOfTheLayerSummary) {
   EXPECT_EQ(folder.Read("Copy of LayerSummary(dat).txt"), "silicon  FIX\n");
   ASSERT_EQ(backend.ProcessCalls().size(), 1u);
   EXPECT_EQ(backend.ProcessCalls()[0].kind, ProcessCall::Kind::ViewText);
-  EXPECT_FALSE(folder.Exists("CurrentLogFileName.dat"));
+  EXPECT_FALSE(AnythingLogged());
 }
 
 TEST_F(UserFileButtonsTest, UploadIsRefusedWithoutSignalHardware) {
