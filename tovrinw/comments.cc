@@ -12,12 +12,6 @@
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/run_files.h"
 
-namespace {
-
-constexpr const char* kLastCommentFile = "LastComment.dat";
-
-}  // namespace
-
 void CTovrinWDlg::WriteLastComment() {
   // Replaced whole, so a full disk keeps the previous comment.
   if (!ReplaceFileContent(kLastCommentFile, m_strComment + "\n"))
@@ -33,12 +27,11 @@ void CTovrinWDlg::OnBnClickedCommentToScreen() {
 void CTovrinWDlg::OnBnClickedCommentToLog() {
   UpdateData(true);
   AppendLogLine(this, "Comment: " + m_strComment);
-  // The log's path is still in WorkString for the viewer.
-  std::string logPath = WorkString;
+  // The log's path, as the log line left it in WorkString.
+  const std::string logPath = WorkString;
   WriteLastComment();
   SetItemText(kCommentEditId, m_strComment);
-  WorkString = logPath;
-  ViewFileCopy(this);
+  ViewFileCopyOf(this, logPath);
 }
 
 void CTovrinWDlg::OnBnClickedCommentToRunFile() {
@@ -55,12 +48,10 @@ void CTovrinWDlg::OnBnClickedCommentToRunFile() {
   std::ofstream out(runFile, std::ios::app);
   if (out) out << "\nComment: " << m_strComment << '\n';
   if (!CloseWrittenFile(out)) {
-    const std::string text = "Error opening file " + runFile;
-    AppendLogLine(this, text + " - program terminated.");
-    FailFatally(this, text + kRestartEndingNoStop);
+    AppendLogLine(this, OpeningErrorText(runFile, " - program terminated."));
+    FailFatally(this, OpeningErrorText(runFile, kRestartEndingNoStop));
   }
   WriteLastComment();
   SetItemText(kCommentEditId, m_strComment);
-  WorkString = runFile;
-  ViewFileCopy(this);
+  ViewFileCopyOf(this, runFile);
 }

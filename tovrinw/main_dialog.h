@@ -21,6 +21,9 @@ struct ShownSettings;
 // The one-second timer of the measurements.
 constexpr int kMeasurementTimerId = 1;
 
+// The latest comment, which the next start shows again.
+constexpr const char* kLastCommentFile = "LastComment.dat";
+
 class CTovrinWDlg : public platform::Dialog {
  public:
   CTovrinWDlg();

@@ -191,7 +191,7 @@ void CTovrinWDlg::ReadLayersAndComment() {
            SubstrateName(ThroughNameBuffer(head.firstLine)));
   ShowText(kLayersEditId, m_strLayers,
            LayersText(LayerCount, FirstLineOrExit(this, kCurrentLayerFileName)));
-  ShowText(kCommentEditId, m_strComment, FirstLineOrExit(this, "LastComment.dat"));
+  ShowText(kCommentEditId, m_strComment, FirstLineOrExit(this, kLastCommentFile));
 }
 
 void CTovrinWDlg::ReadCalibrationFactor() {

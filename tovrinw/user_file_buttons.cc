@@ -3,15 +3,12 @@
 // writes a log line.
 #include "common/frame/file_viewer.h"
 #include "common/frame/messages.h"
-#include "common/frame/name_buffer.h"
+#include "common/station/derived_layer_files.h"
 #include "common/station/station_mode.h"
 #include "platform/backend.h"
 #include "tovrinw/main_dialog.h"
 
-void CTovrinWDlg::OnBnClickedSummary() {
-  WorkString = "LayerSummary.dat";
-  ViewFileCopy(this);
-}
+void CTovrinWDlg::OnBnClickedSummary() { ViewFileCopyOf(this, kLayerSummary); }
 
 void CTovrinWDlg::OnBnClickedUploadUserFiles() {
   ReadStationModeOrExit(this);
