@@ -46,23 +46,26 @@ class TovrinWRunTest : public ::testing::Test {
   std::string logBefore;
 };
 
-// What the script's "controls" printed: each control's text by id, a
-// list's items joined by tabs behind its (empty) text.
-std::map<int, std::string> ShownTexts(const std::string& output) {
-  std::map<int, std::string> texts;
+// What the script's "controls" lines printed, one block for each: each
+// control's text by id, a list's items joined by tabs behind its (empty)
+// text.
+std::vector<std::map<int, std::string>> ShownTextBlocks(const std::string& output) {
+  std::vector<std::map<int, std::string>> blocks(1);
   std::istringstream in(output);
   for (std::string line; std::getline(in, line);) {
     size_t tab = line.find('\t');
-    texts[std::stoi(line.substr(0, tab))] = line.substr(tab + 1);
+    int id = std::stoi(line.substr(0, tab));
+    if (blocks.back().count(id)) blocks.emplace_back();
+    blocks.back()[id] = line.substr(tab + 1);
   }
-  return texts;
+  return blocks;
 }
 
 TEST_F(TovrinWRunTest, TheWindowOpensShowingTheDemoStation) {
   ProgramRun run = RunProgramScripted("TovrinW", "controls\n");
   EXPECT_EQ(run.exitCode, 4) << run.errors;  // nothing in the script ends the dialog
   EXPECT_EQ(run.errors.find("box ["), std::string::npos) << run.errors;
-  std::map<int, std::string> shown = ShownTexts(run.output);
+  std::map<int, std::string> shown = ShownTextBlocks(run.output)[0];
   const std::pair<int, const char*> expected[] = {
       {1000, "demo-log"},
       {1001, "15.0 MeV/u 40Ar @ K150"},
@@ -130,7 +133,7 @@ TEST_F(TovrinWRunTest, ALeftOverMarkerIsAskedAboutAndIgnoring) {
                             "properly."),
             std::string::npos)
       << run.errors;
-  EXPECT_EQ(ShownTexts(run.output)[1000], "demo-log");
+  EXPECT_EQ(ShownTextBlocks(run.output)[0][1000], "demo-log");
 }
 
 TEST_F(TovrinWRunTest, AMissingRequiredFileEndsTheStartUpWithExitCodeOne) {
@@ -164,19 +167,6 @@ TEST_F(TovrinWRunTest, ShuttersTransmissionShieldAndFactorWriteTheirFiles) {
                                   "Calibration factor locked",
                                   "Calibration factor set to 2.50E-01.",
                               }));
-}
-
-// The "controls" blocks of a script's output, one for each "controls" line.
-std::vector<std::map<int, std::string>> ShownTextBlocks(const std::string& output) {
-  std::vector<std::map<int, std::string>> blocks(1);
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    size_t tab = line.find('\t');
-    int id = std::stoi(line.substr(0, tab));
-    if (blocks.back().count(id)) blocks.emplace_back();
-    blocks.back()[id] = line.substr(tab + 1);
-  }
-  return blocks;
 }
 
 // Every second the simulated counts change, and with them the displays.
@@ -274,7 +264,7 @@ TEST_F(TovrinWRunTest, TheRunSummaryIsTallymansTableOfTheSameLog) {
   EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 3 + 3);  // three finished runs
   EXPECT_EQ(Read("Copy of demo-log(rep).txt"), table);
   EXPECT_EQ(NewLogMessages(), std::vector<std::string>{"Status bar cleared."});
-  EXPECT_EQ(ShownTexts(run.output)[1018], "");
+  EXPECT_EQ(ShownTextBlocks(run.output)[0][1018], "");
 
   fs::remove("demo-log.rep");
   // demo-log is the folder's only log.
