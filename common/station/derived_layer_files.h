@@ -16,6 +16,8 @@ constexpr const char* kCurrentLayerFileName = "CurrentLayerFileName.dat";
 constexpr const char* kLayerSummary = "LayerSummary.dat";
 constexpr const char* kLayersReversed = "CurrentLayersReversed.dat";
 constexpr const char* kLayerDetails = "LayerDetails.dat";
+// The summary's staging file, which a program may also show on its own.
+constexpr const char* kSummaryTmp = "LayerSummary.tmp";
 
 // Replaces the committed file datName by the finished staging file tmpName
 // in one step, so that datName never goes missing: a missing datName is
@@ -32,6 +34,13 @@ enum class RegenerationResult {
   // Stopped with a message after which the program ends with exit code 1.
   kFatal,
 };
+
+// Writes the summary of the layer file at path to "LayerSummary.tmp"
+// alone, as the current layer set's regeneration would stage it (the same
+// messages for a file that cannot be read or written whole), and commits
+// nothing.
+RegenerationResult StageLayerSummary(platform::Dialog* owner, const std::string& path,
+                                     const ThicknessUnitNames& names);
 
 // Makes the layer file at path (its folder included; passed through the
 // name buffer) the current layer set: writes the staging files, commits
