@@ -1,13 +1,13 @@
 #include "plypicker/main_dialog.h"
 
 #include "common/beam/beam_at_target.h"
+#include "common/beam/beam_hand_over.h"
 #include "common/frame/dialog_frame.h"
 #include "common/frame/file_viewer.h"
 #include "common/frame/help_page.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/frame/program_starter.h"
-#include "common/station/beam_files.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_reports.h"
 #include "common/station/station_files.h"
@@ -83,23 +83,7 @@ void CPlypickerDlg::OnBnClickedOk() {
     case RegenerationResult::kDone:
       break;
   }
-  // The beam-at-target computation reads the ".tmp" beam files: give it
-  // the committed beam to carry through the new layers.
-  CopyBeamFilesBack(this);
-  ReadCyclotronInUseOrExit(this, m_nCyclotron);
-  RecomputeBeamAtTarget(this);
-  StartSuccessorAndClose();
-}
-
-void CPlypickerDlg::StartSuccessorAndClose() {
-  if (BeamStoppedFlag) {
-    ShowMessage(this, "Not stopped", platform::Buttons::Ok, platform::Icon::Information);
-    BeamStoppedFlag = 0;
-    StartSuccessor(this, "Stagehand.exe");
-  } else {
-    StartSuccessor(this, "TovrinW.exe");
-  }
-  EndDialog(platform::kIdOk);
+  CarryBeamThroughNewLayers(*this, "Not stopped");
 }
 
 void CPlypickerDlg::OnCancel() {

@@ -40,7 +40,6 @@ class CPlypickerDlg : public platform::Dialog {
   // selected file's path below the user folder.
   std::string SelectedLayerFilePath();
   void FillLayerList();
-  void StartSuccessorAndClose();
 };
 
 #endif  // TOVRIN_PLYPICKER_MAIN_DIALOG_H_
