@@ -44,8 +44,9 @@ void RecordSelection(platform::Dialog& dialog, const BeamSelection& selection) {
 }  // namespace
 
 void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection) {
+  if (selection.ownsTrace && !std::ofstream(kCalculationTraceFile, std::ios::trunc))
+    FailFatally(&dialog, OpeningErrorText(kCalculationTraceFile));
   ReadStationModeOrExit(&dialog);
-  if (selection.ownsTrace) std::ofstream(kCalculationTraceFile, std::ios::trunc);
   RecomputeBeamAtTarget(&dialog);
   if (BeamCalculationOk)
     RecordSelection(dialog, selection);
