@@ -62,15 +62,6 @@ constexpr int kBigFontIds[] = {kFluxLabelId,
                                kCountCentreEditId};
 const platform::Font kBigFont = {"MS Sans Serif", 12};
 
-// The first line of a required file, through the name buffer.
-std::string FirstLineOrExit(platform::Dialog* owner, const std::string& name) {
-  std::ifstream in = OpenInputFile(name);
-  if (!in) FailFatally(owner, OpeningErrorText(name));
-  std::string line;
-  ReadLine(in, line);
-  return ThroughNameBuffer(line);
-}
-
 // A name as the platform gives it, at most 255 characters.
 std::string PlatformName(std::string name) { return name.substr(0, 255); }
 
@@ -189,9 +180,10 @@ void CTovrinWDlg::ReadLayersAndComment() {
   LayerCount = head.layerCount;
   ShowText(kTargetSubstrateEditId, m_strTargetSubstrate,
            SubstrateName(ThroughNameBuffer(head.firstLine)));
-  ShowText(kLayersEditId, m_strLayers,
-           LayersText(LayerCount, FirstLineOrExit(this, kCurrentLayerFileName)));
-  ShowText(kCommentEditId, m_strComment, FirstLineOrExit(this, "LastComment.dat"));
+  std::string layerFileName = ThroughNameBuffer(FileLineOrExit(this, kCurrentLayerFileName, 1));
+  ShowText(kLayersEditId, m_strLayers, LayersText(LayerCount, layerFileName));
+  ShowText(kCommentEditId, m_strComment,
+           ThroughNameBuffer(FileLineOrExit(this, "LastComment.dat", 1)));
 }
 
 void CTovrinWDlg::ReadCalibrationFactor() {

@@ -36,6 +36,15 @@ int ReadFirstIntegerOrExit(platform::Dialog* owner, const char* name, const char
   return value;
 }
 
+std::string FileLineOrExit(platform::Dialog* owner, const std::string& name, int n) {
+  std::ifstream in = OpenInputFile(name);
+  if (!in) FailFatally(owner, OpeningErrorText(name));
+  std::string line;
+  for (int i = 1; i <= n; ++i)
+    if (!ReadLine(in, line)) return "";
+  return line;
+}
+
 bool ReadCyclotronInUse(int& cyclotron) {
   int value = cyclotron;
   if (!ReadFirstValue(kCyclotronFile, value)) return false;
