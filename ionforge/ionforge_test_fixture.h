@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "platform/headless_backend.h"
-#include "testing/element_files.h"
+#include "testing/demo_files.h"
 #include "testing/station_folder.h"
 
 class IonforgeTest : public ::testing::Test {
@@ -17,7 +17,7 @@ class IonforgeTest : public ::testing::Test {
   IonforgeTest() {
     ResetProgramGlobals("Ionforge", 0);
     WriteStationFiles(folder, StationSetup{});
-    WriteElementFiles(folder);
+    CopyElementFiles(folder);
     WriteBeam(folder, 54, 18, 39.9624, 375.647, "9.40 MeV/u 40Ar @ K150");
     // Only the committed files are the current beam; Ionforge writes the
     // ".tmp" files.

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "testing/k150_beam_list.h"
+#include "testing/demo_files.h"
 #include "testing/program_run.h"
 #include "testing/station_folder.h"
 
@@ -15,7 +15,7 @@ class IonpickerRunTest : public ::testing::Test {
  protected:
   IonpickerRunTest() {
     WriteStationFiles(folder, StationSetup{});  // mode 3: the log lies here
-    WriteK150BeamList(folder);
+    CopyK150BeamList(folder);
     WriteBeam(folder, 54, 18, 39.9624, 375.647, "9.40 MeV/u 40Ar @ K150");
   }
 

@@ -12,7 +12,7 @@
 #include "common/frame/messages.h"
 #include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
-#include "testing/k150_beam_list.h"
+#include "testing/demo_files.h"
 #include "testing/station_folder.h"
 
 // The argon of the demo list, 9.4 MeV/u: button 4.
@@ -24,7 +24,7 @@ class IonpickerTest : public ::testing::Test {
   IonpickerTest() {
     ResetProgramGlobals("Ionpicker", 0);
     WriteStationFiles(folder, StationSetup{});
-    WriteK150BeamList(folder);
+    CopyK150BeamList(folder);
     WriteBeam(folder, 54, 18, kArgonMass, kArgonLowEnergy, "9.40 MeV/u 40Ar @ K150");
     // Only the committed files are the current beam; Ionpicker writes the
     // ".tmp" files.
