@@ -12,16 +12,12 @@
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
+#include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 
 namespace {
 
 using platform::Icon;
-
-constexpr double kArgonMass = 39.9624;
-constexpr double kArgonEnergy = 15 * kArgonMass;  // MeV, 15 MeV/u
-
-LayerRecord Substrate() { return ElementLayer("silicon", 14, 28.0855, 2.33, 0); }
 
 std::vector<double> Fields(const std::string& line) {
   std::istringstream in(line);
@@ -43,10 +39,7 @@ class BeamAtTargetTest : public ::testing::Test {
     ResetProgramGlobals("Ionpicker", 6);
     WriteStationFiles(folder, setup);
     WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
-    WriteLayerSet(folder, "Stack.lay",
-                  {Substrate(), ElementLayer("aluminium", 13, 26.982, 2.702, 10),
-                   ElementLayer("gold", 79, 196.967, 19.32, 1)},
-                  false);
+    WriteLayerSet(folder, "Stack.lay", {Substrate(), Aluminium(10), Gold(1)}, false);
   }
 
   void ExpectWarning(const std::string& text) {
@@ -173,9 +166,7 @@ TEST_F(BeamAtTargetTest, MisalignedDegraderIsLoggedAndStopsTheBeam) {
 TEST_F(BeamAtTargetTest, RotatingLayersFollowTheTilt) {
   auto energyAtDut = [&](double t, double thickness, int rotating, bool assumeTZero) {
     WritePositions(folder, t, 0, 0);
-    WriteLayerSet(folder, "Tilt.lay",
-                  {Substrate(),
-                   ElementLayer("aluminium", 13, 26.982, 2.702, thickness, kMicrometre, rotating)},
+    WriteLayerSet(folder, "Tilt.lay", {Substrate(), Aluminium(thickness, kMicrometre, rotating)},
                   false);
     RecomputeBeamAtTarget(nullptr, assumeTZero);
     return BeamEnergyAtDut;
