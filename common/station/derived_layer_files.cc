@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "common/frame/messages.h"
-#include "common/frame/name_buffer.h"
 #include "common/station/layer_record.h"
 #include "common/station/layer_set_check.h"
 #include "common/text_io.h"
@@ -201,7 +200,7 @@ RegenerationResult StageLayerSummary(platform::Dialog* owner, const std::string&
 RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, const std::string& path,
                                                const std::string& fileName,
                                                const ThicknessUnitNames& names) {
-  RegenerationResult result = StageLayerFiles(owner, ThroughNameBuffer(path), names);
+  RegenerationResult result = StageLayerFiles(owner, path, names);
   if (result != RegenerationResult::kDone) return result;
   result = StageFileName(owner, fileName);
   if (result != RegenerationResult::kDone) return result;
