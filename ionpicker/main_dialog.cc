@@ -95,6 +95,7 @@ void CIonpickerDlg::CommitListedBeam() {
   double increment = LeadingNumber(m_strIncrement);
   if (IsLargeIncrement(increment) && !LargeCorrectionAccepted()) return;
   if (increment != 0) CorrectListedEnergy(increment, beam, name);
+  // A correction may leave no energy to carry: refused before anything is written.
   if (!BeamEnergyCanBeCarried(this, beam.energy)) return;
   int beamNumber = kBeamNumberBase + n;
   WriteBeamDefinition(this, beamNumber, beam.z, beam.mass, beam.energy);
