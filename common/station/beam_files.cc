@@ -4,17 +4,12 @@
 
 #include "common/frame/messages.h"
 #include "common/text_io.h"
-#include "platform/program_exit.h"
+#include "platform/dialog.h"
 
 namespace {
 
 std::string Tmp(const char* base) { return std::string(base) + ".tmp"; }
 std::string Dat(const char* base) { return std::string(base) + ".dat"; }
-
-[[noreturn]] void FailWithWarning(platform::Dialog* owner, const std::string& text) {
-  ShowWarning(owner, text);
-  platform::FatalExit(1);
-}
 
 }  // namespace
 
@@ -78,15 +73,17 @@ void CommitBeamFiles(platform::Dialog* owner) {
       case CopyLineResult::kSourceFailed:
         FailFatally(owner, OpeningErrorText(Tmp(base)));
       case CopyLineResult::kTargetFailed:
+        // Two boxes end the program: no tick may run under the first.
+        if (owner) owner->KillTimers();
         ShowError(owner, OpeningErrorText(Dat(base), "."));
-        FailWithWarning(owner, base == kBeamDefinitionBase
-                                   ? "The beam selection process failed or remained "
-                                     "incomplete - some beam parameters may be incorrect. "
-                                     "Please fix the problem, restart the program, and "
-                                     "try again."
-                                   : "The beam selection process is incomplete - some beam "
-                                     "parameters will be incorrect. Please fix the problem "
-                                     "and restart the program.");
+        FailFatally(owner,
+                    base == kBeamDefinitionBase
+                        ? "The beam selection process failed or remained incomplete - some "
+                          "beam parameters may be incorrect. Please fix the problem, restart "
+                          "the program, and try again."
+                        : "The beam selection process is incomplete - some beam parameters "
+                          "will be incorrect. Please fix the problem and restart the program.",
+                    platform::Icon::Exclamation);
       case CopyLineResult::kCopied:
         break;
     }

@@ -7,6 +7,7 @@
 
 #include "common/common_state.h"
 #include "common/frame/messages.h"
+#include "platform/dialog.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/file_size_limit.h"
@@ -111,6 +112,37 @@ TEST_F(BeamFilesTest, ABeamFileThatDoesNotReachTheDiskEndsTheProgram) {
     for (const auto& [text, icon] : c.boxes) desk.ExpectBox({.text = text, .icon = icon});
     EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, 0, c.step), 1) << c.what;
   }
+}
+
+// A dialog whose timer tick commits the beam files.
+class CommittingTicks : public platform::Dialog {
+ public:
+  CommittingTicks() : platform::Dialog(platform::DialogTemplate{.id = 300, .title = "Ticks"}) {}
+  int ticks = 0;
+
+ protected:
+  bool OnInitDialog() override {
+    SetTimer(1, 1000);
+    return true;
+  }
+  void OnTimer(int) override {
+    ++ticks;
+    CommitBeamFiles(this);
+  }
+};
+
+TEST_F(BeamFilesTest, AFailedCommitStopsTheTimersBeforeItsFirstBox) {
+  folder.Write("CurrentBeamNZAMeV.tmp", "55   18   39.9624   599.436\n");
+  std::filesystem::create_directory("CurrentBeamNZAMeV.dat");
+  CommittingTicks dialog;
+  dialog.Open();
+  backend.ExpectBox({.text = "Error opening file CurrentBeamNZAMeV.dat.",
+                     .icon = Icon::Error,
+                     .ticksWhileOpen = 3});
+  backend.ExpectBox({.icon = Icon::Exclamation, .ticksWhileOpen = 3});
+  EXPECT_THROW(backend.Tick(), platform::ProgramExit);
+  EXPECT_EQ(dialog.ticks, 1);
+  EXPECT_FALSE(backend.TimerRunning(dialog, 1));
 }
 
 TEST_F(BeamFilesTest, AFileThatCannotBeWrittenEndsTheProgram) {
