@@ -32,6 +32,16 @@ bool ReadValue(std::istream& in, T& value) {
   return true;
 }
 
+// Reads the first value of a regular file into value, which keeps what it
+// held when the file holds none. False when the file cannot be opened.
+template <typename T>
+bool ReadFirstValue(const std::string& name, T& value) {
+  std::ifstream in = OpenInputFile(name);
+  if (!in) return false;
+  ReadValue(in, value);
+  return true;
+}
+
 // The decimal number that starts the text, after leading white space (the
 // longest one there is: "1.5 MeV" gives 1.5). Text that does not start with
 // one gives 0, and so do infinities, "not a number" and numbers out of

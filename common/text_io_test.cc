@@ -118,6 +118,21 @@ TEST(TextIoTest, OnlyARegularFileOpensForReading) {
   EXPECT_FALSE(OpenInputFile("/dev/null"));
 }
 
+TEST(TextIoTest, FirstValueOfAFile) {
+  WorkingFolder folder;
+  folder.Write("number.dat", "  42 7\r\n");
+  folder.Write("word.dat", "none\n");
+  std::filesystem::create_directory("folder.dat");
+  int value = 5;
+  EXPECT_TRUE(ReadFirstValue("number.dat", value));
+  EXPECT_EQ(value, 42);
+  EXPECT_TRUE(ReadFirstValue("word.dat", value)) << "opened, but holds no number";
+  EXPECT_EQ(value, 42);
+  EXPECT_FALSE(ReadFirstValue("folder.dat", value));
+  EXPECT_FALSE(ReadFirstValue("missing.dat", value));
+  EXPECT_EQ(value, 42);
+}
+
 TEST(TextIoTest, AWriteThatDoesNotReachTheDiskIsReported) {
   WorkingFolder folder;
   platform::HeadlessBackend backend;
