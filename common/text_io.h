@@ -4,6 +4,7 @@
 #ifndef TOVRIN_COMMON_TEXT_IO_H_
 #define TOVRIN_COMMON_TEXT_IO_H_
 
+#include <ctime>
 #include <fstream>
 #include <istream>
 #include <string>
@@ -51,6 +52,10 @@ double LeadingNumber(const std::string& text);
 // A number as the default stream format writes it: "%g", six significant
 // digits, in the "C" locale.
 std::string FormatDefault(double value);
+
+// The time in the local time zone, formatted by strftime; "" for a time the
+// calendar cannot hold.
+std::string FormatLocalTime(std::time_t time, const char* format);
 
 // printf-style formatting into a string, in the "C" locale's conventions
 // that the programs keep.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "platform/headless_backend.h"
@@ -101,6 +102,15 @@ TEST(TextIoTest, PrintfFormatsIntoAString) {
   EXPECT_EQ(StringPrintf("%d (%s)", 3, "BeamTest"), "3 (BeamTest)");
   EXPECT_EQ(StringPrintf("%.3f", 3937.00787), "3937.008");
   EXPECT_EQ(StringPrintf("%s", std::string(500, 'x').c_str()).size(), 500u);
+}
+
+TEST(TextIoTest, LocalTimeIsFormattedOrEmpty) {
+  std::time_t time = platform::LocalTime(2024, 3, 5, 9, 7, 3);
+  EXPECT_EQ(FormatLocalTime(time, "%Y/%m/%d   %H:%M:%S"), "2024/03/05   09:07:03");
+  EXPECT_EQ(FormatLocalTime(time, "  %y/%m/%d  %H:%M:%S"), "  24/03/05  09:07:03");
+  EXPECT_EQ(FormatLocalTime(time, ""), "");
+  // A year beyond what the calendar holds: no local time, no crash.
+  EXPECT_EQ(FormatLocalTime(std::numeric_limits<std::time_t>::max(), "%Y"), "");
 }
 
 TEST(TextIoTest, OnlyARegularFileOpensForReading) {
