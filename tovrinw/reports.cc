@@ -11,12 +11,12 @@
 #include "common/station/beam_history.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/station_mode.h"
+#include "common/station/station_options.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
 #include "platform/backend.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/main_dialog_template.h"
-#include "tovrinw/operation_options.h"
 
 namespace {
 

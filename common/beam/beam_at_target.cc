@@ -44,14 +44,14 @@ CalculatorResults g_results;
 // Options, location, setup file and positioner counts; the view gets the
 // values read on the way.
 double ReadStation(platform::Dialog* owner, BeamAtTargetView& view) {
-  ReadStationOptionsOrExit(owner, CurrentStationOptions);
+  double tolerance = ReadOperationOptions(owner).DegraderOffsetLevel;
   ReadTargetLocationOrExit(owner, view.targetLocation);
   int cyclotron = 150;
   ReadCyclotronInUseOrExit(owner, cyclotron);
   ReadSetupFileOrExit(owner, SetupFileName(view.targetLocation, cyclotron), view.axes);
   ReadPositionerStatusOrExit(owner, view.status);
   view.positions = ComputeAxisPositions(view.axes, view.status);
-  return CurrentStationOptions.DegraderOffsetLevel;
+  return tolerance;
 }
 
 BeamDefinition ReadBeam(platform::Dialog* owner, std::string& name) {

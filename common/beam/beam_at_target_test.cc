@@ -8,6 +8,7 @@
 
 #include "common/frame/messages.h"
 #include "common/station/station_mode.h"
+#include "common/station/station_options.h"
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
@@ -164,7 +165,11 @@ TEST_F(BeamAtTargetTest, MisalignedDegraderIsLoggedAndStopsTheBeam) {
       "not within specified tolerance (0.050).\n\nIt will be assumed that the degrader is "
       "infinitely thick or at least thick enough to stop the beam.");
   ExpectWarning("Beam fully stopped in Al degrader.");
+  // The tolerance comes from this reading of the file; the program keeps
+  // only the levels of it.
+  CurrentStationOptions.DegraderOffsetLevel = 9;
   RecomputeBeamAtTarget(nullptr);
+  EXPECT_EQ(CurrentStationOptions.DegraderOffsetLevel, 9);
   EXPECT_EQ(BeamStoppedFlag, 1);
   std::string log = folder.Read("run2024");
   EXPECT_EQ(log.substr(22), "Degrader misaligned - acknowleged.\n");
