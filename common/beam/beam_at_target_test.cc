@@ -86,6 +86,46 @@ TEST_F(BeamAtTargetTest, CarriesTheBeamThroughTheLayersToTheDevice) {
   EXPECT_FALSE(folder.Read("atempt.txt").empty());
 }
 
+TEST_F(BeamAtTargetTest, TheResultFileReadsBackFieldByField) {
+  folder.Write("CurrentBeamDELReB.dat", "54   12.5   500   10.25   100   599.436   50\r\n");
+  BeamAtTargetResult result;
+  ASSERT_TRUE(ReadBeamAtTargetResult("CurrentBeamDELReB.dat", result));
+  EXPECT_EQ(result.beamNumber, 54);
+  EXPECT_EQ(result.degraderEffectiveThickness, 12.5);
+  EXPECT_EQ(result.energyAtDut, 500);
+  EXPECT_EQ(result.nominalLet, 10.25);
+  EXPECT_EQ(result.nominalRange, 100);
+  EXPECT_EQ(result.energyAfterDegrader, 599.436);
+  EXPECT_EQ(result.highestLetEnergy, 50);
+
+  // A short file, or one with a word where a number belongs, keeps the
+  // fields from there on.
+  folder.Write("CurrentBeamDELReB.tmp", "61   0   400   x   7\n");
+  ASSERT_TRUE(ReadBeamAtTargetResult("CurrentBeamDELReB.tmp", result));
+  EXPECT_EQ(result.beamNumber, 61);
+  EXPECT_EQ(result.energyAtDut, 400);
+  EXPECT_EQ(result.nominalLet, 10.25);
+  EXPECT_EQ(result.nominalRange, 100);
+  EXPECT_EQ(result.highestLetEnergy, 50);
+
+  std::filesystem::create_directory("folder.dat");
+  EXPECT_FALSE(ReadBeamAtTargetResult("folder.dat", result));
+  EXPECT_FALSE(ReadBeamAtTargetResult("missing.dat", result));
+  EXPECT_EQ(result.beamNumber, 61);
+}
+
+TEST_F(BeamAtTargetTest, TheWrittenResultReadsBack) {
+  RecomputeBeamAtTarget(nullptr);
+  BeamAtTargetResult result;
+  ASSERT_TRUE(ReadBeamAtTargetResult("CurrentBeamDELReB.dat", result));
+  EXPECT_EQ(result.beamNumber, 54);
+  EXPECT_EQ(FormatDefault(result.energyAtDut), FormatDefault(BeamEnergyAtDut));
+  EXPECT_EQ(FormatDefault(result.nominalLet), FormatDefault(NominalLet));
+  EXPECT_EQ(FormatDefault(result.nominalRange), FormatDefault(NominalRange));
+  EXPECT_EQ(result.energyAfterDegrader, kArgonEnergy);
+  EXPECT_EQ(FormatDefault(result.highestLetEnergy), FormatDefault(HighestLetEnergy));
+}
+
 TEST_F(BeamAtTargetTest, RangeTableStepsDownToRest) {
   RecomputeBeamAtTarget(nullptr);
   std::vector<std::string> lines = Lines(folder.Read("RangeTable.txt"));

@@ -79,6 +79,38 @@ TEST_F(BeamFilesTest, AFolderInPlaceOfABeamFileCannotBeRead) {
             CopyLineResult::kSourceFailed);
 }
 
+TEST_F(BeamFilesTest, ABeamFileThatCannotBeReadEndsTheProgram) {
+  EXPECT_EQ(StagedBeamFile(kBeamNameBase), "CurrentBeamName.tmp");
+  EXPECT_EQ(CommittedBeamFile(kBeamDefinitionBase), "CurrentBeamNZAMeV.dat");
+  std::filesystem::create_directory(CommittedBeamFile(kBeamNameBase));
+  struct Case {
+    std::string file;
+    std::function<void()> read;
+  } cases[] = {
+      {"CurrentBeamNZAMeV.tmp",
+       [] {
+         BeamDefinition beam;
+         ReadBeamDefinitionOrExit(nullptr, StagedBeamFile(kBeamDefinitionBase), beam);
+       }},
+      {"CurrentBeamName.dat",
+       [] {
+         std::string name;
+         ReadBeamNameOrExit(nullptr, CommittedBeamFile(kBeamNameBase), name);
+       }},
+  };
+  for (const Case& c : cases) {
+    backend.ExpectBox({.text = "Error opening file " + c.file +
+                               " - please fix the problem and restart the program.",
+                       .caption = "Ionpicker",
+                       .icon = Icon::Error});
+    EXPECT_THROW(c.read(), platform::ProgramExit) << c.file;
+  }
+  folder.Write("CurrentBeamName.tmp", "Ar @ K150  \r\n");
+  std::string name;
+  ReadBeamNameOrExit(nullptr, StagedBeamFile(kBeamNameBase), name);
+  EXPECT_EQ(name, "Ar @ K150  ");
+}
+
 TEST_F(BeamFilesTest, ABeamFileThatDoesNotReachTheDiskEndsTheProgram) {
   folder.Write("CurrentBeamNZAMeV.dat", "55   18   39.9624   599.436\n");
   folder.Write("CurrentBeamDELReB.dat", "55   0   599   10   200   599   100\n");
