@@ -44,7 +44,7 @@ void CIonpickerDlg::SetUpHeadings() {
 void CIonpickerDlg::Preselect() {
   // No current beam file is no error: the user-defined button is checked.
   BeamDefinition current;
-  ReadBeamDefinition(std::string(kBeamDefinitionBase) + ".dat", current);
+  ReadBeamDefinition(CommittedBeamFile(kBeamDefinitionBase), current);
   SelectedButton = PreselectedButton(current.number);
   for (int id = kFirstBeamButtonId; id <= kUserDefinedButtonId; ++id)
     CheckItem(id, id == BeamButtonId(SelectedButton) ? 1 : 0);

@@ -26,7 +26,6 @@
 #include "tovrinw/display_texts.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/marker_guard.h"
-#include "tovrinw/operation_options.h"
 #include "tovrinw/reports.h"
 #include "tovrinw/station_state.h"
 

@@ -14,16 +14,6 @@ std::ifstream OpenThroughNameBuffer(const std::string& name) {
   return OpenInputFile(ThroughNameBuffer(name));
 }
 
-// Reads the first value of a file into value. False when the file cannot
-// be opened.
-template <typename T>
-bool ReadFirstValue(const char* name, T& value) {
-  std::ifstream in = OpenInputFile(name);
-  if (!in) return false;
-  ReadValue(in, value);
-  return true;
-}
-
 void ExitUnless(bool opened, platform::Dialog* owner, const std::string& name) {
   if (!opened) FailFatally(owner, OpeningErrorText(name));
 }
