@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "common/text_io.h"
+
 std::string StagingFileName(const std::string& name) { return name + ".new"; }
 
 bool ReplaceFileContent(const std::string& name, const std::string& content) {
@@ -10,9 +12,7 @@ bool ReplaceFileContent(const std::string& name, const std::string& content) {
   std::ofstream out(staged, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   out << content;
-  out.close();
-  // The stream reports a failed write only at the flush that close does.
-  if (!out || std::rename(staged.c_str(), name.c_str()) != 0) {
+  if (!CloseWrittenFile(out) || std::rename(staged.c_str(), name.c_str()) != 0) {
     std::remove(staged.c_str());
     return false;
   }

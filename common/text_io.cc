@@ -47,6 +47,13 @@ std::string FormatDefault(double value) {
   return std::string(buffer, result.ptr);
 }
 
+std::string FormatLocalTime(std::time_t time, const char* format) {
+  char text[128];
+  // std::localtime: the programs are single-threaded.
+  const std::tm* local = std::localtime(&time);
+  return std::string(text, local ? std::strftime(text, sizeof text, format, local) : 0);
+}
+
 std::string StringPrintf(const char* format, ...) {
   va_list args;
   va_start(args, format);

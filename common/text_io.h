@@ -4,6 +4,7 @@
 #ifndef TOVRIN_COMMON_TEXT_IO_H_
 #define TOVRIN_COMMON_TEXT_IO_H_
 
+#include <ctime>
 #include <fstream>
 #include <istream>
 #include <string>
@@ -32,6 +33,16 @@ bool ReadValue(std::istream& in, T& value) {
   return true;
 }
 
+// Reads the first value of a regular file into value, which keeps what it
+// held when the file holds none. False when the file cannot be opened.
+template <typename T>
+bool ReadFirstValue(const std::string& name, T& value) {
+  std::ifstream in = OpenInputFile(name);
+  if (!in) return false;
+  ReadValue(in, value);
+  return true;
+}
+
 // The decimal number that starts the text, after leading white space (the
 // longest one there is: "1.5 MeV" gives 1.5). Text that does not start with
 // one gives 0, and so do infinities, "not a number" and numbers out of
@@ -41,6 +52,10 @@ double LeadingNumber(const std::string& text);
 // A number as the default stream format writes it: "%g", six significant
 // digits, in the "C" locale.
 std::string FormatDefault(double value);
+
+// The time in the local time zone, formatted by strftime; "" for a time the
+// calendar cannot hold.
+std::string FormatLocalTime(std::time_t time, const char* format);
 
 // printf-style formatting into a string, in the "C" locale's conventions
 // that the programs keep.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "platform/headless_backend.h"
@@ -103,6 +104,15 @@ TEST(TextIoTest, PrintfFormatsIntoAString) {
   EXPECT_EQ(StringPrintf("%s", std::string(500, 'x').c_str()).size(), 500u);
 }
 
+TEST(TextIoTest, LocalTimeIsFormattedOrEmpty) {
+  std::time_t time = platform::LocalTime(2024, 3, 5, 9, 7, 3);
+  EXPECT_EQ(FormatLocalTime(time, "%Y/%m/%d   %H:%M:%S"), "2024/03/05   09:07:03");
+  EXPECT_EQ(FormatLocalTime(time, "  %y/%m/%d  %H:%M:%S"), "  24/03/05  09:07:03");
+  EXPECT_EQ(FormatLocalTime(time, ""), "");
+  // A year beyond what the calendar holds: no local time, no crash.
+  EXPECT_EQ(FormatLocalTime(std::numeric_limits<std::time_t>::max(), "%Y"), "");
+}
+
 TEST(TextIoTest, OnlyARegularFileOpensForReading) {
   WorkingFolder folder;
   folder.Write("file.dat", "7\n");
@@ -116,6 +126,21 @@ TEST(TextIoTest, OnlyARegularFileOpensForReading) {
   EXPECT_FALSE(OpenInputFile("folder.dat"));
   EXPECT_FALSE(OpenInputFile("missing.dat"));
   EXPECT_FALSE(OpenInputFile("/dev/null"));
+}
+
+TEST(TextIoTest, FirstValueOfAFile) {
+  WorkingFolder folder;
+  folder.Write("number.dat", "  42 7\r\n");
+  folder.Write("word.dat", "none\n");
+  std::filesystem::create_directory("folder.dat");
+  int value = 5;
+  EXPECT_TRUE(ReadFirstValue("number.dat", value));
+  EXPECT_EQ(value, 42);
+  EXPECT_TRUE(ReadFirstValue("word.dat", value)) << "opened, but holds no number";
+  EXPECT_EQ(value, 42);
+  EXPECT_FALSE(ReadFirstValue("folder.dat", value));
+  EXPECT_FALSE(ReadFirstValue("missing.dat", value));
+  EXPECT_EQ(value, 42);
 }
 
 TEST(TextIoTest, AWriteThatDoesNotReachTheDiskIsReported) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/frame/messages.h"
+#include "common/station/station_files.h"
 #include "common/text_io.h"
 
 namespace {
@@ -12,15 +13,6 @@ std::ifstream OpenOrExit(platform::Dialog* owner, const char* name) {
   std::ifstream in = OpenInputFile(name);
   if (!in) FailFatally(owner, OpeningErrorText(name));
   return in;
-}
-
-// Line n (from 1) of the file; empty when the file has fewer lines.
-std::string LineOf(platform::Dialog* owner, const char* name, int n) {
-  std::ifstream in = OpenOrExit(owner, name);
-  std::string line;
-  for (int i = 1; i <= n; ++i)
-    if (!ReadLine(in, line)) return "";
-  return line;
 }
 
 std::string FirstWord(const std::string& line, size_t limit) {
@@ -47,7 +39,7 @@ std::vector<ElementMatch> SearchElementIdentifiers(platform::Dialog* owner,
 
 std::string LookUpElementMass(platform::Dialog* owner, int z) {
   // Row z follows the table's two heading lines.
-  std::istringstream row(LineOf(owner, kElementCoefficientsFile, z + 2));
+  std::istringstream row(FileLineOrExit(owner, kElementCoefficientsFile, z + 2));
   int number = 0;
   int massNumber = 0;
   double mass = 0;
@@ -56,9 +48,9 @@ std::string LookUpElementMass(platform::Dialog* owner, int z) {
 }
 
 std::string LookUpElementSymbol(platform::Dialog* owner, int z) {
-  return FirstWord(LineOf(owner, kElementSymbolsFile, z), kSymbolLimit);
+  return FirstWord(FileLineOrExit(owner, kElementSymbolsFile, z), kSymbolLimit);
 }
 
 std::string LookUpElementName(platform::Dialog* owner, int z) {
-  return FirstWord(LineOf(owner, kElementNamesFile, z), kNameLimit);
+  return FirstWord(FileLineOrExit(owner, kElementNamesFile, z), kNameLimit);
 }

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/headless_backend.h"
-#include "testing/element_files.h"
+#include "testing/demo_files.h"
 #include "testing/exit_code.h"
 #include "testing/station_folder.h"
 
@@ -17,7 +17,7 @@ class ElementFilesTest : public ::testing::Test {
   ElementFilesTest() {
     ResetProgramGlobals("Ionforge", 0);
     folder.CopyStationData();
-    WriteElementFiles(folder);
+    CopyElementFiles(folder);
   }
 
   static std::vector<int> Numbers(const std::vector<ElementMatch>& matches) {
@@ -54,6 +54,7 @@ TEST_F(ElementFilesTest, TheSearchIsACaseSensitivePartOfTheLine) {
 }
 
 TEST_F(ElementFilesTest, IdentifierLinesBeyondTheirLimitOrMissingStayInTheirEntry) {
+  const std::string demoIdentifiers = folder.Read("ChemicalElementIdentifiers.dat");
   const std::string longLine = "1 H (hydrogen)" + std::string(65, '.') + "tail";
   folder.Write("ChemicalElementIdentifiers.dat",
                longLine + "\r\n2 He (helium)\n\n4 Be (beryllium)\n");
@@ -67,7 +68,7 @@ TEST_F(ElementFilesTest, IdentifierLinesBeyondTheirLimitOrMissingStayInTheirEntr
   EXPECT_EQ(Numbers(SearchElementIdentifiers(nullptr, "e")), (std::vector<int>{1, 2, 4}));
 
   // Lines after the 92nd are never listed.
-  folder.Write("ChemicalElementIdentifiers.dat", ElementIdentifiersText() + "93 Np (neptunium)\n");
+  folder.Write("ChemicalElementIdentifiers.dat", demoIdentifiers + "93 Np (neptunium)\n");
   EXPECT_TRUE(SearchElementIdentifiers(nullptr, "Np").empty());
 }
 

@@ -6,24 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/headless_backend.h"
-#include "testing/element_files.h"
+#include "testing/demo_files.h"
 #include "testing/station_folder.h"
 
 class IonforgeTest : public ::testing::Test {
  protected:
   IonforgeTest() {
     ResetProgramGlobals("Ionforge", 0);
-    WriteStationFiles(folder, StationSetup{});
-    WriteElementFiles(folder);
-    WriteBeam(folder, 54, 18, 39.9624, 375.647, "9.40 MeV/u 40Ar @ K150");
-    // Only the committed files are the current beam; Ionforge writes the
-    // ".tmp" files.
-    std::filesystem::remove("CurrentBeamNZAMeV.tmp");
-    std::filesystem::remove("CurrentBeamName.tmp");
-    WriteLayerSet(folder, "Stack.lay", {ElementLayer("silicon", 14, 28.0855, 2.33, 0)}, false);
+    WriteBeamProgramStation(folder);
+    CopyElementFiles(folder);
     // As Ionpicker leaves it when it hands over.
     folder.Write("UpdateHistory.dat", "0\n");
   }

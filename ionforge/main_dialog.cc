@@ -1,10 +1,7 @@
 #include "ionforge/main_dialog.h"
 
-#include <fstream>
-
 #include "common/beam/beam_at_target.h"
 #include "common/beam/beam_selection.h"
-#include "common/calc/calculation_trace.h"
 #include "common/frame/dialog_frame.h"
 #include "common/frame/help_page.h"
 #include "common/frame/messages.h"
@@ -138,7 +135,5 @@ void CIonforgeDlg::CommitUserDefinedBeam() {
   std::string name = UserDefinedBeamName(beam.perNucleon, m_strChemicalSymbol, cyclotron_);
   WriteBeamDefinition(this, 0, m_nAtomicNumber, mass, beam.total);
   WriteBeamName(this, name, kIonforgeNameWidth);
-  if (!std::ofstream(kCalculationTraceFile, std::ios::trunc))
-    FailFatally(this, OpeningErrorText(kCalculationTraceFile));
   CompleteBeamSelection(*this, {"New Ionforge: ", name, 0, "Ionforge", std::nullopt, true});
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-using platform::ControlKind;
-
 class IonforgeWindowTest : public IonforgeTest {
  protected:
   IonforgeWindowTest() { dialog.Open(); }
@@ -23,13 +21,9 @@ TEST_F(IonforgeWindowTest, EveryCaptionFitsItsControl) {
   platform::WindowProbe probe(dialog);
   EXPECT_EQ(probe.Title(), "Ionforge");
   const auto& controls = dialog.Controls();
-  for (size_t i = 0; i < controls.size(); ++i) {
-    platform::ShownControl shown = probe.ControlAt(i);
-    EXPECT_EQ(shown.widgetClass, platform::WidgetClassFor(controls[i].kind));
-    if (shown.text.empty()) continue;
-    EXPECT_LE(shown.textWidth + platform::CaptionPadding(controls[i].kind), shown.pixels.width)
-        << controls[i].id << " \"" << shown.text << "\"";
-  }
+  for (size_t i = 0; i < controls.size(); ++i)
+    EXPECT_EQ(probe.ControlAt(i).widgetClass, platform::WidgetClassFor(controls[i].kind));
+  EXPECT_EQ(platform::CaptionsThatDoNotFit(probe, dialog), std::vector<std::string>{});
   EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/Ionforge-window.png"));
 }
 

@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <regex>
 
-#include "testing/k150_beam_list.h"
+#include "testing/demo_files.h"
 #include "testing/program_run.h"
+#include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 
 namespace {
@@ -14,19 +15,15 @@ namespace {
 class IonpickerRunTest : public ::testing::Test {
  protected:
   IonpickerRunTest() {
-    WriteStationFiles(folder, StationSetup{});  // mode 3: the log lies here
-    WriteK150BeamList(folder);
-    WriteBeam(folder, 54, 18, 39.9624, 375.647, "9.40 MeV/u 40Ar @ K150");
+    WriteBeamProgramStation(folder);  // mode 3: the log lies here
+    CopyK150BeamList(folder);
   }
 
   WorkingFolder folder;
 };
 
 TEST_F(IonpickerRunTest, SelectingArgonAt15MevPerNucleonCommitsRecordsAndHandsOver) {
-  WriteLayerSet(folder, "Stack.lay",
-                {ElementLayer("silicon", 14, 28.0855, 2.33, 0),
-                 ElementLayer("aluminium", 13, 26.982, 2.702, 2)},
-                false);
+  WriteLayerSet(folder, "Stack.lay", {Substrate(), Aluminium(2)}, false);
   ProgramRun run = RunProgramScripted("IonpickerK150",
                                       "click 1023\n"
                                       "box Ok 15.0 MeV/u 40Ar @ K150 beam selected successfully.\n"
@@ -58,10 +55,7 @@ TEST_F(IonpickerRunTest, SelectingArgonAt15MevPerNucleonCommitsRecordsAndHandsOv
 
 TEST_F(IonpickerRunTest, ABeamStoppedInALayerHandsOverToThePositioningProgram) {
   // A millimetre of gold in front of the device stops any K150 beam.
-  WriteLayerSet(folder, "Thick.lay",
-                {ElementLayer("silicon", 14, 28.0855, 2.33, 0),
-                 ElementLayer("gold", 79, 196.967, 19.32, 1, kMillimetre)},
-                false);
+  WriteLayerSet(folder, "Thick.lay", {Substrate(), Gold(1, kMillimetre)}, false);
   // The positioning program is not installed here: its start fails.
   ProgramRun run = RunProgramScripted("IonpickerK150",
                                       "click 1020\n"

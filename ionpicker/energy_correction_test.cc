@@ -17,7 +17,8 @@ TEST(CorrectListedEnergyTest, RaisesTheEnergyAndWritesItInFrontOfTheName) {
   EXPECT_EQ(beam.mass, 40);
   EXPECT_EQ(name, "15.50 MeV/u 40Ar @ K150");
 
-  // Nothing stops an energy at or below zero here: the computation reports it.
+  // Nothing stops an energy at or below zero here: Ionpicker's OK refuses it
+  // afterwards, before anything is written.
   beam = {18, 40, 600};
   name = "15.0 MeV/u 40Ar @ K150";
   CorrectListedEnergy(-15, beam, name);

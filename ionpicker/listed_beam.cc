@@ -3,15 +3,20 @@
 #include <fstream>
 
 #include "common/frame/messages.h"
+#include "common/station/station_files.h"
 #include "common/text_io.h"
 
+namespace {
+
+std::string RecordMissingText() {
+  return "Error reading file " + std::string(kBeamRecordsFile) +
+         " - please fix the problem and restart the program.";
+}
+
+}  // namespace
+
 std::string ReadListedBeamName(platform::Dialog* owner, int n) {
-  std::ifstream in = OpenInputFile(kBeamNamesFile);
-  if (!in) FailFatally(owner, OpeningErrorText(kBeamNamesFile));
-  std::string line;
-  for (int i = 0; i < n; ++i) {
-    if (!ReadLine(in, line)) return "";
-  }
+  std::string line = FileLineOrExit(owner, kBeamNamesFile, n);
   if (line.size() <= kListedNamePrefix) return "";
   return line.substr(kListedNamePrefix, kListedNameLength);
 }
@@ -27,9 +32,4 @@ ListedBeamRecord ReadListedBeamRecord(platform::Dialog* owner, int n) {
       FailFatally(owner, RecordMissingText());
   }
   return record;
-}
-
-std::string RecordMissingText() {
-  return "Error reading file " + std::string(kBeamRecordsFile) +
-         " - please fix the problem and restart the program.";
 }

@@ -37,7 +37,4 @@ std::string ReadListedBeamName(platform::Dialog* owner, int n);
 // another record's values would be committed as if it were listed.
 ListedBeamRecord ReadListedBeamRecord(platform::Dialog* owner, int n);
 
-// The text shown for a records file without record n.
-std::string RecordMissingText();
-
 #endif  // TOVRIN_IONPICKER_LISTED_BEAM_H_

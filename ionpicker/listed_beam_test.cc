@@ -5,8 +5,8 @@
 #include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "platform/headless_backend.h"
+#include "testing/demo_files.h"
 #include "testing/exit_code.h"
-#include "testing/k150_beam_list.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class ListedBeamTest : public ::testing::Test {
 };
 
 TEST_F(ListedBeamTest, TheDemoListNamesEveryButtonsBeamAtItsHeadingsEnergy) {
-  WriteK150BeamList(folder);
+  CopyK150BeamList(folder);
   for (int n = 1; n <= 20; ++n) {
     std::string name = ReadListedBeamName(nullptr, n);
     ListedBeamRecord beam = ReadListedBeamRecord(nullptr, n);

@@ -44,7 +44,7 @@ void CIonpickerDlg::SetUpHeadings() {
 void CIonpickerDlg::Preselect() {
   // No current beam file is no error: the user-defined button is checked.
   BeamDefinition current;
-  ReadBeamDefinition(std::string(kBeamDefinitionBase) + ".dat", current);
+  ReadBeamDefinition(CommittedBeamFile(kBeamDefinitionBase), current);
   SelectedButton = PreselectedButton(current.number);
   for (int id = kFirstBeamButtonId; id <= kUserDefinedButtonId; ++id)
     CheckItem(id, id == BeamButtonId(SelectedButton) ? 1 : 0);
@@ -95,6 +95,7 @@ void CIonpickerDlg::CommitListedBeam() {
   double increment = LeadingNumber(m_strIncrement);
   if (IsLargeIncrement(increment) && !LargeCorrectionAccepted()) return;
   if (increment != 0) CorrectListedEnergy(increment, beam, name);
+  // A correction may leave no energy to carry: refused before anything is written.
   if (!BeamEnergyCanBeCarried(this, beam.energy)) return;
   int beamNumber = kBeamNumberBase + n;
   WriteBeamDefinition(this, beamNumber, beam.z, beam.mass, beam.energy);

@@ -339,7 +339,7 @@ TEST_F(IonpickerDialogTest, ListFailuresEndTheProgramBeforeAnythingIsWritten) {
        "program."},
   };
   for (const Case& c : cases) {
-    WriteK150BeamList(folder);
+    CopyK150BeamList(folder);
     CIonpickerDlg fresh;
     fresh.Open();
     if (c.content)

@@ -145,6 +145,10 @@ class Dialog {
 
   Answer MessageBox(const std::string& text, const std::string& caption, Buttons buttons,
                     platform::Icon icon, int defaultButton = 0);
+  // A value that the data exchange could not take from control id: a box
+  // with the dialog's title and the exclamation icon, then the focus goes
+  // to the control.
+  void ReportInvalidEntry(int id, const std::string& text);
 
   // Entry points for the user's actions and the backend's events. Input to
   // a hidden or disabled control is dropped, as a window would drop it.
@@ -180,10 +184,6 @@ class Dialog {
   virtual void OnSysCommand(int) {}
   virtual void OnPaint() {}
   virtual void OnDestroy() {}
-  // A value that the data exchange could not take from control id: by
-  // default a box with the dialog's title and the exclamation icon, then
-  // the focus goes to the control.
-  virtual void ReportInvalidEntry(int id, const std::string& text);
 
   // The handler table: one handler per control and notification.
   void OnClicked(int id, Handler handler) { clicked_[id] = std::move(handler); }
@@ -197,8 +197,6 @@ class Dialog {
   }
 
  private:
-  friend class DataExchange;  // reports what it cannot take
-
   ControlState& MutableState(int id);
   size_t IndexOf(int id) const;
   bool TakesInput(int id) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plypicker/plypicker_test_fixture.h"
+#include "testing/opened_dialog.h"
 
 namespace {
 
@@ -10,17 +11,12 @@ class AppTest : public PlypickerTest {};
 
 TEST_F(AppTest, RunsTheDialogAndEndsWithIt) {
   WriteStation();
-  int templateId = 0;
-  std::string title;
-  backend.ExpectModal([&](platform::Dialog& dialog) {
-    templateId = dialog.Template().id;
-    title = dialog.Template().title;
-    dialog.UserEnter();
-  });
+  OpenedDialog opened;
+  ExpectOneDialog(backend, opened, platform::kIdOk);
   CPlypickerApp app;
   EXPECT_FALSE(app.InitInstance());
-  EXPECT_EQ(templateId, 102);
-  EXPECT_EQ(title, "Plypicker");
+  EXPECT_EQ(opened.templateId, 102);
+  EXPECT_EQ(opened.title, "Plypicker");
   EXPECT_TRUE(backend.ProcessCalls().empty());
 }
 

@@ -1,30 +1,20 @@
 #include "plypicker/main_dialog.h"
 
-#include <fstream>
-
 #include "common/beam/beam_at_target.h"
+#include "common/beam/beam_hand_over.h"
 #include "common/frame/dialog_frame.h"
 #include "common/frame/file_viewer.h"
 #include "common/frame/help_page.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/frame/program_starter.h"
-#include "common/station/beam_files.h"
 #include "common/station/derived_layer_files.h"
-#include "common/station/layer_record.h"
 #include "common/station/layer_reports.h"
 #include "common/station/station_files.h"
 #include "common/station/station_mode.h"
-#include "common/text_io.h"
 #include "platform/program_exit.h"
 #include "plypicker/layer_file_list.h"
 #include "plypicker/main_dialog_template.h"
-
-namespace {
-
-constexpr const char* kSummaryCopy = "LayerSummary.tmp";
-
-}  // namespace
 
 CPlypickerDlg::CPlypickerDlg() : platform::Dialog(PlypickerDialogTemplate()) {
   OnSelChange(kLayerListId, [this] { OnLbnSelchangeLayerList(); });
@@ -68,46 +58,17 @@ std::string CPlypickerDlg::SelectedLayerFilePath() {
 
 void CPlypickerDlg::OnBnClickedBrowse() {
   if (!FileSelected()) return;
-  if (!WriteSummaryCopy(SelectedLayerFilePath())) return OnCancel();
-  // The derived ".dat" files stay as they are; only the staging copy is
-  // shown, and Plypicker stays open.
-  WorkString = kSummaryCopy;
-  ViewFileCopy(this);
-}
-
-bool CPlypickerDlg::WriteSummaryCopy(const std::string& path) {
-  std::ifstream layers = OpenInputFile(path);
-  if (!layers) {
-    ShowError(this, OpeningErrorText(path, kLayerInformationUnchanged));
-    return false;
-  }
-  std::ofstream summary(kSummaryCopy, std::ios::trunc);
-  if (!summary) {
-    ShowError(this, OpeningErrorText(kSummaryCopy, kLayerInformationUnchanged));
-    return false;
-  }
-  LayerTable table;
-  switch (ReadLayerRecords(layers, EndOfListRule::kEndOfFile, table)) {
-    case LayerReadStatus::kTooMany:
-      FailFatally(this,
-                  "Number of layers exceeds program design maximum of 100 - load layer "
-                  "program aborted.");
-    case LayerReadStatus::kMalformed:
-      // A broken record is reported as the layer set's regeneration
-      // reports it, rather than summarised as if it were whole.
-      ShowError(this, "Error reading file " + path + kLayerInformationUnchanged);
-      return false;
-    case LayerReadStatus::kComplete:
+  switch (StageLayerSummary(this, SelectedLayerFilePath(), kPlypickerUnitNames)) {
+    case RegenerationResult::kAbandoned:
+      return OnCancel();
+    case RegenerationResult::kFatal:
+      platform::FatalExit(1);
+    case RegenerationResult::kDone:
       break;
   }
-  for (int k = 0; k <= table.last; ++k)
-    WriteLayerSummaryLine(summary, table.layers[k], kPlypickerUnitNames);
-  if (!CloseWrittenFile(summary)) {
-    // A summary cut short by a full disk would be shown as if whole.
-    ShowError(this, OpeningErrorText(kSummaryCopy, kLayerInformationUnchanged));
-    return false;
-  }
-  return true;
+  // The derived ".dat" files stay as they are; only the staging copy is
+  // shown, and Plypicker stays open.
+  ViewFileCopyOf(this, kSummaryTmp);
 }
 
 void CPlypickerDlg::OnBnClickedOk() {
@@ -122,23 +83,7 @@ void CPlypickerDlg::OnBnClickedOk() {
     case RegenerationResult::kDone:
       break;
   }
-  // The beam-at-target computation reads the ".tmp" beam files: give it
-  // the committed beam to carry through the new layers.
-  CopyBeamFilesBack(this);
-  ReadCyclotronInUseOrExit(this, m_nCyclotron);
-  RecomputeBeamAtTarget(this);
-  StartSuccessorAndClose();
-}
-
-void CPlypickerDlg::StartSuccessorAndClose() {
-  if (BeamStoppedFlag) {
-    ShowMessage(this, "Not stopped", platform::Buttons::Ok, platform::Icon::Information);
-    BeamStoppedFlag = 0;
-    StartSuccessor(this, "Stagehand.exe");
-  } else {
-    StartSuccessor(this, "TovrinW.exe");
-  }
-  EndDialog(platform::kIdOk);
+  CarryBeamThroughNewLayers(*this, "Not stopped");
 }
 
 void CPlypickerDlg::OnCancel() {

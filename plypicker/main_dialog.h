@@ -39,11 +39,7 @@ class CPlypickerDlg : public platform::Dialog {
   // Reads the station mode (fatal when it cannot) and returns the
   // selected file's path below the user folder.
   std::string SelectedLayerFilePath();
-  // Writes "LayerSummary.tmp" from the layer file; false after a message
-  // that takes the Cancel path.
-  bool WriteSummaryCopy(const std::string& path);
   void FillLayerList();
-  void StartSuccessorAndClose();
 };
 
 #endif  // TOVRIN_PLYPICKER_MAIN_DIALOG_H_

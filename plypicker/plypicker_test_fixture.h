@@ -21,9 +21,6 @@
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 
-constexpr double kArgonMass = 39.9624;
-constexpr double kArgonEnergy = 15 * kArgonMass;  // MeV, 15 MeV/u
-
 class PlypickerTest : public ::testing::Test {
  protected:
   PlypickerTest() { ResetProgramGlobals("Plypicker", 10); }
@@ -32,18 +29,14 @@ class PlypickerTest : public ::testing::Test {
   // (silicon behind 10 um of aluminium) as the current layer set.
   void WriteStation(int mode = 3) {
     setup.mode = mode;
-    WriteStationFiles(folder, setup);
-    WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
-    // The results the last computation committed, to be recomputed.
-    folder.Write("CurrentBeamDELReB.dat", "54   0   500   10   100   599.436   50\n");
-    WriteLayerSet(folder, "Current.lay", {Substrate(), Aluminium(10)}, mode <= 1);
+    WriteLayerProgramStation(folder, setup, {Substrate(), Aluminium(10)});
   }
 
   // Writes a layer file into the user folder of the station's mode.
   void WriteLayerFile(const std::string& name, const std::vector<LayerRecord>& upstream) {
     folder.Write(UserFolder() + name, LayerFileText(upstream));
   }
-  std::string UserFolder() const { return setup.mode <= 1 ? "users/" : ""; }
+  std::string UserFolder() const { return setup.UserFolder(); }
 
   void ExpectBox(const std::string& text, platform::Icon icon) {
     backend.ExpectBox(

@@ -15,12 +15,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-std::string Read(const std::string& name) {
-  std::stringstream text;
-  text << std::ifstream(name).rdbuf();
-  return text.str();
-}
-
 std::vector<double> Numbers(const std::string& text) {
   std::istringstream in(text);
   std::vector<double> numbers;
@@ -35,6 +29,8 @@ class PlywrightRunTest : public ::testing::Test {
     ASSERT_FALSE(demo.empty());
     std::filesystem::current_path(demo);
   }
+
+  std::string Read(const std::string& name) const { return folder.Read("demo/" + name); }
 
   WorkingFolder folder;
   std::filesystem::path demo;

@@ -8,7 +8,6 @@
 #include "common/station/derived_layer_files.h"
 #include "common/station/station_mode.h"
 #include "common/text_io.h"
-#include "platform/program_exit.h"
 #include "plywright/main_dialog.h"
 
 void CPlywrightDlg::LoadCurrentLayerSet() {
@@ -17,10 +16,10 @@ void CPlywrightDlg::LoadCurrentLayerSet() {
   std::string name;
   ReadLine(nameFile, name);
   if (name.empty()) {
-    ShowWarning(this,
+    FailFatally(this,
                 "Current layer file name is blank - please fix the problem and restart the "
-                "program.");
-    platform::FatalExit(1);
+                "program.",
+                platform::Icon::Exclamation);
   }
   ReadStationModeOrExit(this);
   std::string path = ThroughNameBuffer(UserFolderPrefix() + name);

@@ -3,15 +3,13 @@
 // discarded.
 #include <fstream>
 
-#include "common/beam/beam_at_target.h"
+#include "common/beam/beam_hand_over.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/frame/program_starter.h"
-#include "common/station/beam_files.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_reports.h"
 #include "common/station/layer_set_check.h"
-#include "common/station/station_files.h"
 #include "common/station/station_mode.h"
 #include "common/text_io.h"
 #include "platform/file_rename.h"
@@ -55,7 +53,7 @@ void CPlywrightDlg::OnBnClickedOk() {
     case RegenerationResult::kDone:
       break;
   }
-  RecomputeBeamAndHandOver();
+  CarryBeamThroughNewLayers(*this);
 }
 
 bool CPlywrightDlg::ThicknessesArePositive() {
@@ -101,22 +99,6 @@ bool CPlywrightDlg::RenameStagedLayerFile(const std::string& path, const std::st
   }
   ShowError(this, "Error creating the layer file - please enter a different layer file name.");
   return false;
-}
-
-void CPlywrightDlg::RecomputeBeamAndHandOver() {
-  // The beam-at-target computation reads the ".tmp" beam files: give it
-  // the committed beam to carry through the new layers.
-  CopyBeamFilesBack(this);
-  // The foil count stays as the start-up set it.
-  ReadCyclotronInUseOrExit(this, m_nCyclotron);
-  RecomputeBeamAtTarget(this);
-  if (BeamStoppedFlag) {
-    BeamStoppedFlag = 0;
-    StartSuccessor(this, "Stagehand.exe");
-  } else {
-    StartSuccessor(this, "TovrinW.exe");
-  }
-  EndDialog(platform::kIdOk);
 }
 
 void CPlywrightDlg::OnBnClickedCancel() {

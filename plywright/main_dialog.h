@@ -79,7 +79,6 @@ class CPlywrightDlg : public platform::Dialog {
   bool NewNameIsGiven();
   void WriteStagedLayerFile();
   bool RenameStagedLayerFile(const std::string& path, const std::string& uncutPath);
-  void RecomputeBeamAndHandOver();
 };
 
 #endif  // TOVRIN_PLYWRIGHT_MAIN_DIALOG_H_

@@ -8,8 +8,6 @@
 
 namespace {
 
-using platform::ShownControl;
-
 class MainDialogWindowTest : public PlywrightTest {
  protected:
   void SetUp() override {
@@ -24,13 +22,7 @@ class MainDialogWindowTest : public PlywrightTest {
 TEST_F(MainDialogWindowTest, EveryCaptionFitsItsControl) {
   platform::WindowProbe probe(dialog);
   EXPECT_EQ(probe.Title(), "Plywright");
-  const auto& controls = dialog.Controls();
-  for (size_t i = 0; i < controls.size(); ++i) {
-    ShownControl shown = probe.ControlAt(i);
-    if (shown.text.empty()) continue;
-    EXPECT_LE(shown.textWidth + platform::CaptionPadding(controls[i].kind), shown.pixels.width)
-        << controls[i].id << " \"" << shown.text << "\"";
-  }
+  EXPECT_EQ(platform::CaptionsThatDoNotFit(probe, dialog), std::vector<std::string>{});
   EXPECT_EQ(probe.Control(kLayerRows[1].units[kMil]).check, 1);
   EXPECT_EQ(probe.Control(kLayerRows[1].rotation).check, 1);
   EXPECT_FALSE(probe.Control(kLayerRows[0].thickness).enabled);

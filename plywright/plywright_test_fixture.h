@@ -19,9 +19,6 @@
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 
-constexpr double kArgonMass = 39.9624;
-constexpr double kArgonEnergy = 15 * kArgonMass;  // MeV, 15 MeV/u
-
 // n layers of aluminium, 1 um, 2 um, ... upstream of the substrate.
 inline std::vector<LayerRecord> SubstrateUnder(int n) {
   std::vector<LayerRecord> layers{Substrate()};
@@ -48,12 +45,9 @@ class PlywrightTest : public ::testing::Test {
   void WriteStationIn(const WorkingFolder& where, const std::vector<LayerRecord>& upstream,
                       int mode = 3) {
     setup.mode = mode;
-    WriteStationFiles(where, setup);
-    WriteBeam(where, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
-    where.Write("CurrentBeamDELReB.dat", "54   0   500   10   100   599.436   50\n");
-    WriteLayerSet(where, "Current.lay", upstream, mode <= 1);
+    WriteLayerProgramStation(where, setup, upstream);
   }
-  std::string UserFolder() const { return setup.mode <= 1 ? "users/" : ""; }
+  std::string UserFolder() const { return setup.UserFolder(); }
 
   void ExpectBox(const std::string& text, platform::Icon icon) {
     backend.ExpectBox(

@@ -14,12 +14,7 @@ TEST_F(RigpickerWindowTest, EveryCaptionFitsItsControl) {
   dialog.Open();
   platform::WindowProbe probe(dialog);
   EXPECT_EQ(probe.Title(), "Rigpicker");
-  const auto& controls = dialog.Controls();
-  for (size_t i = 0; i < controls.size(); ++i) {
-    platform::ShownControl shown = probe.ControlAt(i);
-    EXPECT_LE(shown.textWidth + platform::CaptionPadding(controls[i].kind), shown.pixels.width)
-        << "\"" << shown.text << "\"";
-  }
+  EXPECT_EQ(platform::CaptionsThatDoNotFit(probe, dialog), std::vector<std::string>{});
   EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/Rigpicker-window.png"));
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-using platform::ControlKind;
-
 class TallymanWindowTest : public TallymanTest {
  protected:
   TallymanWindowTest() {
@@ -22,13 +20,7 @@ class TallymanWindowTest : public TallymanTest {
 TEST_F(TallymanWindowTest, EveryCaptionFitsItsControl) {
   platform::WindowProbe probe(dialog);
   EXPECT_EQ(probe.Title(), "Tallyman");
-  for (size_t i = 0; i < dialog.Controls().size(); ++i) {
-    const platform::ControlSpec& declared = dialog.Controls()[i];
-    platform::ShownControl shown = probe.ControlAt(i);
-    // A check box's caption stands beside its box.
-    int room = declared.kind == ControlKind::CheckBox ? 22 : 0;
-    EXPECT_LE(shown.textWidth + room, shown.pixels.width) << shown.text;
-  }
+  EXPECT_EQ(platform::CaptionsThatDoNotFit(probe, dialog), std::vector<std::string>{});
   EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/Tallyman-window.png"));
 }
 

@@ -1,6 +1,7 @@
 #include "testing/station_folder.h"
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "common/beam/beam_at_target.h"
@@ -9,6 +10,7 @@
 #include "common/station/layer_reports.h"
 #include "common/station/station_mode.h"
 #include "common/text_io.h"
+#include "testing/sample_layers.h"
 
 namespace {
 
@@ -72,14 +74,28 @@ LayerRecord ElementLayer(const std::string& name, int z, double molarMass, doubl
 
 void WriteLayerSet(const WorkingFolder& folder, const std::string& name,
                    const std::vector<LayerRecord>& upstream, bool inUsersFolder) {
-  std::ostringstream layers, reversed, summary;
-  for (const LayerRecord& layer : upstream) {
-    WriteLayerRecord(layers, layer);
+  std::ostringstream summary;
+  for (const LayerRecord& layer : upstream)
     WriteLayerSummaryLine(summary, layer, kPlywrightUnitNames);
-  }
-  for (auto it = upstream.rbegin(); it != upstream.rend(); ++it) WriteLayerRecord(reversed, *it);
-  folder.Write((inUsersFolder ? "users/" : "") + name, layers.str());
+  folder.Write((inUsersFolder ? "users/" : "") + name, LayerFileText(upstream));
   folder.Write("CurrentLayerFileName.dat", name + "\n");
-  folder.Write("CurrentLayersReversed.dat", reversed.str());
+  folder.Write("CurrentLayersReversed.dat", LayerFileText({upstream.rbegin(), upstream.rend()}));
   folder.Write("LayerSummary.dat", summary.str());
+}
+
+void WriteLayerProgramStation(const WorkingFolder& folder, const StationSetup& setup,
+                              const std::vector<LayerRecord>& upstream) {
+  WriteStationFiles(folder, setup);
+  WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
+  // The results the last computation committed, to be recomputed.
+  folder.Write("CurrentBeamDELReB.dat", "54   0   500   10   100   599.436   50\n");
+  WriteLayerSet(folder, "Current.lay", upstream, !setup.UserFolder().empty());
+}
+
+void WriteBeamProgramStation(const WorkingFolder& folder) {
+  WriteStationFiles(folder, StationSetup{});
+  WriteBeam(folder, 54, 18, kArgonMass, kArgonLowEnergy, "9.40 MeV/u 40Ar @ K150");
+  std::filesystem::remove(folder.path() / "CurrentBeamNZAMeV.tmp");
+  std::filesystem::remove(folder.path() / "CurrentBeamName.tmp");
+  WriteLayerSet(folder, "Stack.lay", {Substrate()}, false);
 }

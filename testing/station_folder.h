@@ -14,6 +14,12 @@
 // mode 3, no stopped beam, the calculation fine, the given foil count.
 void ResetProgramGlobals(const char* caption, int foilCount);
 
+// The tests' argon beam: its mass (u) and its total energy (MeV) at
+// 15 MeV/u and at the demo list's 9.4 MeV/u.
+constexpr double kArgonMass = 39.9624;
+constexpr double kArgonEnergy = 15 * kArgonMass;
+constexpr double kArgonLowEnergy = 375.647;
+
 struct StationSetup {
   int mode = 3;  // "DemoStatus.dat"
   int cyclotron = 150;
@@ -24,6 +30,11 @@ struct StationSetup {
   double tolerance = 0.05;
   int legacy = 1;  // "DoLegacyCalculations.dat"
   std::string logName = "run2024";
+
+  // Where the user's layer files are, as a prefix of their names: the
+  // "users" folder when hardware is present (modes 0 and 1), else the
+  // working folder.
+  std::string UserFolder() const { return mode <= 1 ? "users/" : ""; }
 };
 
 // Writes every station file the programs read, the coefficient files
@@ -47,5 +58,16 @@ LayerRecord ElementLayer(const std::string& name, int z, double molarMass, doubl
 // layer set: the ".lay" file under name and the derived files.
 void WriteLayerSet(const WorkingFolder& folder, const std::string& name,
                    const std::vector<LayerRecord>& upstream, bool inUsersFolder);
+
+// The layer programs' station: the files of setup, a committed argon beam
+// of 15 MeV/u (number 54) with a last computation's results, and upstream
+// as the current layer set "Current.lay" in setup's user folder.
+void WriteLayerProgramStation(const WorkingFolder& folder, const StationSetup& setup,
+                              const std::vector<LayerRecord>& upstream);
+
+// The beam programs' station: the default setup, the demo list's argon at
+// 9.4 MeV/u (number 54) committed without the ".tmp" files the programs
+// write, and a bare silicon device "Stack.lay" as the current layer set.
+void WriteBeamProgramStation(const WorkingFolder& folder);
 
 #endif  // TOVRIN_TESTING_STATION_FOLDER_H_

@@ -3,7 +3,6 @@
 // shield and "Check Beam".
 #include "tovrinw/beam_line.h"
 
-#include <fstream>
 #include <string>
 
 #include "common/frame/messages.h"
@@ -53,10 +52,9 @@ void OpenShutter(CTovrinWDlg& dialog, Shutter shutter, const Shutter& other, con
 }  // namespace
 
 void ReadShieldStatusOrExit(platform::Dialog* owner) {
-  std::ifstream in = OpenInputFile(kShieldStatusFile);
-  if (!in) FailFatally(owner, OpeningErrorText(kShieldStatusFile));
   int value = BeamLine.ShieldStatus;
-  ReadValue(in, value);
+  if (!ReadFirstValue(kShieldStatusFile, value))
+    FailFatally(owner, OpeningErrorText(kShieldStatusFile));
   BeamLine.ShieldStatus = value < 1 ? 0 : 1;
 }
 

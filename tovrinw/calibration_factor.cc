@@ -1,17 +1,13 @@
 #include "tovrinw/calibration_factor.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "common/frame/messages.h"
 #include "common/replace_file.h"
 #include "common/text_io.h"
 
 bool ReadCalibrationFactorFile(double& stored) {
-  std::ifstream in = OpenInputFile(kCalibrationFactorFile);
-  if (!in) return false;
-  ReadValue(in, stored);
-  return true;
+  return ReadFirstValue(kCalibrationFactorFile, stored);
 }
 
 StoredCalibration DecodeStoredCalibration(double stored) { return {std::fabs(stored), stored < 0}; }

@@ -9,12 +9,12 @@
 #include "common/frame/messages.h"
 #include "common/frame/program_starter.h"
 #include "common/station/station_files.h"
+#include "common/station/station_options.h"
 #include "common/station/user_log.h"
 #include "tovrinw/calibration_factor.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/main_dialog_template.h"
 #include "tovrinw/marker_guard.h"
-#include "tovrinw/operation_options.h"
 #include "tovrinw/scaler_simulation.h"
 #include "tovrinw/station_state.h"
 

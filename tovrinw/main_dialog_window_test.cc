@@ -75,14 +75,7 @@ TEST_F(MainDialogWindowTest, EveryControlIsShownWithItsCaptionStateAndPlace) {
 TEST_F(MainDialogWindowTest, EveryCaptionFitsItsControl) {
   FillWithRunningValues(dialog);
   platform::WindowProbe probe(dialog);
-  const auto& controls = dialog.Controls();
-  for (size_t i = 0; i < controls.size(); ++i) {
-    const platform::ControlSpec& declared = controls[i];
-    ShownControl shown = probe.ControlAt(i);
-    if (shown.text.empty() || declared.kind == ControlKind::Picture) continue;
-    EXPECT_LE(shown.textWidth + platform::CaptionPadding(declared.kind), shown.pixels.width)
-        << declared.id << " \"" << shown.text << "\" in " << shown.pointSize << " pt";
-  }
+  EXPECT_EQ(platform::CaptionsThatDoNotFit(probe, dialog), std::vector<std::string>{});
 }
 
 TEST_F(MainDialogWindowTest, TheAboutBoxOpensFromTheWindowsMenu) {
@@ -114,12 +107,7 @@ TEST_F(MainDialogWindowTest, TheAboutBoxShowsItsTextsInFull) {
   platform::WindowProbe probe(about);
   EXPECT_EQ(probe.Title(), "About TovrinW");
   EXPECT_EQ(probe.Control(kAboutVersionId).text, "Tovrin Version 2024");
-  for (size_t i = 0; i < about.Controls().size(); ++i) {
-    ShownControl shown = probe.ControlAt(i);
-    EXPECT_LE(shown.textWidth + platform::CaptionPadding(about.Controls()[i].kind),
-              shown.pixels.width)
-        << shown.text;
-  }
+  EXPECT_EQ(platform::CaptionsThatDoNotFit(probe, about), std::vector<std::string>{});
   EXPECT_TRUE(probe.SaveScreenshot(TOVRIN_SCREENSHOT_DIR "/TovrinW-about.png"));
 }
 

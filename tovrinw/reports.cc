@@ -11,12 +11,12 @@
 #include "common/station/beam_history.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/station_mode.h"
+#include "common/station/station_options.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
 #include "platform/backend.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/main_dialog_template.h"
-#include "tovrinw/operation_options.h"
 
 namespace {
 
@@ -49,13 +49,7 @@ constexpr PreferenceText kPreferenceTexts[] = {
      "Detected hardware will NOT be reported."},
 };
 
-std::string ReportTime(std::time_t time) {
-  char text[32] = {};
-  // std::localtime: the programs are single-threaded.
-  if (const std::tm* local = std::localtime(&time))
-    std::strftime(text, sizeof text, "%Y/%m/%d   %H:%M:%S", local);
-  return text;
-}
+std::string ReportTime(std::time_t time) { return FormatLocalTime(time, "%Y/%m/%d   %H:%M:%S"); }
 
 // A report file, created anew at once and written by Finish. A file that
 // cannot be created, or written whole, ends the program with its opening

@@ -23,11 +23,7 @@ struct SummaryLine {
 
 SummaryLine Line(std::string key, std::string value) { return {std::move(key), value, value}; }
 
-std::string FormatRunTime(std::time_t time) {
-  char text[32] = {};
-  std::strftime(text, sizeof text, "%y/%m/%d   %H:%M:%S", std::localtime(&time));
-  return text;
-}
+std::string FormatRunTime(std::time_t time) { return FormatLocalTime(time, "%y/%m/%d   %H:%M:%S"); }
 
 // The block's lines 1-37 in order, and after which of them an empty line
 // stands.

@@ -5,11 +5,11 @@
 
 #include "common/frame/messages.h"
 #include "common/station/station_mode.h"
+#include "common/station/station_options.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
 #include "platform/backend.h"
 #include "tovrinw/main_dialog.h"
-#include "tovrinw/operation_options.h"
 #include "tovrinw/pre_run_checks.h"
 #include "tovrinw/run_files.h"
 #include "tovrinw/run_summary.h"

@@ -26,7 +26,6 @@
 #include "tovrinw/display_texts.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/marker_guard.h"
-#include "tovrinw/operation_options.h"
 #include "tovrinw/reports.h"
 #include "tovrinw/station_state.h"
 
@@ -61,15 +60,6 @@ constexpr int kBigFontIds[] = {kFluxLabelId,
                                kCountBottomRightEditId,
                                kCountCentreEditId};
 const platform::Font kBigFont = {"MS Sans Serif", 12};
-
-// The first line of a required file, through the name buffer.
-std::string FirstLineOrExit(platform::Dialog* owner, const std::string& name) {
-  std::ifstream in = OpenInputFile(name);
-  if (!in) FailFatally(owner, OpeningErrorText(name));
-  std::string line;
-  ReadLine(in, line);
-  return ThroughNameBuffer(line);
-}
 
 // A name as the platform gives it, at most 255 characters.
 std::string PlatformName(std::string name) { return name.substr(0, 255); }
@@ -189,9 +179,10 @@ void CTovrinWDlg::ReadLayersAndComment() {
   LayerCount = head.layerCount;
   ShowText(kTargetSubstrateEditId, m_strTargetSubstrate,
            SubstrateName(ThroughNameBuffer(head.firstLine)));
-  ShowText(kLayersEditId, m_strLayers,
-           LayersText(LayerCount, FirstLineOrExit(this, kCurrentLayerFileName)));
-  ShowText(kCommentEditId, m_strComment, FirstLineOrExit(this, kLastCommentFile));
+  std::string layerFileName = ThroughNameBuffer(FileLineOrExit(this, kCurrentLayerFileName, 1));
+  ShowText(kLayersEditId, m_strLayers, LayersText(LayerCount, layerFileName));
+  ShowText(kCommentEditId, m_strComment,
+           ThroughNameBuffer(FileLineOrExit(this, kLastCommentFile, 1)));
 }
 
 void CTovrinWDlg::ReadCalibrationFactor() {

@@ -8,12 +8,12 @@
 
 #include "common/beam/beam_at_target.h"
 #include "common/frame/messages.h"
+#include "common/station/station_options.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
 #include "platform/backend.h"
 #include "tovrinw/calibration_factor.h"
 #include "tovrinw/main_dialog.h"
-#include "tovrinw/operation_options.h"
 #include "tovrinw/run_accumulation.h"
 #include "tovrinw/run_files.h"
 #include "tovrinw/run_suspension.h"

@@ -2,6 +2,7 @@
 
 #include "common/beam/beam_at_target.h"
 #include "common/text_io.h"
+#include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 #include "tovrinw/display_texts.h"
 #include "tovrinw/main_dialog.h"
@@ -73,10 +74,7 @@ class AssumeTZeroTest : public TiltTest {
     WriteStationFiles(folder, setup);
     WriteBeam(folder, 66, 18, 39.9624, 599.436, "15.0 MeV/u 40Ar @ K150");
     folder.Write("CurrentBeamDELReB.dat", "66   0   1   1   1   599.436   1\n");
-    WriteLayerSet(folder, "Stack.lay",
-                  {ElementLayer("silicon", 14, 28.0855, 2.33, 0),
-                   ElementLayer("aluminium", 13, 26.982, 2.702, 20, kMicrometre, 1)},
-                  false);
+    WriteLayerSet(folder, "Stack.lay", {Substrate(), Aluminium(20, kMicrometre, 1)}, false);
     ReadSetupFile("VacK150.dat", Positioner.Setup);
     ReadPositionerStatus(Positioner.Status);
     dialog.UpdatePositionDisplay();
@@ -149,10 +147,7 @@ TEST_F(AssumeTZeroTest, TheCommittedBeamIsRecomputedNotAStaleSelection) {
 }
 
 TEST_F(AssumeTZeroTest, AStoppedBeamShowsZeroes) {
-  WriteLayerSet(folder, "Thick.lay",
-                {ElementLayer("silicon", 14, 28.0855, 2.33, 0),
-                 ElementLayer("gold", 79, 196.967, 19.32, 1, kMillimetre)},
-                false);
+  WriteLayerSet(folder, "Thick.lay", {Substrate(), Gold(1, kMillimetre)}, false);
   ExpectQuestion(Answer::Ok);
   ExpectOkBox("Beam fully stopped in gold layer.", Icon::Exclamation);
   dialog.UserClick(1086);

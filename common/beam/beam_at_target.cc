@@ -44,22 +44,20 @@ CalculatorResults g_results;
 // Options, location, setup file and positioner counts; the view gets the
 // values read on the way.
 double ReadStation(platform::Dialog* owner, BeamAtTargetView& view) {
-  ReadStationOptionsOrExit(owner, CurrentStationOptions);
+  double tolerance = ReadOperationOptions(owner).DegraderOffsetLevel;
   ReadTargetLocationOrExit(owner, view.targetLocation);
   int cyclotron = 150;
   ReadCyclotronInUseOrExit(owner, cyclotron);
   ReadSetupFileOrExit(owner, SetupFileName(view.targetLocation, cyclotron), view.axes);
   ReadPositionerStatusOrExit(owner, view.status);
   view.positions = ComputeAxisPositions(view.axes, view.status);
-  return CurrentStationOptions.DegraderOffsetLevel;
+  return tolerance;
 }
 
 BeamDefinition ReadBeam(platform::Dialog* owner, std::string& name) {
   BeamDefinition beam;
-  std::string tmp = std::string(kBeamDefinitionBase) + ".tmp";
-  if (!ReadBeamDefinition(tmp, beam)) FailFatally(owner, OpeningErrorText(tmp));
-  tmp = std::string(kBeamNameBase) + ".tmp";
-  if (!ReadBeamName(tmp, name)) FailFatally(owner, OpeningErrorText(tmp));
+  ReadBeamDefinitionOrExit(owner, StagedBeamFile(kBeamDefinitionBase), beam);
+  ReadBeamNameOrExit(owner, StagedBeamFile(kBeamNameBase), name);
   name = ThroughNameBuffer(name);
   return beam;
 }
@@ -102,7 +100,7 @@ int ReadLegacyFlagOrExit(platform::Dialog* owner) {
 }
 
 void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber) {
-  const std::string name = std::string(kBeamResultBase) + ".tmp";
+  const std::string name = StagedBeamFile(kBeamResultBase);
   std::ofstream out(name, std::ios::trunc);
   if (!out) FailFatally(owner, OpeningErrorText(name));
   out << beamNumber;
@@ -111,6 +109,18 @@ void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber) {
     out << "   " << FormatDefault(value);
   out << "\n";
   if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(name));
+}
+
+bool ReadBeamAtTargetResult(const std::string& file, BeamAtTargetResult& result) {
+  std::ifstream in = OpenInputFile(file);
+  if (!in) return false;
+  // A failed read fails the stream, so the fields after it stay as well.
+  ReadValue(in, result.beamNumber);
+  for (double* value :
+       {&result.degraderEffectiveThickness, &result.energyAtDut, &result.nominalLet,
+        &result.nominalRange, &result.energyAfterDegrader, &result.highestLetEnergy})
+    ReadValue(in, *value);
+  return true;
 }
 
 bool BeamEnergyCanBeCarried(platform::Dialog* owner, double totalEnergy) {

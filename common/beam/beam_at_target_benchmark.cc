@@ -38,19 +38,16 @@
 #include "common/calc/stopping_table.h"
 #include "common/frame/messages.h"
 #include "platform/headless_backend.h"
+#include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 
 namespace {
 
 constexpr int kArgonZ = 18;
-constexpr double kArgonMass = 39.9624;
 
 // Upstream order, the substrate first, as the layer file holds them.
 std::vector<LayerRecord> Layers() {
-  return {ElementLayer("silicon", 14, 28.0855, 2.33, 0),
-          ElementLayer("aluminium", 13, 26.982, 2.702, 5),
-          ElementLayer("copper", 29, 63.546, 8.96, 1),
-          ElementLayer("gold", 79, 196.967, 19.32, 0.5)};
+  return {Substrate(), Aluminium(5), ElementLayer("copper", 29, 63.546, 8.96, 1), Gold(0.5)};
 }
 
 // A station folder with the layers current and a headless desktop; the

@@ -8,26 +8,33 @@
 
 #include "common/frame/messages.h"
 #include "common/station/station_mode.h"
+#include "common/station/station_options.h"
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
+#include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 
 namespace {
 
 using platform::Icon;
 
-constexpr double kArgonMass = 39.9624;
-constexpr double kArgonEnergy = 15 * kArgonMass;  // MeV, 15 MeV/u
-
-LayerRecord Substrate() { return ElementLayer("silicon", 14, 28.0855, 2.33, 0); }
-
 std::vector<double> Fields(const std::string& line) {
   std::istringstream in(line);
   std::vector<double> fields;
   for (double value; in >> value;) fields.push_back(value);
   return fields;
+}
+
+std::vector<double> Fields(const BeamAtTargetResult& r) {
+  return {static_cast<double>(r.beamNumber),
+          r.degraderEffectiveThickness,
+          r.energyAtDut,
+          r.nominalLet,
+          r.nominalRange,
+          r.energyAfterDegrader,
+          r.highestLetEnergy};
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -43,10 +50,7 @@ class BeamAtTargetTest : public ::testing::Test {
     ResetProgramGlobals("Ionpicker", 6);
     WriteStationFiles(folder, setup);
     WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
-    WriteLayerSet(folder, "Stack.lay",
-                  {Substrate(), ElementLayer("aluminium", 13, 26.982, 2.702, 10),
-                   ElementLayer("gold", 79, 196.967, 19.32, 1)},
-                  false);
+    WriteLayerSet(folder, "Stack.lay", {Substrate(), Aluminium(10), Gold(1)}, false);
   }
 
   void ExpectWarning(const std::string& text) {
@@ -83,6 +87,33 @@ TEST_F(BeamAtTargetTest, CarriesTheBeamThroughTheLayersToTheDevice) {
   EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), folder.Read("CurrentBeamNZAMeV.tmp") + "\n");
   EXPECT_EQ(folder.Read("CurrentBeamName.dat"), "40Ar 15 MeV/u @ K150\n");
   EXPECT_FALSE(folder.Read("atempt.txt").empty());
+}
+
+TEST_F(BeamAtTargetTest, TheResultFileReadsBackFieldByField) {
+  folder.Write("CurrentBeamDELReB.dat", "54   12.5   500   10.25   100   599.436   50\r\n");
+  BeamAtTargetResult result;
+  ASSERT_TRUE(ReadBeamAtTargetResult("CurrentBeamDELReB.dat", result));
+  EXPECT_EQ(Fields(result), (std::vector<double>{54, 12.5, 500, 10.25, 100, 599.436, 50}));
+
+  // A short file, or one with a word where a number belongs, keeps the
+  // fields from there on.
+  folder.Write("CurrentBeamDELReB.tmp", "61   0   400   x   7\n");
+  ASSERT_TRUE(ReadBeamAtTargetResult("CurrentBeamDELReB.tmp", result));
+  EXPECT_EQ(Fields(result), (std::vector<double>{61, 0, 400, 10.25, 100, 599.436, 50}));
+
+  std::filesystem::create_directory("folder.dat");
+  EXPECT_FALSE(ReadBeamAtTargetResult("folder.dat", result));
+  EXPECT_FALSE(ReadBeamAtTargetResult("missing.dat", result));
+  EXPECT_EQ(result.beamNumber, 61);
+}
+
+TEST_F(BeamAtTargetTest, TheWrittenResultReadsBack) {
+  RecomputeBeamAtTarget(nullptr);
+  BeamAtTargetResult result;
+  ASSERT_TRUE(ReadBeamAtTargetResult("CurrentBeamDELReB.dat", result));
+  EXPECT_EQ(Fields(result), Fields(folder.Read("CurrentBeamDELReB.dat")));
+  EXPECT_EQ(result.beamNumber, 54);
+  EXPECT_GT(result.energyAtDut, 0);
 }
 
 TEST_F(BeamAtTargetTest, RangeTableStepsDownToRest) {
@@ -164,7 +195,11 @@ TEST_F(BeamAtTargetTest, MisalignedDegraderIsLoggedAndStopsTheBeam) {
       "not within specified tolerance (0.050).\n\nIt will be assumed that the degrader is "
       "infinitely thick or at least thick enough to stop the beam.");
   ExpectWarning("Beam fully stopped in Al degrader.");
+  // The tolerance comes from this reading of the file; the program keeps
+  // only the levels of it.
+  CurrentStationOptions.DegraderOffsetLevel = 9;
   RecomputeBeamAtTarget(nullptr);
+  EXPECT_EQ(CurrentStationOptions.DegraderOffsetLevel, 9);
   EXPECT_EQ(BeamStoppedFlag, 1);
   std::string log = folder.Read("run2024");
   EXPECT_EQ(log.substr(22), "Degrader misaligned - acknowleged.\n");
@@ -173,9 +208,7 @@ TEST_F(BeamAtTargetTest, MisalignedDegraderIsLoggedAndStopsTheBeam) {
 TEST_F(BeamAtTargetTest, RotatingLayersFollowTheTilt) {
   auto energyAtDut = [&](double t, double thickness, int rotating, bool assumeTZero) {
     WritePositions(folder, t, 0, 0);
-    WriteLayerSet(folder, "Tilt.lay",
-                  {Substrate(),
-                   ElementLayer("aluminium", 13, 26.982, 2.702, thickness, kMicrometre, rotating)},
+    WriteLayerSet(folder, "Tilt.lay", {Substrate(), Aluminium(thickness, kMicrometre, rotating)},
                   false);
     RecomputeBeamAtTarget(nullptr, assumeTZero);
     return BeamEnergyAtDut;

@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "common/beam/beam_at_target.h"
+#include "common/beam/beam_hand_over.h"
 #include "common/calc/calculation_trace.h"
 #include "common/frame/file_viewer.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
-#include "common/frame/program_starter.h"
 #include "common/station/beam_history.h"
 #include "common/station/station_mode.h"
 #include "common/station/user_log.h"
@@ -44,15 +44,14 @@ void RecordSelection(platform::Dialog& dialog, const BeamSelection& selection) {
 }  // namespace
 
 void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection) {
+  if (selection.ownsTrace && !std::ofstream(kCalculationTraceFile, std::ios::trunc))
+    FailFatally(&dialog, OpeningErrorText(kCalculationTraceFile));
   ReadStationModeOrExit(&dialog);
-  if (selection.ownsTrace) std::ofstream(kCalculationTraceFile, std::ios::trunc);
   RecomputeBeamAtTarget(&dialog);
   if (BeamCalculationOk)
     RecordSelection(dialog, selection);
   else
     BeamCalculationOk = 1;
   if (selection.ownsTrace) std::remove(kCalculationTraceFile);
-  StartSuccessor(&dialog, BeamStoppedFlag ? "Stagehand.exe" : "TovrinW.exe");
-  BeamStoppedFlag = 0;
-  dialog.EndDialog(platform::kIdOk);
+  HandOverAfterComputation(dialog);
 }

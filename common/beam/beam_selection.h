@@ -21,7 +21,8 @@ struct BeamSelection {
   // 1: no history entry. Empty: decided by "UpdateHistory.dat" when the
   // entry is due (Ionforge).
   std::optional<int> noHistoryUpdate;
-  // Ionforge empties the trace before the computation and removes it after.
+  // Ionforge creates the trace before anything is read (a trace that cannot
+  // be created ends the program) and removes it after the computation.
   bool ownsTrace = false;
 };
 

@@ -7,21 +7,20 @@
 #include "common/station/station_mode.h"
 #include "platform/dialog.h"
 #include "platform/headless_backend.h"
+#include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 
 namespace {
 
 using platform::Icon;
 
-constexpr double kArgonMass = 39.9624;
-
 class BeamSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramGlobals("Ionpicker", 6);
     WriteStationFiles(folder, StationSetup{});
-    WriteBeam(folder, 54, 18, kArgonMass, 15 * kArgonMass, "40Ar 15 MeV/u @ K150  ");
-    WriteLayerSet(folder, "Stack.lay", {ElementLayer("silicon", 14, 28.0855, 2.33, 0)}, false);
+    WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150  ");
+    WriteLayerSet(folder, "Stack.lay", {Substrate()}, false);
   }
   BeamSelection Listed() {
     return {"New beam: ", "40Ar 15 MeV/u @ K150  ", 54, "40Ar 15 MeV/u @ K150", 0, false};

@@ -15,11 +15,8 @@ CalculationRun::CalculationRun(std::ostream& out, std::optional<int> legacy)
 bool CalculationRun::LegacyFlag(int& legacy) {
   if (!legacyRead_) {
     legacyRead_ = true;
-    std::ifstream in = OpenInputFile(kLegacyCalculationsFile);
-    if (in) {
-      legacy_ = 0;
-      ReadValue(in, *legacy_);
-    }
+    int value = 0;
+    if (ReadFirstValue(kLegacyCalculationsFile, value)) legacy_ = value;
   }
   if (!legacy_) return false;
   legacy = *legacy_;

@@ -1,12 +1,16 @@
 // One passage of a 600 MeV argon-40 ion from 15 MeV/u to rest in silicon,
-// with its trace written: by the formulas and by a stopping table. The
-// counter "per_step" is the time of one step.
+// with its trace written: each iteration times the pass by a stopping table
+// and then the same pass by the formulas. The reported time is the table
+// pass's, "formulas" the other's (ms), "ratio" the first over the second,
+// and "table_steps" and "formula_steps" the steps of each.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <string>
 
+#include "common/calc/calculation_run.h"
 #include "common/calc/calculation_trace.h"
 #include "common/calc/electronic_stopping.h"
 #include "common/calc/layer_passage.h"
@@ -17,6 +21,8 @@
 namespace {
 
 constexpr double kArgonMass = 39.962;
+constexpr int kByTable = 0;
+constexpr int kByFormulas = 1;
 
 CalculatorLayer ThickSilicon() { return SingleElementLayer(14, 28.086, 2.33, 1e6); }
 
@@ -30,29 +36,45 @@ int CountSteps() {
   return steps;
 }
 
-void PassToRest(benchmark::State& state, const char* legacy) {
+// One pass to rest into an emptied trace, with the legacy flag given; its
+// time in seconds.
+double PassToRest(int legacy) {
+  CalculatorLayer layer = ThickSilicon();
+  CalculatorResults results;
+  auto start = std::chrono::steady_clock::now();
+  CalculationRun run(TraceStart::kEmpty, legacy);
+  ComputeLayerPassage(layer, kArgonMass, 18, 15, 1e6, kMatchDepth, 0, results, run);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void TableAgainstFormulas(benchmark::State& state) {
   WorkingFolder folder;
   folder.CopyStationData();
   LoadStoppingCoefficients();
-  folder.Write(kLegacyCalculationsFile, legacy);
   folder.Write(
       "40ArSi.inp", StoppingTableText([](double lnE) {
         return std::log(ElectronicStopping({18, kArgonMass}, 14, 28.086, std::exp(lnE) / 1000, 0));
       }));
-  CalculatorLayer layer = ThickSilicon();
-  CalculatorResults results;
-  int steps = 0;
+  double table = 0;
+  double formulas = 0;
   for (auto _ : state) {
-    std::ofstream(kCalculationTraceFile, std::ios::trunc);
-    ComputeLayerPassage(layer, kArgonMass, 18, 15, 1e6, kMatchDepth, 0, results);
+    double seconds = PassToRest(kByTable);
+    table += seconds;
+    formulas += PassToRest(kByFormulas);
+    state.SetIterationTime(seconds);
   }
-  steps = CountSteps();
-  state.counters["steps"] = steps;
-  state.counters["per_step"] = benchmark::Counter(
-      steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["formulas"] =
+      benchmark::Counter(formulas * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = table / formulas;
+  PassToRest(kByTable);
+  state.counters["table_steps"] = CountSteps();
+  PassToRest(kByFormulas);
+  state.counters["formula_steps"] = CountSteps();
 }
-
-BENCHMARK_CAPTURE(PassToRest, formulas, "1")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PassToRest, table, "0")->Unit(benchmark::kMillisecond);
+BENCHMARK(TableAgainstFormulas)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace

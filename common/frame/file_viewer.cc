@@ -9,22 +9,6 @@
 
 namespace {
 
-std::string DropFolder(const std::string& name) {
-  size_t slash = name.rfind('/');
-  return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
-// "x.dat" becomes "Copy of x(dat).txt"; only positions are looked at, so
-// "a.b.c" becomes "Copy of a(b.c).txt".
-std::string CopyNameOfBase(std::string base) {
-  size_t n = base.size();
-  if (n >= 5 && base[n - 4] == '.') {
-    base[n - 4] = '(';
-    base += ')';
-  }
-  return "Copy of " + base + ".txt";
-}
-
 // Copies the source's lines, each with a line end where the source had one.
 // A last line without a line end is kept for viewing and dropped for
 // printing.
@@ -42,11 +26,8 @@ void CopyLines(std::istream& in, std::ostream& out, bool keepUnendedLastLine) {
 void ShowFileCopy(platform::Dialog* owner, bool print) {
   CopyWorkStringToBuffer();
   std::string source = CommandBuffer;
-  // The folder is found in the cut name but dropped from the whole one, so
-  // the copy's name is built from the name as the caller gave it.
-  size_t slash = source.rfind('/');
-  if (slash != std::string::npos) WorkString.erase(0, slash + 1);
-  std::string copy = ThroughNameBuffer(CopyNameOfBase(WorkString));
+  // The copy's name is built from the name as the caller gave it, uncut.
+  std::string copy = ThroughNameBuffer(FileCopyName(WorkString));
 
   std::ifstream in = OpenInputFile(source);
   if (!in) return ShowError(owner, OpeningErrorText(source, ""));
@@ -64,7 +45,17 @@ void ShowFileCopy(platform::Dialog* owner, bool print) {
 
 }  // namespace
 
-std::string FileCopyName(const std::string& source) { return CopyNameOfBase(DropFolder(source)); }
+std::string FileCopyName(const std::string& source) {
+  // Without a '/', npos + 1 is 0: the whole name is the base.
+  std::string base = source.substr(source.rfind('/') + 1);
+  // Only positions are looked at, so "a.b.c" becomes "a(b.c)".
+  size_t n = base.size();
+  if (n >= 5 && base[n - 4] == '.') {
+    base[n - 4] = '(';
+    base += ')';
+  }
+  return "Copy of " + base + ".txt";
+}
 
 void ViewFileCopy(platform::Dialog* owner) { ShowFileCopy(owner, false); }
 

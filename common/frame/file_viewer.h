@@ -11,9 +11,10 @@ namespace platform {
 class Dialog;
 }
 
-// The copy's name for a source name: the folder part up to the last '/'
-// dropped, a three-character extension put in brackets ("x.dat" gives
-// "x(dat)"), then "Copy of " in front and ".txt" behind.
+// The copy's name for a source name, as the viewer makes it: the folder
+// part up to the last '/' dropped, a three-character extension put in
+// brackets ("x.dat" gives "x(dat)"), then "Copy of " in front and ".txt"
+// behind.
 std::string FileCopyName(const std::string& source);
 
 // Copies the file named in WorkString and opens the copy in the text

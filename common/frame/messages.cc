@@ -31,10 +31,10 @@ std::string OpeningErrorText(const std::string& name, const char* ending) {
   return "Error opening file " + name + ending;
 }
 
-void FailFatally(platform::Dialog* owner, const std::string& text) {
+void FailFatally(platform::Dialog* owner, const std::string& text, platform::Icon icon) {
   // A box raised in a timer tick would otherwise come again every tick
   // while the first is still open.
   if (owner) owner->KillTimers();
-  ShowError(owner, text);
+  ShowMessage(owner, text, platform::Buttons::Ok, icon);
   platform::FatalExit(1);
 }

@@ -46,8 +46,10 @@ constexpr const char* kNoJsonOutput = " - no json output produced.";
 // "Error opening file " + name + ending.
 std::string OpeningErrorText(const std::string& name, const char* ending = kRestartEnding);
 
-// Stops the owner's timers, shows the text with the error icon, then ends
-// the program with exit code 1 without its exit path.
-[[noreturn]] void FailFatally(platform::Dialog* owner, const std::string& text);
+// Stops the owner's timers, shows the text with the icon (the error icon
+// unless a warning ends the program), then ends the program with exit code
+// 1 without its exit path.
+[[noreturn]] void FailFatally(platform::Dialog* owner, const std::string& text,
+                              platform::Icon icon = platform::Icon::Error);
 
 #endif  // TOVRIN_COMMON_FRAME_MESSAGES_H_

@@ -4,34 +4,27 @@
 
 #include "common/frame/messages.h"
 #include "common/text_io.h"
-#include "platform/program_exit.h"
+#include "platform/dialog.h"
 
-namespace {
+std::string StagedBeamFile(const char* base) { return std::string(base) + ".tmp"; }
 
-std::string Tmp(const char* base) { return std::string(base) + ".tmp"; }
-std::string Dat(const char* base) { return std::string(base) + ".dat"; }
-
-[[noreturn]] void FailWithWarning(platform::Dialog* owner, const std::string& text) {
-  ShowWarning(owner, text);
-  platform::FatalExit(1);
-}
-
-}  // namespace
+std::string CommittedBeamFile(const char* base) { return std::string(base) + ".dat"; }
 
 void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass, double energy) {
-  std::ofstream out(Tmp(kBeamDefinitionBase), std::ios::trunc);
-  if (!out) FailFatally(owner, OpeningErrorText(Tmp(kBeamDefinitionBase)));
+  std::ofstream out(StagedBeamFile(kBeamDefinitionBase), std::ios::trunc);
+  if (!out) FailFatally(owner, OpeningErrorText(StagedBeamFile(kBeamDefinitionBase)));
   out << number << "   " << z << "   " << FormatDefault(mass) << "   " << FormatDefault(energy);
-  if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(Tmp(kBeamDefinitionBase)));
+  if (!CloseWrittenFile(out))
+    FailFatally(owner, OpeningErrorText(StagedBeamFile(kBeamDefinitionBase)));
 }
 
 void WriteBeamName(platform::Dialog* owner, const std::string& name, int width) {
-  std::ofstream out(Tmp(kBeamNameBase), std::ios::trunc);
-  if (!out) FailFatally(owner, OpeningErrorText(Tmp(kBeamNameBase)));
+  std::ofstream out(StagedBeamFile(kBeamNameBase), std::ios::trunc);
+  if (!out) FailFatally(owner, OpeningErrorText(StagedBeamFile(kBeamNameBase)));
   std::string padded = name;
   if (static_cast<int>(padded.size()) < width) padded.resize(width, ' ');
   out << padded << "\n";
-  if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(Tmp(kBeamNameBase)));
+  if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(StagedBeamFile(kBeamNameBase)));
 }
 
 bool ReadBeamDefinition(const std::string& file, BeamDefinition& beam) {
@@ -51,6 +44,15 @@ bool ReadBeamName(const std::string& file, std::string& name) {
   std::string line;
   name = ReadLine(in, line) ? line : "";
   return true;
+}
+
+void ReadBeamDefinitionOrExit(platform::Dialog* owner, const std::string& file,
+                              BeamDefinition& beam) {
+  if (!ReadBeamDefinition(file, beam)) FailFatally(owner, OpeningErrorText(file));
+}
+
+void ReadBeamNameOrExit(platform::Dialog* owner, const std::string& file, std::string& name) {
+  if (!ReadBeamName(file, name)) FailFatally(owner, OpeningErrorText(file));
 }
 
 std::string CyclotronSuffix(int cyclotron) {
@@ -74,19 +76,21 @@ CopyLineResult CopyFirstLine(const std::string& from, const std::string& to) {
 
 void CommitBeamFiles(platform::Dialog* owner) {
   for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
-    switch (CopyFirstLine(Tmp(base), Dat(base))) {
+    switch (CopyFirstLine(StagedBeamFile(base), CommittedBeamFile(base))) {
       case CopyLineResult::kSourceFailed:
-        FailFatally(owner, OpeningErrorText(Tmp(base)));
+        FailFatally(owner, OpeningErrorText(StagedBeamFile(base)));
       case CopyLineResult::kTargetFailed:
-        ShowError(owner, OpeningErrorText(Dat(base), "."));
-        FailWithWarning(owner, base == kBeamDefinitionBase
-                                   ? "The beam selection process failed or remained "
-                                     "incomplete - some beam parameters may be incorrect. "
-                                     "Please fix the problem, restart the program, and "
-                                     "try again."
-                                   : "The beam selection process is incomplete - some beam "
-                                     "parameters will be incorrect. Please fix the problem "
-                                     "and restart the program.");
+        // Two boxes end the program: no tick may run under the first.
+        if (owner) owner->KillTimers();
+        ShowError(owner, OpeningErrorText(CommittedBeamFile(base), "."));
+        FailFatally(owner,
+                    base == kBeamDefinitionBase
+                        ? "The beam selection process failed or remained incomplete - some "
+                          "beam parameters may be incorrect. Please fix the problem, restart "
+                          "the program, and try again."
+                        : "The beam selection process is incomplete - some beam parameters "
+                          "will be incorrect. Please fix the problem and restart the program.",
+                    platform::Icon::Exclamation);
       case CopyLineResult::kCopied:
         break;
     }
@@ -95,11 +99,11 @@ void CommitBeamFiles(platform::Dialog* owner) {
 
 void CopyBeamFilesBack(platform::Dialog* owner) {
   for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
-    switch (CopyFirstLine(Dat(base), Tmp(base))) {
+    switch (CopyFirstLine(CommittedBeamFile(base), StagedBeamFile(base))) {
       case CopyLineResult::kSourceFailed:
-        FailFatally(owner, OpeningErrorText(Dat(base)));
+        FailFatally(owner, OpeningErrorText(CommittedBeamFile(base)));
       case CopyLineResult::kTargetFailed:
-        FailFatally(owner, OpeningErrorText(Tmp(base)));
+        FailFatally(owner, OpeningErrorText(StagedBeamFile(base)));
       case CopyLineResult::kCopied:
         break;
     }

@@ -15,6 +15,11 @@ constexpr const char* kBeamDefinitionBase = "CurrentBeamNZAMeV";
 constexpr const char* kBeamNameBase = "CurrentBeamName";
 constexpr const char* kBeamResultBase = "CurrentBeamDELReB";
 
+// The file a beam program stages ("<base>.tmp") and the one committed from
+// it ("<base>.dat").
+std::string StagedBeamFile(const char* base);
+std::string CommittedBeamFile(const char* base);
+
 // Widths of the name field: Ionpicker pads to 22, Ionforge to 14.
 constexpr int kIonpickerNameWidth = 22;
 constexpr int kIonforgeNameWidth = 14;
@@ -37,6 +42,11 @@ bool ReadBeamDefinition(const std::string& file, BeamDefinition& beam);
 // Line 1 of a beam name file, padding included; false when it cannot be
 // opened.
 bool ReadBeamName(const std::string& file, std::string& name);
+// The same; a file that cannot be opened shows its opening error and ends
+// the program with exit code 1.
+void ReadBeamDefinitionOrExit(platform::Dialog* owner, const std::string& file,
+                              BeamDefinition& beam);
+void ReadBeamNameOrExit(platform::Dialog* owner, const std::string& file, std::string& name);
 
 // " @ K150" or " @ K500" behind a name, by the cyclotron in use.
 std::string CyclotronSuffix(int cyclotron);

@@ -7,6 +7,7 @@
 
 #include "common/common_state.h"
 #include "common/frame/messages.h"
+#include "platform/dialog.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/file_size_limit.h"
@@ -78,6 +79,38 @@ TEST_F(BeamFilesTest, AFolderInPlaceOfABeamFileCannotBeRead) {
             CopyLineResult::kSourceFailed);
 }
 
+TEST_F(BeamFilesTest, ABeamFileThatCannotBeReadEndsTheProgram) {
+  EXPECT_EQ(StagedBeamFile(kBeamNameBase), "CurrentBeamName.tmp");
+  EXPECT_EQ(CommittedBeamFile(kBeamDefinitionBase), "CurrentBeamNZAMeV.dat");
+  std::filesystem::create_directory(CommittedBeamFile(kBeamNameBase));
+  struct Case {
+    std::string file;
+    std::function<void()> read;
+  } cases[] = {
+      {"CurrentBeamNZAMeV.tmp",
+       [] {
+         BeamDefinition beam;
+         ReadBeamDefinitionOrExit(nullptr, StagedBeamFile(kBeamDefinitionBase), beam);
+       }},
+      {"CurrentBeamName.dat",
+       [] {
+         std::string name;
+         ReadBeamNameOrExit(nullptr, CommittedBeamFile(kBeamNameBase), name);
+       }},
+  };
+  for (const Case& c : cases) {
+    backend.ExpectBox({.text = "Error opening file " + c.file +
+                               " - please fix the problem and restart the program.",
+                       .caption = "Ionpicker",
+                       .icon = Icon::Error});
+    EXPECT_THROW(c.read(), platform::ProgramExit) << c.file;
+  }
+  folder.Write("CurrentBeamName.tmp", "Ar @ K150  \r\n");
+  std::string name;
+  ReadBeamNameOrExit(nullptr, StagedBeamFile(kBeamNameBase), name);
+  EXPECT_EQ(name, "Ar @ K150  ");
+}
+
 TEST_F(BeamFilesTest, ABeamFileThatDoesNotReachTheDiskEndsTheProgram) {
   folder.Write("CurrentBeamNZAMeV.dat", "55   18   39.9624   599.436\n");
   folder.Write("CurrentBeamDELReB.dat", "55   0   599   10   200   599   100\n");
@@ -111,6 +144,37 @@ TEST_F(BeamFilesTest, ABeamFileThatDoesNotReachTheDiskEndsTheProgram) {
     for (const auto& [text, icon] : c.boxes) desk.ExpectBox({.text = text, .icon = icon});
     EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, 0, c.step), 1) << c.what;
   }
+}
+
+// A dialog whose timer tick commits the beam files.
+class CommittingTicks : public platform::Dialog {
+ public:
+  CommittingTicks() : platform::Dialog(platform::DialogTemplate{.id = 300, .title = "Ticks"}) {}
+  int ticks = 0;
+
+ protected:
+  bool OnInitDialog() override {
+    SetTimer(1, 1000);
+    return true;
+  }
+  void OnTimer(int) override {
+    ++ticks;
+    CommitBeamFiles(this);
+  }
+};
+
+TEST_F(BeamFilesTest, AFailedCommitStopsTheTimersBeforeItsFirstBox) {
+  folder.Write("CurrentBeamNZAMeV.tmp", "55   18   39.9624   599.436\n");
+  std::filesystem::create_directory("CurrentBeamNZAMeV.dat");
+  CommittingTicks dialog;
+  dialog.Open();
+  backend.ExpectBox({.text = "Error opening file CurrentBeamNZAMeV.dat.",
+                     .icon = Icon::Error,
+                     .ticksWhileOpen = 3});
+  backend.ExpectBox({.icon = Icon::Exclamation, .ticksWhileOpen = 3});
+  EXPECT_THROW(backend.Tick(), platform::ProgramExit);
+  EXPECT_EQ(dialog.ticks, 1);
+  EXPECT_FALSE(backend.TimerRunning(dialog, 1));
 }
 
 TEST_F(BeamFilesTest, AFileThatCannotBeWrittenEndsTheProgram) {

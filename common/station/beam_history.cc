@@ -7,10 +7,7 @@
 #include "platform/backend.h"
 
 std::string BeamHistoryEntry(int beamNumber, std::time_t when) {
-  char date[32] = {};
-  std::tm local = *std::localtime(&when);
-  std::strftime(date, sizeof date, "  %y/%m/%d  %H:%M:%S", &local);
-  return StringPrintf("%3d%20s", beamNumber, date);
+  return StringPrintf("%3d%20s", beamNumber, FormatLocalTime(when, "  %y/%m/%d  %H:%M:%S").c_str());
 }
 
 void AppendBeamHistoryEntry(platform::Dialog* owner, int beamNumber) {

@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "common/frame/messages.h"
-#include "common/frame/name_buffer.h"
 #include "common/station/layer_record.h"
 #include "common/station/layer_set_check.h"
 #include "common/text_io.h"
@@ -14,7 +13,6 @@
 namespace {
 
 constexpr const char* kStagedName = "filays.tmp";
-constexpr const char* kSummaryTmp = "LayerSummary.tmp";
 constexpr const char* kReversedTmp = "CurrentLayersReversed.tmp";
 
 std::string DeletionMessage(const std::string& datName) {
@@ -37,25 +35,24 @@ bool StagedWhole(platform::Dialog* owner, std::ofstream& out, const char* name,
   return false;
 }
 
-// Reads the layer file and writes the summary and reversed staging files.
-RegenerationResult StageLayerFiles(platform::Dialog* owner, const std::string& path,
-                                   const ThicknessUnitNames& names) {
-  std::ifstream layers = OpenInputFile(path);
-  if (!layers) {
-    ShowError(owner, OpeningErrorText(path, kLayerInformationUnchanged));
-    return RegenerationResult::kAbandoned;
-  }
-  std::ofstream reversed(kReversedTmp, std::ios::trunc);
-  if (!reversed) {
-    ShowError(owner, OpeningErrorText(kReversedTmp, kLayerInformationUnchanged));
-    return RegenerationResult::kAbandoned;
-  }
-  std::ofstream summary(kSummaryTmp, std::ios::trunc);
-  if (!summary) {
-    ShowError(owner, OpeningErrorText(kSummaryTmp, kLayerInformationUnchanged));
-    return RegenerationResult::kAbandoned;
-  }
-  LayerTable table;
+bool OpenLayerFile(platform::Dialog* owner, const std::string& path, std::ifstream& layers) {
+  layers = OpenInputFile(path);
+  if (layers) return true;
+  ShowError(owner, OpeningErrorText(path, kLayerInformationUnchanged));
+  return false;
+}
+
+bool CreateStagingFile(platform::Dialog* owner, const char* name, std::ofstream& out) {
+  out.open(name, std::ios::trunc);
+  if (out) return true;
+  ShowError(owner, OpeningErrorText(name, kLayerInformationUnchanged));
+  return false;
+}
+
+// Reads the whole layer file into table, reporting a file that cannot be
+// taken.
+RegenerationResult ReadLayerFile(platform::Dialog* owner, std::ifstream& layers,
+                                 const std::string& path, LayerTable& table) {
   switch (ReadLayerRecords(layers, EndOfListRule::kEndOfFile, table)) {
     case LayerReadStatus::kTooMany:
       ShowError(owner,
@@ -68,13 +65,35 @@ RegenerationResult StageLayerFiles(platform::Dialog* owner, const std::string& p
     case LayerReadStatus::kComplete:
       break;
   }
+  return RegenerationResult::kDone;
+}
+
+RegenerationResult WriteSummaryStaged(platform::Dialog* owner, std::ofstream& summary,
+                                      const LayerTable& table, const ThicknessUnitNames& names) {
+  for (int k = 0; k <= table.last; ++k) WriteLayerSummaryLine(summary, table.layers[k], names);
+  if (!StagedWhole(owner, summary, kSummaryTmp, kLayerInformationUnchanged))
+    return RegenerationResult::kAbandoned;
+  return RegenerationResult::kDone;
+}
+
+// Reads the layer file and writes the summary and reversed staging files.
+RegenerationResult StageLayerFiles(platform::Dialog* owner, const std::string& path,
+                                   const ThicknessUnitNames& names) {
+  std::ifstream layers;
+  std::ofstream reversed;
+  std::ofstream summary;
+  if (!OpenLayerFile(owner, path, layers) || !CreateStagingFile(owner, kReversedTmp, reversed) ||
+      !CreateStagingFile(owner, kSummaryTmp, summary))
+    return RegenerationResult::kAbandoned;
+  LayerTable table;
+  RegenerationResult result = ReadLayerFile(owner, layers, path, table);
+  if (result != RegenerationResult::kDone) return result;
   // A set the beam computation would refuse never becomes current.
   LayerTable beamOrder = ReversedLayers(table);
   if (!LayerSetCanBePassed(owner, beamOrder, kLayerInformationUnchanged))
     return RegenerationResult::kAbandoned;
-  for (int k = 0; k <= table.last; ++k) WriteLayerSummaryLine(summary, table.layers[k], names);
-  if (!StagedWhole(owner, summary, kSummaryTmp, kLayerInformationUnchanged))
-    return RegenerationResult::kAbandoned;
+  result = WriteSummaryStaged(owner, summary, table, names);
+  if (result != RegenerationResult::kDone) return result;
   for (int k = 0; k <= beamOrder.last; ++k) WriteLayerRecord(reversed, beamOrder.layers[k]);
   if (!StagedWhole(owner, reversed, kReversedTmp, kLayerInformationUnchanged))
     return RegenerationResult::kAbandoned;
@@ -166,10 +185,22 @@ bool CommitByRename(platform::Dialog* owner, const std::string& tmpName,
   return false;
 }
 
+RegenerationResult StageLayerSummary(platform::Dialog* owner, const std::string& path,
+                                     const ThicknessUnitNames& names) {
+  std::ifstream layers;
+  std::ofstream summary;
+  if (!OpenLayerFile(owner, path, layers) || !CreateStagingFile(owner, kSummaryTmp, summary))
+    return RegenerationResult::kAbandoned;
+  LayerTable table;
+  RegenerationResult result = ReadLayerFile(owner, layers, path, table);
+  if (result != RegenerationResult::kDone) return result;
+  return WriteSummaryStaged(owner, summary, table, names);
+}
+
 RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, const std::string& path,
                                                const std::string& fileName,
                                                const ThicknessUnitNames& names) {
-  RegenerationResult result = StageLayerFiles(owner, ThroughNameBuffer(path), names);
+  RegenerationResult result = StageLayerFiles(owner, path, names);
   if (result != RegenerationResult::kDone) return result;
   result = StageFileName(owner, fileName);
   if (result != RegenerationResult::kDone) return result;

@@ -16,6 +16,8 @@ constexpr const char* kCurrentLayerFileName = "CurrentLayerFileName.dat";
 constexpr const char* kLayerSummary = "LayerSummary.dat";
 constexpr const char* kLayersReversed = "CurrentLayersReversed.dat";
 constexpr const char* kLayerDetails = "LayerDetails.dat";
+// The summary's staging file, which a program may also show on its own.
+constexpr const char* kSummaryTmp = "LayerSummary.tmp";
 
 // Replaces the committed file datName by the finished staging file tmpName
 // in one step, so that datName never goes missing: a missing datName is
@@ -33,10 +35,18 @@ enum class RegenerationResult {
   kFatal,
 };
 
-// Makes the layer file at path (its folder included; passed through the
-// name buffer) the current layer set: writes the staging files, commits
-// them and rewrites "LayerDetails.dat". fileName is the bare name with
-// ".lay"; names are the calling program's unit names.
+// Writes the summary of the layer file at path to "LayerSummary.tmp" alone,
+// as the current layer set's regeneration would stage it (the same messages
+// for a file that cannot be read or written whole), and commits nothing.
+// path must already have passed through the name buffer, as below.
+RegenerationResult StageLayerSummary(platform::Dialog* owner, const std::string& path,
+                                     const ThicknessUnitNames& names);
+
+// Makes the layer file at path the current layer set: writes the staging
+// files, commits them and rewrites "LayerDetails.dat". path (its folder
+// included) must already have passed through the name buffer: it is opened
+// and shown in messages as given. fileName is the bare name with ".lay";
+// names are the calling program's unit names.
 RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, const std::string& path,
                                                const std::string& fileName,
                                                const ThicknessUnitNames& names);

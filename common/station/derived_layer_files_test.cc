@@ -7,6 +7,7 @@
 
 #include "common/common_state.h"
 #include "common/frame/messages.h"
+#include "common/frame/name_buffer.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/file_size_limit.h"
@@ -42,7 +43,8 @@ class DerivedLayerFilesTest : public ::testing::Test {
     folder.Write("CurrentLayersReversed.dat", "old reversed\n");
   }
   RegenerationResult Regenerate(const std::string& path, const std::string& name) {
-    return RegenerateDerivedLayerFiles(nullptr, path, name, kPlypickerUnitNames);
+    // As the layer programs pass it.
+    return RegenerateDerivedLayerFiles(nullptr, ThroughNameBuffer(path), name, kPlypickerUnitNames);
   }
   void ExpectError(const std::string& text, const char* caption = "Plypicker") {
     backend.ExpectBox({.text = text, .caption = caption, .icon = Icon::Error});

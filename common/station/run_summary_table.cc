@@ -80,15 +80,13 @@ std::optional<std::string> ShowTableError(platform::Dialog* owner, const std::st
 bool WriteHead(const std::string& table) {
   std::ofstream out(table, std::ios::trunc);
   out << '\n' << RunSummaryTableHead() << '\n';
-  out.close();
-  return !out.fail();
+  return CloseWrittenFile(out);
 }
 
 bool AppendLineEnd(const std::string& table) {
   std::ofstream out(table, std::ios::app);
   out << '\n';
-  out.close();
-  return !out.fail();
+  return CloseWrittenFile(out);
 }
 
 }  // namespace
@@ -129,8 +127,7 @@ int AppendRunToTable(const std::string& table, const std::string& runFile) {
   do {
     if (std::optional<std::string> field = RunSummaryField(line)) out << *field;
   } while (ReadEndedLine(run, line));
-  out.close();
-  return out.fail() ? kTableNotWritable : kRunAppended;
+  return CloseWrittenFile(out) ? kRunAppended : kTableNotWritable;
 }
 
 std::optional<std::string> WriteRunSummaryTable(platform::Dialog* owner, const std::string& logName,

@@ -14,16 +14,6 @@ std::ifstream OpenThroughNameBuffer(const std::string& name) {
   return OpenInputFile(ThroughNameBuffer(name));
 }
 
-// Reads the first value of a file into value. False when the file cannot
-// be opened.
-template <typename T>
-bool ReadFirstValue(const char* name, T& value) {
-  std::ifstream in = OpenInputFile(name);
-  if (!in) return false;
-  ReadValue(in, value);
-  return true;
-}
-
 void ExitUnless(bool opened, platform::Dialog* owner, const std::string& name) {
   if (!opened) FailFatally(owner, OpeningErrorText(name));
 }
@@ -34,6 +24,15 @@ int ReadFirstIntegerOrExit(platform::Dialog* owner, const char* name, const char
   int value = 0;
   if (!ReadFirstValue(name, value)) FailFatally(owner, OpeningErrorText(name, ending));
   return value;
+}
+
+std::string FileLineOrExit(platform::Dialog* owner, const std::string& name, int n) {
+  std::ifstream in = OpenInputFile(name);
+  if (!in) FailFatally(owner, OpeningErrorText(name));
+  std::string line;
+  for (int i = 1; i <= n; ++i)
+    if (!ReadLine(in, line)) return "";
+  return line;
 }
 
 bool ReadCyclotronInUse(int& cyclotron) {

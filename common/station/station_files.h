@@ -106,6 +106,11 @@ std::string FormatAxisPosition(double position);
 // with exit code 1.
 int ReadFirstIntegerOrExit(platform::Dialog* owner, const char* name, const char* ending);
 
+// Line n (from 1) of a file, without its line end; empty when the file has
+// fewer lines. A file that cannot be opened (a folder, say) shows its
+// opening error and ends the program with exit code 1.
+std::string FileLineOrExit(platform::Dialog* owner, const std::string& name, int n);
+
 // --- Files that only have to exist ---------------------------------------
 
 // Each reads its file's first number, which nothing uses. Their OrExit

@@ -260,4 +260,14 @@ TEST_F(StationFilesTest, MissingFilesEndTheProgramWithTheirMessages) {
   ExpectFatal("StagehandLog.dat", [&] { AppendPositionerLogHeadingOrExit(nullptr); });
 }
 
+TEST_F(StationFilesTest, FileLineIsLineNOrEmptyAndAFolderEndsTheProgram) {
+  folder.Write("Lines.dat", "first\r\nsecond\nthird");
+  EXPECT_EQ(FileLineOrExit(nullptr, "Lines.dat", 1), "first");
+  EXPECT_EQ(FileLineOrExit(nullptr, "Lines.dat", 3), "third");
+  EXPECT_EQ(FileLineOrExit(nullptr, "Lines.dat", 4), "");
+  folder.Write("Folder.dat/.keep", "");
+  ExpectFatal("Folder.dat", [] { FileLineOrExit(nullptr, "Folder.dat", 1); });
+  ExpectFatal("Missing.dat", [] { FileLineOrExit(nullptr, "Missing.dat", 1); });
+}
+
 }  // namespace

@@ -1,7 +1,5 @@
 #include "common/station/station_mode.h"
 
-#include <fstream>
-
 #include "common/frame/messages.h"
 #include "common/replace_file.h"
 #include "common/text_io.h"
@@ -10,12 +8,7 @@ int StationMode = 3;
 
 std::string UserFolderPrefix() { return SignalHardwarePresent(StationMode) ? "users/" : ""; }
 
-bool ReadStationMode(int& mode) {
-  std::ifstream in = OpenInputFile(kStationModeFile);
-  if (!in) return false;
-  ReadValue(in, mode);
-  return true;
-}
+bool ReadStationMode(int& mode) { return ReadFirstValue(kStationModeFile, mode); }
 
 // Through a staging file: an empty station mode file would read as mode 0,
 // all hardware present.

@@ -36,6 +36,16 @@ bool ReadTokens(std::istream& in, StationOptions& o) {
          ReadValue(in, o.NarrowVerticalSlitLevel);
 }
 
+// The fields that every reading overwrites program-wide.
+void CopyLevels(const StationOptions& from, StationOptions& to) {
+  to.LowUniformityLevel = from.LowUniformityLevel;
+  to.HighCentralShiftLevel = from.HighCentralShiftLevel;
+  to.AxialGainRangeFactor = from.AxialGainRangeFactor;
+  to.BackgroundFluxLevel = from.BackgroundFluxLevel;
+  to.HighFluxLevel = from.HighFluxLevel;
+  to.DetectorSavingRate = from.DetectorSavingRate;
+}
+
 }  // namespace
 
 bool ReadStationOptions(StationOptions& options) {
@@ -49,6 +59,13 @@ bool ReadStationOptions(StationOptions& options) {
 void ReadStationOptionsOrExit(platform::Dialog* owner, StationOptions& options) {
   if (!ReadStationOptions(options))
     FailFatally(owner, OpeningErrorText(CommandBuffer, kRestartEndingNoStop));
+}
+
+StationOptions ReadOperationOptions(platform::Dialog* owner) {
+  StationOptions options;
+  ReadStationOptionsOrExit(owner, options);
+  CopyLevels(options, CurrentStationOptions);
+  return options;
 }
 
 void UpdateAxialGainBounds(StationOptions& options) {

@@ -43,8 +43,10 @@ struct StationOptions {
   double AxialGainHigh = 2.0;
 };
 
-// The options as the program's last reader left them; the timer's levels
-// come from here.
+// The station's levels (uniformity, central shift, axial-gain factor,
+// background and high flux, detector saving rate) as the last reading left
+// them, where TovrinW's timer finds them. The other fields keep their
+// initial values: they belong to the operation that read them.
 extern StationOptions CurrentStationOptions;
 
 // Reads "Options.dat" (opened through the name buffer) into options. A file
@@ -59,6 +61,10 @@ bool ReadStationOptions(StationOptions& options);
 // restart the program" (no full stop), and the program ends with exit code
 // 1.
 void ReadStationOptionsOrExit(platform::Dialog* owner, StationOptions& options);
+
+// One operation's reading: the file as ReadStationOptionsOrExit reads it,
+// returned whole; only its levels go on into CurrentStationOptions.
+StationOptions ReadOperationOptions(platform::Dialog* owner);
 
 // Bounds of the acceptable axial gain from the factor f: 1/f and f for
 // f >= 1, f and 1/f otherwise. A factor of exactly 0 is replaced by 1 in

@@ -14,11 +14,7 @@ std::string LogTimestamp;
 std::function<void(const std::string& name)> LogFileNameShown;
 
 std::string FormatLogTimestamp(std::time_t time) {
-  char text[64] = {};
-  // std::localtime: the programs are single-threaded.
-  if (const std::tm* local = std::localtime(&time))
-    std::strftime(text, sizeof text, kLogTimestampFormat, local);
-  return text;
+  return FormatLocalTime(time, kLogTimestampFormat);
 }
 
 std::string ReadLogFileNameOrExit(platform::Dialog* owner) {

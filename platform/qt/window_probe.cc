@@ -92,6 +92,21 @@ int CaptionPadding(ControlKind kind) {
   }
 }
 
+std::vector<std::string> CaptionsThatDoNotFit(const WindowProbe& probe, const Dialog& dialog) {
+  std::vector<std::string> faults;
+  const std::vector<ControlSpec>& controls = dialog.Controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    ShownControl shown = probe.ControlAt(i);
+    if (shown.text.empty()) continue;  // a box without a caption may be narrower than one with
+    int needed = shown.textWidth + CaptionPadding(controls[i].kind);
+    if (needed <= shown.pixels.width) continue;
+    faults.push_back(std::to_string(controls[i].id) + " \"" + shown.text + "\" in " +
+                     std::to_string(shown.pointSize) + " pt needs " + std::to_string(needed) +
+                     " px, has " + std::to_string(shown.pixels.width));
+  }
+  return faults;
+}
+
 void EnsureQtApplication() {
   if (QApplication::instance()) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -44,6 +44,14 @@ const char* WidgetClassFor(ControlKind kind);
 // a check box's box, a group box's frame.
 int CaptionPadding(ControlKind kind);
 
+class WindowProbe;
+
+// The controls of dialog whose caption, with the room CaptionPadding gives
+// its kind, is wider than the control in the probe's window (controls that
+// show no text are left out): one line each with the control's id, its
+// caption and the widths. Empty when all fit.
+std::vector<std::string> CaptionsThatDoNotFit(const WindowProbe& probe, const Dialog& dialog);
+
 class DialogWindow;
 
 class WindowProbe {

@@ -1,0 +1,25 @@
+#include "common/beam/beam_hand_over.h"
+
+#include "common/beam/beam_at_target.h"
+#include "common/frame/messages.h"
+#include "common/frame/program_starter.h"
+#include "common/station/beam_files.h"
+#include "common/station/station_files.h"
+#include "platform/dialog.h"
+
+void HandOverAfterComputation(platform::Dialog& dialog) {
+  StartSuccessor(&dialog, BeamStoppedFlag ? "Stagehand.exe" : "TovrinW.exe");
+  BeamStoppedFlag = 0;
+  dialog.EndDialog(platform::kIdOk);
+}
+
+void CarryBeamThroughNewLayers(platform::Dialog& dialog, const char* stoppedNotice) {
+  CopyBeamFilesBack(&dialog);
+  // Read for its check alone: the foil count stays as the start-up set it.
+  int cyclotron = 0;
+  ReadCyclotronInUseOrExit(&dialog, cyclotron);
+  RecomputeBeamAtTarget(&dialog);
+  if (BeamStoppedFlag && stoppedNotice)
+    ShowMessage(&dialog, stoppedNotice, platform::Buttons::Ok, platform::Icon::Information);
+  HandOverAfterComputation(dialog);
+}
