@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 
+#include "common/beam/beam_at_target.h"
 #include "common/frame/messages.h"
 #include "common/replace_file.h"
 #include "common/station/beam_files.h"
@@ -73,17 +74,13 @@ std::string CurrentBiasFileContent(const BiasVoltages& bias) {
 }
 
 void CTovrinWDlg::EstimateDetectorBias() {
-  const std::string beamFile = std::string(kBeamResultBase) + ".dat";
-  std::ifstream beam = OpenInputFile(beamFile);
-  if (!beam) FailFatally(this, OpeningErrorText(beamFile));
-  int beamNumber = 0;
-  double results[5] = {};
-  ReadValue(beam, beamNumber);
-  for (double& value : results) ReadValue(beam, value);
+  const std::string beamFile = CommittedBeamFile(kBeamResultBase);
+  BeamAtTargetResult beam;
+  if (!ReadBeamAtTargetResult(beamFile, beam)) FailFatally(this, OpeningErrorText(beamFile));
   std::ifstream log = OpenInputFile(kDetectorBiasLogFile);
   if (!log) FailFatally(this, OpeningErrorText(kDetectorBiasLogFile));
-  // The fifth result is the energy behind the degrader.
-  DetectorBias = EstimateBias(results[4], SelectBiasSettings(log, beamNumber), DetectorBias);
+  DetectorBias = EstimateBias(beam.energyAfterDegrader, SelectBiasSettings(log, beam.beamNumber),
+                              DetectorBias);
 }
 
 void CTovrinWDlg::WriteCurrentBias() {

@@ -144,25 +144,30 @@ void CTovrinWDlg::ShowDegrader(double tolerance) {
 }
 
 void CTovrinWDlg::ReadCurrentBeam() {
-  const std::string nameFile = std::string(kBeamNameBase) + ".dat";
   std::string name;
-  if (!ReadBeamName(nameFile, name)) FailFatally(this, OpeningErrorText(nameFile));
+  ReadBeamNameOrExit(this, CommittedBeamFile(kBeamNameBase), name);
   m_strBeamName = ThroughNameBuffer(name);
 
-  const std::string definitionFile = std::string(kBeamDefinitionBase) + ".dat";
   BeamDefinition beam{0, CurrentBeam.BeamZ, CurrentBeam.BeamMass, CurrentBeam.BeamTotalEnergy};
-  if (!ReadBeamDefinition(definitionFile, beam))
-    FailFatally(this, OpeningErrorText(definitionFile));
+  ReadBeamDefinitionOrExit(this, CommittedBeamFile(kBeamDefinitionBase), beam);
   CurrentBeam = {beam.z, beam.mass, beam.energy};
 
-  const std::string resultFile = std::string(kBeamResultBase) + ".dat";
-  std::ifstream results = OpenInputFile(resultFile);
-  if (!results) FailFatally(this, OpeningErrorText(resultFile));
-  int beamNumber = 0;
-  ReadValue(results, beamNumber);
-  for (double* value : {&DegraderEffectiveThickness, &BeamEnergyAtDut, &NominalLet, &NominalRange,
-                        &EnergyAfterDegrader, &HighestLetEnergy})
-    ReadValue(results, *value);
+  // Values the file does not hold keep theirs.
+  BeamAtTargetResult result{0,
+                            DegraderEffectiveThickness,
+                            BeamEnergyAtDut,
+                            NominalLet,
+                            NominalRange,
+                            EnergyAfterDegrader,
+                            HighestLetEnergy};
+  const std::string resultFile = CommittedBeamFile(kBeamResultBase);
+  if (!ReadBeamAtTargetResult(resultFile, result)) FailFatally(this, OpeningErrorText(resultFile));
+  DegraderEffectiveThickness = result.degraderEffectiveThickness;
+  BeamEnergyAtDut = result.energyAtDut;
+  NominalLet = result.nominalLet;
+  NominalRange = result.nominalRange;
+  EnergyAfterDegrader = result.energyAfterDegrader;
+  HighestLetEnergy = result.highestLetEnergy;
 
   ShowText(kBeamEnergyEditId, m_strBeamEnergy, FormatThreeStep(BeamEnergyAtDut));
   ShowText(kEnergyPerNucleonEditId, m_strEnergyPerNucleon,
