@@ -7,10 +7,30 @@
 # for Tallyman's run summary table.
 #
 # Usage: make_demo_folder.sh [FOLDER]   (default: demo/ in the repository)
+#
+# Installed (cmake --install) it is bin/tovrin-demo-folder FOLDER, and takes
+# its files from share/tovrin/ of the same prefix.
 set -eu
-repo="$(cd "$(dirname "$0")/.." && pwd)"
-folder="${1:-$repo/demo}"
-station_data="${TOVRIN_STATION_DATA:-$repo/station-data}"
+here="$(cd "$(dirname "$0")" && pwd)"
+if [ -d "$here/../share/tovrin" ]; then
+  data="$(cd "$here/../share/tovrin" && pwd)"
+  [ -n "${1:-}" ] || { echo "usage: $0 FOLDER" >&2; exit 2; }
+  folder="$1"
+  # The user names any folder here: never empty one that holds something.
+  if [ -e "$folder" ] && [ -n "$(ls -A "$folder" 2>/dev/null || echo x)" ]; then
+    echo "$folder exists and is not empty; name a new folder" >&2
+    exit 1
+  fi
+  help_pages="$data/help"
+  demo_files="$data/demo-files"
+  station_data="${TOVRIN_STATION_DATA:-$data/station-data}"
+else
+  repo="$(cd "$here/.." && pwd)"
+  folder="${1:-$repo/demo}"
+  help_pages="$repo/scripts/help"
+  demo_files="$repo/scripts/demo-files"
+  station_data="${TOVRIN_STATION_DATA:-$repo/station-data}"
+fi
 
 case "$folder" in
   "" | "/") echo "refusing to use the folder '$folder'" >&2; exit 1 ;;
@@ -239,7 +259,7 @@ run_file 3 '24/03/15   16:00:00' '24/03/15   16:05:00' '00:05:00 (+ 0 days)' 512
   5.000E+06 6.215E+02 300 1.667E+04 97 > 'demo-log.#02'
 
 # The programs' help pages.
-cp "$repo"/scripts/help/*.htm .
+cp "$help_pages"/*.htm .
 
 # The published stopping coefficients.
 copied=0
@@ -260,7 +280,7 @@ fi
 # each file belongs to atomic number Z, 1 to 92. The identifiers carry the
 # number, the symbol and the name, the other two files the symbol and the
 # name alone. The tests copy the same files.
-cp "$repo"/scripts/demo-files/*.dat .
+cp "$demo_files"/*.dat .
 # The history flag as Ionpicker leaves it when it hands over: Ionforge
 # records its beams.
 printf '0\n' > UpdateHistory.dat
