@@ -4,9 +4,12 @@
 # command, and runs the installed TovrinW in it, headless, from its window
 # to the hand-over to the beam program.
 #
-# Usage: install_test.sh BUILD_FOLDER
+# Usage: install_test.sh BUILD_FOLDER [WINDOWS]   (WINDOWS: ON when the
+# build has the window backend, and so Pageturner)
 set -eu
 build="$1"
+viewer=""
+[ "${2:-ON}" = "OFF" ] || viewer="Pageturner"
 prefix="$(mktemp -d "${TMPDIR:-/tmp}/tovrin-install-XXXXXX")"
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -16,7 +19,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 unset TOVRIN_STATION_DATA
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for program in TovrinW IonpickerK150 Ionforge Plypicker Plywright Tallyman Rigpicker \
-  Pageturner tovrin-demo-folder; do
+  $viewer tovrin-demo-folder; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
 
