@@ -99,7 +99,11 @@ bool StartDetached(const std::vector<std::string>& argv) {
   if (argv.empty()) return false;
   std::optional<std::string> program = ResolveProgram(argv[0]);
   if (!program) return false;
-  std::vector<char*> args = ArgvPointers(argv);
+  // The program gets its own name, not the command line's spelling of it
+  // ("TovrinW.exe"), as when it is started by hand.
+  std::vector<std::string> named = argv;
+  named[0] = fs::path(*program).filename().string();
+  std::vector<char*> args = ArgvPointers(named);
   int errorPipe[2];
   if (pipe2(errorPipe, O_CLOEXEC) != 0) return false;
   // Fork twice so the started program is nobody's child to wait for; the
@@ -147,15 +151,17 @@ int RunAndWaitFor(const std::vector<std::string>& argv) {
 }
 
 bool OpenWithDesktop(const std::string& path) {
-  // The desktop opener does not say whether the document exists; a missing
-  // one is a failure here, as the shell's "open" reports it.
+  // The viewer reports a page it cannot read in its own window; a missing
+  // page is a failure here, as the shell's "open" reports it.
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return false;
-  return StartDetached({"xdg-open", path});
+  return StartDetached({kTextViewer, path});
 }
 
-bool ViewWithTextViewer(const std::string& path) { return StartDetached({"xdg-open", path}); }
+bool ViewWithTextViewer(const std::string& path) { return StartDetached({kTextViewer, path}); }
 
-bool PrintWithPrinter(const std::string& path) { return StartDetached({"lp", path}); }
+bool PrintWithPrinter(const std::string& path) {
+  return StartDetached({kTextViewer, "--print", path});
+}
 
 }  // namespace platform

@@ -22,15 +22,22 @@ std::optional<std::string> ResolveProgram(const std::string& word);
 // Folder of the running executable.
 std::string ExecutableFolder();
 
-// Starts argv[0] (resolved as above) and does not wait for it. False when
-// the program cannot be found or started.
+// Starts argv[0] (resolved as above) and does not wait for it; the program
+// gets the name it was found under as its argv[0]. False when the program
+// cannot be found or started.
 bool StartDetached(const std::vector<std::string>& argv);
 
 // Starts argv[0] (resolved as above, or a path) in the working folder and
 // waits for it; its exit status, or -1 when it could not run.
 int RunAndWaitFor(const std::vector<std::string>& argv);
 
-// The desktop's own programs for a document, a text view and printing.
+// The suite's own viewer, built beside the programs: it shows a text file
+// or a help page ("Pageturner FILE") and prints through the CUPS client
+// ("Pageturner --print FILE").
+inline constexpr char kTextViewer[] = "Pageturner";
+
+// Each starts the viewer on path as StartDetached does. A help page that is
+// not a file fails as the shell's "open" reports it.
 bool OpenWithDesktop(const std::string& path);
 bool ViewWithTextViewer(const std::string& path);
 bool PrintWithPrinter(const std::string& path);

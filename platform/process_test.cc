@@ -101,6 +101,41 @@ TEST_F(ProcessTest, ArgumentsArriveAsWholeWords) {
   EXPECT_EQ(ReadWhenThere("args.txt"), name + "\n$HOME\n");
 }
 
+TEST_F(ProcessTest, AStartedProgramCarriesTheNameItWasFoundUnder) {
+  fs::create_symlink("/bin/sh", folder_ / "Namer");
+  // The shell writes its own command line; "; true" keeps it from handing
+  // its process over to tr.
+  ASSERT_TRUE(
+      StartDetached({"namer.exe", "-c", "tr '\\0' '\\n' < /proc/$$/cmdline > cmdline.txt; true"}));
+  std::string cmdline = ReadWhenThere("cmdline.txt");
+  EXPECT_EQ(cmdline.substr(0, cmdline.find('\n')), "Namer");
+}
+
+TEST_F(ProcessTest, ViewsPrintsAndHelpPagesGoToTheSuitesViewer) {
+  Install(kTextViewer, "for a in \"$@\"; do echo \"$a\" >> args.txt; done\n");
+  std::ofstream(folder_ / "TovrinW.htm") << "<html></html>\n";
+  struct Case {
+    bool (*show)(const std::string&);
+    std::string file;
+    std::string arguments;
+  } cases[] = {
+      {ViewWithTextViewer, "Copy of run7(#0a).txt", "Copy of run7(#0a).txt\n"},
+      {PrintWithPrinter, "Copy of run7(#0a).txt", "--print\nCopy of run7(#0a).txt\n"},
+      {OpenWithDesktop, "TovrinW.htm", "TovrinW.htm\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    fs::remove(folder_ / "args.txt");
+    ASSERT_TRUE(c.show(c.file));
+    EXPECT_EQ(ReadWhenThere("args.txt"), c.arguments);
+  }
+  // A page that is not there fails before anything starts.
+  EXPECT_FALSE(OpenWithDesktop("Plywright.htm"));
+  // Without the viewer nothing can be shown.
+  fs::remove(folder_ / kTextViewer);
+  EXPECT_FALSE(ViewWithTextViewer("Copy of run7(#0a).txt"));
+}
+
 TEST_F(ProcessTest, MissingProgramsFailToStart) {
   EXPECT_FALSE(StartDetached({"Glowkeeper.exe"}));
   EXPECT_FALSE(StartDetached({}));

@@ -15,9 +15,18 @@ if [ "${1:-}" = "--screenshot" ]; then
 fi
 ./scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "${TOVRIN_JOBS:-$(nproc)}" --target programs
+cmake --build build -j "$(nproc)" --target programs
 ./scripts/make_demo_folder.sh demo
 cd demo
+
+# Qt wants a private runtime folder and warns on every start without one
+# (a login session has one; a root shell or a container often not): the
+# programs get one inside the demo folder, made afresh with it.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -m 700 .runtime
+  XDG_RUNTIME_DIR="$(pwd)/.runtime"
+  export XDG_RUNTIME_DIR
+fi
 
 if [ -z "$screenshot" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
   exec ../build/bin/TovrinW

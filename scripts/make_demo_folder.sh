@@ -4,13 +4,41 @@
 # device in the vacuum chamber, a 40Ar beam on a small three-layer device,
 # legacy calculations on, the station's coefficient files, the K150 beam
 # list, the element files, and the log "demo-log" with three finished runs
-# for Tallyman's run summary table.
+# for Tallyman's run summary table, made by the built TovrinW (headless).
 #
 # Usage: make_demo_folder.sh [FOLDER]   (default: demo/ in the repository)
+#
+# Installed (cmake --install) it is bin/tovrin-demo-folder FOLDER, and takes
+# its files from share/tovrin/ of the same prefix and TovrinW from beside
+# itself; in the repository TovrinW comes from $TOVRIN_BIN_DIR, by default
+# build/bin/.
 set -eu
-repo="$(cd "$(dirname "$0")/.." && pwd)"
-folder="${1:-$repo/demo}"
-station_data="${TOVRIN_STATION_DATA:-$repo/station-data}"
+here="$(cd "$(dirname "$0")" && pwd)"
+if [ -d "$here/../share/tovrin" ]; then
+  data="$(cd "$here/../share/tovrin" && pwd)"
+  [ -n "${1:-}" ] || { echo "usage: $0 FOLDER" >&2; exit 2; }
+  folder="$1"
+  # The user names any folder here: never empty one that holds something.
+  if [ -e "$folder" ] && [ -n "$(ls -A "$folder" 2>/dev/null || echo x)" ]; then
+    echo "$folder exists and is not empty; name a new folder" >&2
+    exit 1
+  fi
+  programs="$here"
+  help_pages="$data/help"
+  demo_files="$data/demo-files"
+  station_data="${TOVRIN_STATION_DATA:-$data/station-data}"
+else
+  repo="$(cd "$here/.." && pwd)"
+  folder="${1:-$repo/demo}"
+  help_pages="$repo/scripts/help"
+  demo_files="$repo/scripts/demo-files"
+  station_data="${TOVRIN_STATION_DATA:-$repo/station-data}"
+  programs="${TOVRIN_BIN_DIR:-$repo/build/bin}"
+fi
+if [ ! -x "$programs/TovrinW" ]; then
+  echo "no TovrinW in $programs: build the programs first (scripts/build.sh)" >&2
+  exit 1
+fi
 
 case "$folder" in
   "" | "/") echo "refusing to use the folder '$folder'" >&2; exit 1 ;;
@@ -155,91 +183,16 @@ details_end() {  # total-molar-mass thickness
   details_end 26.9815 2
 } > LayerDetails.dat
 
-# The user's log, comment, calibration and run numbering: three runs done.
+# The user's log, comment, calibration and run numbering: no run yet (the
+# runs are made at the end, by TovrinW itself).
 printf 'demo-log\n' > CurrentLogFileName.dat
 printf 'Demo working folder ready.\n' > LastComment.dat
 printf '10' > CalibrationFactor.dat
-printf 'F\n3\t1\t7\t0\t0' > RunParameters.dat
 printf '1\n' > RunNumberIncrement.dat
-printf 'demo-log.#02\n' > RunFileName.dat
-
-# The log and its three run files, each ended with its summary block (the
-# lines the run summary table reads); the first run also has a comment.
-cat > demo-log <<'END'
-24/03/15   14:02:11   Clicked Run.
-24/03/15   14:05:09   Run #1 started.
-24/03/15   14:15:39   Run #1 ended.
-24/03/15   14:20:02   Comment: Tuning done
-24/03/15   15:00:02   Run #2 started.
-24/03/15   15:30:12   Run #2 ended.
-24/03/15   16:00:00   Run #3 started.
-24/03/15   16:05:00   Run #3 ended.
-END
-summary_line() {  # label value
-  printf '%-36s: %s\n' "$1" "$2"
-}
-axis_line() {  # label position word
-  summary_line "$1" "$(printf '%8s %s' "$2" "$3")"
-}
-run_file() {  # number start end duration events fluence dose live flux uniformity
-  printf '\n'
-  summary_line 'Run number' "$1"
-  summary_line 'Run file name' "demo-log.#0$(($1 - 1))"
-  summary_line 'Run start date and time' "$2"
-  summary_line 'Run end date and time' "$3"
-  summary_line 'Duration of the run' "$4"
-  summary_line 'Number of events' "$5"
-  summary_line 'Selected beam' '15.0 MeV/u 40Ar @ K150'
-  summary_line 'Al degrader thickness (mil)' '0'
-  summary_line 'Number of layers (layer file name)' '3 (BeamTest.lay)'
-  summary_line 'Beam energy (MeV/amu)' '14.86'
-  summary_line 'Beam energy (MeV)' '593.6'
-  summary_line 'Target material' 'Silicon'
-  summary_line 'Nominal LET (MeVcm2/mg)' '7.76'
-  summary_line 'Nominal range (um)' '225.7'
-  summary_line 'Effective LET (MeVcm2/mg)' '7.76'
-  summary_line 'Effective range (um)' '225.7'
-  summary_line 'DUT location' 'Vacuum chamber'
-  summary_line 'Position set name' 'Beam centre'
-  printf '\n'
-  summary_line 'Effective fluence (ions/cm2)' "$6"
-  summary_line 'Dose (rad)' "$7"
-  summary_line 'Live time (s)' "$8"
-  summary_line 'Dead time (s)' '0.5'
-  summary_line 'Average flux (ions/(cm2s))' "$9"
-  summary_line 'Average flux error (%)' '0.05'
-  summary_line 'Overall uniformity (%)' "${10}"
-  summary_line 'Overall central shift (%)' '2'
-  summary_line 'Calibration factor' '1'
-  printf '\n'
-  axis_line 'DUT X coordinate' 12.500 mm
-  axis_line 'DUT Y coordinate' -3.250 mm
-  axis_line 'DUT Z coordinate' 0.000 mm
-  axis_line 'DUT tilt angle' 0.000 degrees
-  axis_line 'Aperture width' 1.000 inches
-  axis_line 'Aperture height' 1.000 inches
-  axis_line 'Selected Al degrader number' 0.000 foil
-  axis_line 'Degrader rotation angle' 0.000 degrees
-  printf '\n'
-  summary_line 'Forward  array bias (V)' '400 410 402 399 405'
-  summary_line 'Backward array bias (V)' '395 388 370 391'
-  printf '\nLayer summary:\n'
-  cat LayerSummary.dat
-  printf '\n'
-}
-{
-  printf '\n24/03/15   14:05:09   Beam path blocked.\n'
-  run_file 1 '24/03/15   14:05:09' '24/03/15   14:15:39' '00:10:30 (+ 0 days)' 1523 \
-    1.000E+07 1.243E+03 630 1.587E+04 96
-  printf '\nComment: Tuning done\n'
-} > 'demo-log.#00'
-run_file 2 '24/03/15   15:00:02' '24/03/15   15:30:12' '00:30:10 (+ 0 days)' 4410 \
-  3.000E+07 3.729E+03 1810 1.657E+04 94 > 'demo-log.#01'
-run_file 3 '24/03/15   16:00:00' '24/03/15   16:05:00' '00:05:00 (+ 0 days)' 512 \
-  5.000E+06 6.215E+02 300 1.667E+04 97 > 'demo-log.#02'
+printf '\n' > RunFileName.dat
 
 # The programs' help pages.
-cp "$repo"/scripts/help/*.htm .
+cp "$help_pages"/*.htm .
 
 # The published stopping coefficients.
 copied=0
@@ -260,7 +213,7 @@ fi
 # each file belongs to atomic number Z, 1 to 92. The identifiers carry the
 # number, the symbol and the name, the other two files the symbol and the
 # name alone. The tests copy the same files.
-cp "$repo"/scripts/demo-files/*.dat .
+cp "$demo_files"/*.dat .
 # The history flag as Ionpicker leaves it when it hands over: Ionforge
 # records its beams.
 printf '0\n' > UpdateHistory.dat
@@ -281,3 +234,39 @@ printf '%s\n%s\n' "$layer_substrate" 'Polyimide
 7	14.007	2	0.073271
 8	15.999	5	0.20923
 25	382.331	0' > Kapton.lay
+
+# Three runs of the demo log, made by TovrinW itself, headless, so that
+# the log, the run files and the run summary table are in the station's
+# own formats: a script plays the user, TovrinW's timer ticks as fast as
+# the script goes (the clock stands still, so each run reports its live
+# time exceeding the elapsed time), and the programs it would start are
+# only written down. Each run ends at its time preset and TovrinW through
+# its exit path; the first run gets a comment in its run file and the log.
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/tovrin-demo-XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+demo_run() {  # number seconds [comment]
+  printf 'F\n%d\t0\t0\t%d\t0' $(($1 - 1)) "$2" > RunParameters.dat
+  {
+    printf 'tick 2\nbox Ok\nbox Ok Click OK to start run #%d.\nclick 1029\n' "$1"
+    printf 'box Yes\nbox Ok\ntick %d\n' "$2"
+    [ -z "${3:-}" ] || printf 'text 1008 %s\nclick 1060\nclick 1009\n' "$3"
+    printf 'click 1055\nclick 1102\n'
+  } > "$scratch/script"
+  if ! TOVRIN_HEADLESS_SCRIPT="$scratch/script" TOVRIN_HEADLESS_STARTS="$scratch/starts" \
+    "$programs/TovrinW" > "$scratch/output" 2> "$scratch/errors"; then
+    echo "TovrinW could not make run $1 of the demo:" >&2
+    cat "$scratch/errors" >&2
+    exit 1
+  fi
+}
+demo_run 1 60 'Tuning done'
+demo_run 2 120
+demo_run 3 30
+# What the station shows between runs: the calibration factor the demo
+# starts with, the last comment, a fluence preset of 1E7 for the next run,
+# no copies of the comment's views, and none of the files that TovrinW's
+# start-up and exit path write (the positioner's log grows at every start).
+printf '10' > CalibrationFactor.dat
+printf 'Demo working folder ready.\n' > LastComment.dat
+printf 'F\n3\t1\t7\t0\t0' > RunParameters.dat
+rm -f 'Copy of '*.txt StagehandLog.dat CurrentBiasX9.dat CurrentScalerReadouts.dat

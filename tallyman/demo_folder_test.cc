@@ -1,5 +1,5 @@
-// The demo working folder gives Tallyman a log whose run files make a
-// table.
+// The demo working folder gives Tallyman a log whose run files, written by
+// TovrinW's own runs, make a table of one layout.
 #include "testing/demo_folder.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +42,10 @@ TEST(TallymanDemoFolderTest, TheDemoLogsRunFilesGiveRowsThatLineUpWithTheHead) {
     SCOPED_TRACE(row);
     EXPECT_EQ(Field(row, 1), std::to_string(run) + std::string(24, ' '));
     EXPECT_EQ(Field(row, 2), "demo-log.#0" + std::to_string(run - 1) + std::string(13, ' '));
+    // The runs are TovrinW's own: its display texts, not hand-made ones.
+    EXPECT_EQ(Field(row, 8), "0.000" + std::string(20, ' '));
+    EXPECT_EQ(Field(row, 9), "3_(BeamTest)" + std::string(13, ' '));
+    EXPECT_EQ(Field(row, 10), "14.9" + std::string(21, ' '));
     EXPECT_EQ(Field(row, 17), "Vacuum_chamber" + std::string(11, ' '));
     EXPECT_EQ(Field(row, 28), "12.500_mm" + std::string(16, ' '));
     EXPECT_EQ(Field(row, 38), std::string(25, ' '));

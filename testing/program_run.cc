@@ -22,19 +22,19 @@ std::string ReadWhole(const fs::path& file) {
   return content.str();
 }
 
-}  // namespace
-
-ProgramRun RunProgramScripted(const std::string& program, const std::string& script) {
+ProgramRun RunProgram(const std::string& program, const std::string& script, bool recordStarts,
+                      const std::vector<std::string>& extraEnvironment) {
   // The script and the records stay outside the working folder.
   std::string pattern = (fs::temp_directory_path() / "tovrin-run-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return {};
   fs::path side = pattern;
   std::ofstream(side / "script") << script;
 
-  std::vector<std::string> environment;
-  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+  std::vector<std::string> environment = extraEnvironment;
   environment.push_back("TOVRIN_HEADLESS_SCRIPT=" + (side / "script").string());
-  environment.push_back("TOVRIN_HEADLESS_STARTS=" + (side / "starts").string());
+  if (recordStarts) environment.push_back("TOVRIN_HEADLESS_STARTS=" + (side / "starts").string());
+  // The entries above come first, so they win over the test's own.
+  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
@@ -61,4 +61,15 @@ ProgramRun RunProgramScripted(const std::string& program, const std::string& scr
   for (std::string line; std::getline(starts, line);) run.starts.push_back(line);
   fs::remove_all(side);
   return run;
+}
+
+}  // namespace
+
+ProgramRun RunProgramScripted(const std::string& program, const std::string& script) {
+  return RunProgram(program, script, true, {});
+}
+
+ProgramRun RunProgramStartingForReal(const std::string& program, const std::string& script,
+                                     const std::vector<std::string>& environment) {
+  return RunProgram(program, script, false, environment);
 }

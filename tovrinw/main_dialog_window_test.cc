@@ -8,8 +8,10 @@
 #include "common/frame/dialog_frame.h"
 #include "platform/qt/window_probe.h"
 #include "testing/run_files.h"
+#include "tovrinw/calibration_progress.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/reports.h"
+#include "tovrinw/run_accumulation.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -76,6 +78,55 @@ TEST_F(MainDialogWindowTest, EveryCaptionFitsItsControl) {
   FillWithRunningValues(dialog);
   platform::WindowProbe probe(dialog);
   EXPECT_EQ(platform::CaptionsThatDoNotFit(probe, dialog), std::vector<std::string>{});
+}
+
+// The texts the status line shows while the station works: the beam line
+// adjusting, a run and a calibration starting, going on and ending.
+std::vector<std::string> RuntimeStatusTexts() {
+  RunSettings run;
+  run.RunNumber = 128;
+  run.EventsPreset = 100000;
+  RunAccumulators sums;
+  sums.LiveTime = 3;
+  sums.EventSum = 54321;
+  CalibrationMeasurement calibration;
+  calibration.ExpectedError = 1;
+  return {"The beam parameters are being adjusted - please wait. ",
+          "Wait - setting up for the measurement...",
+          "Running...",
+          "Running.....",
+          RunStatusText(run, sums),
+          CalibrationStatusText(sums, calibration),
+          "The run has ended."};
+}
+
+TEST_F(MainDialogWindowTest, TheStatusLineShowsTheStartOfEveryText) {
+  platform::WindowProbe probe(dialog);
+  int longerThanTheEdit = 0;
+  for (const std::string& text : RuntimeStatusTexts()) {
+    SCOPED_TRACE(text);
+    dialog.ShowStatus(text);
+    probe.ProcessEvents();
+    ShownControl shown = probe.Control(kStatusEditId);
+    EXPECT_EQ(shown.text, text);
+    EXPECT_EQ(shown.firstShownCharacter, 0);
+    if (shown.textWidth > shown.pixels.width) ++longerThanTheEdit;
+  }
+  // The case that matters: texts the edit cannot show whole.
+  EXPECT_GE(longerThanTheEdit, 2);
+}
+
+TEST_F(MainDialogWindowTest, ADisabledEditHasTheDialogsFaceColour) {
+  // The user controls are off during a run; the calibration entry is empty.
+  dialog.SetItemText(kCalibrationFactorEditId, "");
+  dialog.DisableUserControls();
+  platform::WindowProbe probe(dialog);
+  ShownControl disabled = probe.Control(kCalibrationFactorEditId);
+  ShownControl readOnly = probe.Control(kStatusEditId);
+  ASSERT_FALSE(disabled.enabled);
+  ASSERT_TRUE(readOnly.enabled);
+  EXPECT_EQ(disabled.background, readOnly.background);
+  EXPECT_NE(disabled.background, 0xFFFFFFu);
 }
 
 TEST_F(MainDialogWindowTest, TheAboutBoxOpensFromTheWindowsMenu) {

@@ -6,6 +6,7 @@
 #include "common/frame/name_buffer.h"
 #include "common/text_io.h"
 #include "platform/backend.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void ShowFileCopy(platform::Dialog* owner, bool print) {
   // The viewer gets the copy's name as one argument, blanks and all.
   platform::Backend& backend = platform::Current();
   bool started = print ? backend.PrintTextFile(copy) : backend.ViewTextFile(copy);
-  if (!started) ShowWarning(owner, "Unable to start Notepad.exe");
+  if (!started) ShowWarning(owner, std::string("Unable to start ") + platform::kTextViewer);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Showing a station file to the operator without handing over the file
 // itself: it is copied line by line to "Copy of " + its name + ".txt" in the
-// working folder, and the copy is opened in the desktop's text viewer (or
+// working folder, and the copy is opened in the suite's viewer, Pageturner (or
 // printed) without waiting, so the source may be rewritten at once.
 #ifndef TOVRIN_COMMON_FRAME_FILE_VIEWER_H_
 #define TOVRIN_COMMON_FRAME_FILE_VIEWER_H_

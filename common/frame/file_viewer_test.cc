@@ -117,7 +117,7 @@ TEST_F(FileViewerTest, ACopyThatCannotBeCreatedIsReported) {
 
 TEST_F(FileViewerTest, AViewerThatCannotStartIsReportedAndTheCopyStays) {
   backend.MarkViewerMissing(true);
-  backend.ExpectBox({.text = "Unable to start Notepad.exe",
+  backend.ExpectBox({.text = "Unable to start Pageturner",
                      .caption = "Plypicker",
                      .buttons = platform::Buttons::Ok,
                      .icon = Icon::Exclamation});

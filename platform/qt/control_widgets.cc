@@ -86,15 +86,27 @@ void ShowFont(QWidget* widget, const ControlState& state, const Font& dialogFont
 
 void ShowText(QLineEdit* edit, const ControlSpec& declared, const ControlState& state) {
   QString text = FromCp1252(state.text);
-  if (edit->text() != text) edit->setText(text);
-  edit->setMaxLength(state.textLimit ? static_cast<int>(state.textLimit) : 32767);
-  edit->setReadOnly(declared.kind == ControlKind::ReadOnlyEdit || state.readOnlyLook);
+  bool readOnly = declared.kind == ControlKind::ReadOnlyEdit || state.readOnlyLook;
+  // Setting the limit sets the text again, cursor at the end: only on a
+  // change, before the text.
+  int limit = state.textLimit ? static_cast<int>(state.textLimit) : 32767;
+  if (edit->maxLength() != limit) edit->setMaxLength(limit);
+  if (edit->text() != text) {
+    edit->setText(text);
+    // A text longer than a read-only edit shows its start, as the
+    // station's edits did; setText leaves the cursor, and the view, at the
+    // end.
+    if (readOnly) edit->setCursorPosition(0);
+  }
+  edit->setReadOnly(readOnly);
   // The read-only look is the face colour of the dialog; the writable look,
-  // white, is how a value out of tolerance stands out.
+  // white, is how a value out of tolerance stands out. A disabled edit has
+  // the face colour whatever its look.
   QPalette palette = edit->palette();
   QPalette parent = edit->parentWidget()->palette();
-  palette.setColor(QPalette::Base, state.readOnlyLook ? parent.color(QPalette::Window)
-                                                      : parent.color(QPalette::Base));
+  QColor face = parent.color(QPalette::Window);
+  palette.setColor(QPalette::Base, state.readOnlyLook ? face : parent.color(QPalette::Base));
+  palette.setColor(QPalette::Disabled, QPalette::Base, face);
   edit->setPalette(palette);
 }
 

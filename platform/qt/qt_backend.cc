@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/dialog.h"
+#include "platform/display.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/guarded_call.h"
 #include "platform/qt/qt_message_box.h"
@@ -15,22 +16,6 @@
 #include "platform/window_backend.h"
 
 namespace platform {
-
-namespace {
-
-// How long the first window shows before TOVRIN_SCREENSHOT takes it: long
-// enough for a few timer ticks to fill the displays.
-constexpr int kScreenshotDelayMs = 3000;
-
-bool HasDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 void PrepareApplication() {
   // The same look on every desktop: layouts are in dialog units, and a

@@ -52,6 +52,17 @@ void ReadCheck(QAbstractButton* button, ShownControl& shown) {
     shown.check = button->isChecked() ? 1 : 0;
 }
 
+void ReadEdit(QLineEdit* edit, ShownControl& shown) {
+  shown.readOnly = edit->isReadOnly();
+  // Painting decides how far a long text is scrolled.
+  edit->grab();
+  QRect inside = edit->contentsRect();
+  shown.firstShownCharacter =
+      edit->cursorPositionAt(QPoint(inside.left() + 1, inside.center().y()));
+  QPalette::ColorGroup group = edit->isEnabled() ? QPalette::Active : QPalette::Disabled;
+  shown.background = edit->palette().color(group, QPalette::Base).rgb() & 0xFFFFFF;
+}
+
 }  // namespace
 
 const char* WidgetClassFor(ControlKind kind) {
@@ -157,7 +168,7 @@ ShownControl WindowProbe::ControlAt(size_t index) const {
   shown.pixels = {g.x(), g.y(), g.width(), g.height()};
   shown.textWidth = WidestLine(QFontMetrics(widget->font()), FromCp1252(shown.text));
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) ReadCheck(button, shown);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) shown.readOnly = edit->isReadOnly();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) ReadEdit(edit, shown);
   if (auto* label = qobject_cast<QLabel*>(widget)) shown.hasPicture = !label->pixmap().isNull();
   if (auto* list = qobject_cast<QListWidget*>(widget)) ReadList(list, shown);
   return shown;

@@ -34,6 +34,11 @@ struct ShownControl {
   // Width the text needs in the widget's font (the widest line for text
   // that breaks into lines).
   int textWidth = 0;
+  // Edits: the index of the character at the left edge as painted (0 when
+  // the text's start shows), and the background colour (0xRRGGBB) as the
+  // edit's state paints it.
+  int firstShownCharacter = 0;
+  unsigned background = 0;
 };
 
 // The widget class that shows each kind of control, as
