@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <istream>
+#include <sstream>
 #include <string>
 
 // Opens a file for reading. A path that is not a regular file (a folder, a
@@ -29,6 +30,21 @@ template <typename T>
 bool ReadValue(std::istream& in, T& value) {
   T read{};
   if (!(in >> read)) return false;
+  value = read;
+  return true;
+}
+
+// Reads one white-space separated token that must be a value of T as a
+// whole: "2.5" is no int, "1e999", "nan" and "inf" are no double, and a
+// number beyond T is none either. On failure the value keeps what it held
+// and false is returned.
+template <typename T>
+bool ReadWholeValue(std::istream& in, T& value) {
+  std::string token;
+  if (!(in >> token)) return false;
+  std::istringstream parsed(token);
+  T read{};
+  if (!(parsed >> read) || parsed.peek() != std::istringstream::traits_type::eof()) return false;
   value = read;
   return true;
 }

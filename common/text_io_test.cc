@@ -37,6 +37,47 @@ TEST(TextIoTest, AFailedReadLeavesTheValue) {
   EXPECT_EQ(c, -1);
 }
 
+// A token is taken only as a whole value of its type; the value keeps what
+// it held otherwise.
+TEST(TextIoTest, AWholeValueIsTheWholeTokenOfItsType) {
+  struct Case {
+    const char* text;
+    bool isInt, isDouble;
+  } cases[] = {
+      {"41", true, true},
+      {"-3", true, true},
+      {"+2", true, true},
+      {"1.5", false, true},
+      {"2.5e3", false, true},
+      {"41.5", false, true},
+      {"1e999", false, false},
+      {"nan", false, false},
+      {"inf", false, false},
+      {"12345678901234567890", false, true},
+      {"\xEF\xBB\xBF"
+       "1",
+       false, false},
+      {"7x", false, false},
+      {"", false, false},
+      {"x", false, false},
+  };
+  for (const Case& c : cases) {
+    std::istringstream forInt(c.text), forDouble(c.text);
+    int i = -7;
+    double d = -7;
+    EXPECT_EQ(ReadWholeValue(forInt, i), c.isInt) << c.text;
+    EXPECT_EQ(ReadWholeValue(forDouble, d), c.isDouble) << c.text;
+    if (!c.isInt) EXPECT_EQ(i, -7) << c.text;
+    if (!c.isDouble) EXPECT_EQ(d, -7) << c.text;
+  }
+  std::istringstream tokens(" 3\t4.25\n");
+  int three = 0;
+  double quarter = 0;
+  EXPECT_TRUE(ReadWholeValue(tokens, three) && ReadWholeValue(tokens, quarter));
+  EXPECT_EQ(three, 3);
+  EXPECT_EQ(quarter, 4.25);
+}
+
 TEST(TextIoTest, LeadingNumberTakesTheDecimalNumberThatStartsTheText) {
   struct Case {
     const char* text;

@@ -1,8 +1,10 @@
 #include "ionforge/element_files.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "common/calc/stopping_coefficients.h"
 #include "common/frame/messages.h"
 #include "common/station/station_files.h"
 #include "common/text_io.h"
@@ -38,13 +40,15 @@ std::vector<ElementMatch> SearchElementIdentifiers(platform::Dialog* owner,
 }
 
 std::string LookUpElementMass(platform::Dialog* owner, int z) {
-  // Row z follows the table's two heading lines.
-  std::istringstream row(FileLineOrExit(owner, kElementCoefficientsFile, z + 2));
-  int number = 0;
-  int massNumber = 0;
-  double mass = 0;
-  if (!(row >> number >> massNumber >> mass)) return "";
-  return FormatDefault(mass);
+  std::ifstream in = OpenOrExit(owner, kElementCoefficientsFile);
+  if (!HasCoefficients(z)) return "";
+  // A table that is not whole is a broken data file, not a mass to ask the
+  // operator for: reported as the file that cannot be opened.
+  auto rows = std::make_unique<ElementCoefficientRows>();
+  if (!ReadCoefficientRows(in, *rows, kGridRow, 1, kFirstFileLastColumn))
+    FailFatally(owner, OpeningErrorText(kElementCoefficientsFile));
+  // Row z: the atomic number, the mass number, then the mass.
+  return FormatDefault((*rows)[z][3]);
 }
 
 std::string LookUpElementSymbol(platform::Dialog* owner, int z) {

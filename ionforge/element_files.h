@@ -40,9 +40,10 @@ struct ElementMatch {
 std::vector<ElementMatch> SearchElementIdentifiers(platform::Dialog* owner,
                                                    const std::string& text);
 
-// The mass in u of element z, the third number of its row in "scoef.95a"
-// (which follows two heading lines), as "%g"; empty when the row holds no
-// such number.
+// The mass in u of element z (1 to 92), the third number of its row in
+// "scoef.95a" (which follows two heading lines), as "%g". A file that does
+// not hold its whole table counts as one that cannot be opened, as for the
+// range calculator.
 std::string LookUpElementMass(platform::Dialog* owner, int z);
 
 // The first word of line z of the symbols or names file, cut to its limit;

@@ -92,11 +92,31 @@ TEST_F(ElementFilesTest, WordsBeyondTheirLimitAreCutAndMissingWordsReadEmpty) {
   EXPECT_EQ(LookUpElementName(nullptr, 2), "");
   EXPECT_EQ(LookUpElementSymbol(nullptr, 3), "Li");
   EXPECT_EQ(LookUpElementName(nullptr, 20), "");
+}
 
-  folder.Write("scoef.95a", "heading\nheading\n  1   1   1.008\n  2   x   4.003\n");
-  EXPECT_EQ(LookUpElementMass(nullptr, 1), "1.008");
-  EXPECT_EQ(LookUpElementMass(nullptr, 2), "");
-  EXPECT_EQ(LookUpElementMass(nullptr, 3), "");
+// A coefficient file that does not hold its whole table is broken, as the
+// range calculator counts it: its opening message, never a request for the
+// operator's mass.
+TEST_F(ElementFilesTest, ACoefficientFileWithoutItsWholeTableEndsTheProgram) {
+  const std::string whole = folder.Read("scoef.95a");
+  const std::string cases[] = {
+      "",
+      whole.substr(0, whole.size() / 2),
+      "heading\nheading\n  1   1   1.008\n  2   x   4.003\n",
+      "garbage",
+      std::string("\x7F"
+                  "ELF\0\x01\xFF\xFE",
+                  9),
+  };
+  for (const std::string& content : cases) {
+    folder.Write("scoef.95a", content);
+    backend.ExpectBox({.text = "Error opening file scoef.95a - please fix the problem and "
+                               "restart the program.",
+                       .caption = "Ionforge",
+                       .icon = platform::Icon::Error});
+    EXPECT_EQ(ExitCodeOf([] { LookUpElementMass(nullptr, 1); }), 1) << content.size();
+  }
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 
 TEST_F(ElementFilesTest, AFileThatCannotBeOpenedEndsTheProgram) {

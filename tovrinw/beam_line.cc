@@ -58,6 +58,8 @@ void ReadShieldStatusOrExit(platform::Dialog* owner) {
   BeamLine.ShieldStatus = value < 1 ? 0 : 1;
 }
 
+bool SimulatedS1Closed() { return ShuttersSimulated() && BeamLine.S1Closed != 0; }
+
 void CTovrinWDlg::OnBnClickedCloseS1() { MoveShutter(*this, S1(), true); }
 
 void CTovrinWDlg::OnBnClickedCloseS2() { MoveShutter(*this, S2(), true); }

@@ -16,4 +16,9 @@ constexpr const char* kShieldStatusFile = "ShieldStatus.dat";
 // ends the program with exit code 1.
 void ReadShieldStatusOrExit(platform::Dialog* owner);
 
+// Whether the simulated upstream shutter S1 is closed (station modes 1 and
+// 3). The real shutters belong to the positioning program, which TovrinW
+// takes as having done what it was told: false in modes 0 and 2.
+bool SimulatedS1Closed();
+
 #endif  // TOVRIN_TOVRINW_BEAM_LINE_H_

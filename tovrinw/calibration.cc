@@ -6,6 +6,7 @@
 #include "common/frame/messages.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
+#include "tovrinw/beam_line.h"
 #include "tovrinw/calibration_factor.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/station_state.h"
@@ -69,7 +70,8 @@ void CTovrinWDlg::OnBnClickedMeasureCalibration() {
   Calibration = {};
   Monitor.ArmedTicks = 0;
   OnBnClickedOpenS1();
-  AppendLogLine(this, "Beam path cleared.");
+  // Cancel at S1's containment question leaves the path blocked.
+  if (!SimulatedS1Closed()) AppendLogLine(this, "Beam path cleared.");
   AppendLogLine(this, "Calibration factor measurement started.");
   ShowStatus("Running.....");
   for (int id : {kStopPictureId, kStopKeyEditId}) {

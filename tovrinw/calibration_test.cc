@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "testing/exit_code.h"
 #include "tovrinw/calibration_factor.h"
@@ -177,18 +178,40 @@ TEST_F(MeasureTest, OkBlocksAndClearsTheBeamPathAndHandsTheMeasurementToTheTimer
     EXPECT_FALSE(dialog.State(id).enabled) << id;
 }
 
+// The log says the beam path was cleared only when S1 did open: Cancel at
+// the containment question keeps it closed, and the measurement starts
+// either way.
 TEST_F(MeasureTest, WithS2OpenTheReopeningAsksAndTheMeasurementStartsEitherWay) {
   StationMode = 1;  // the log lies in the users folder
   folder.Write("users/.keep", "");
-  BeamLine.S2Closed = 0;
+  for (Answer answer : {Answer::Cancel, Answer::Ok}) {
+    std::filesystem::remove(folder.path() / "users/run2024");
+    BeamLine = {.S1Closed = 0, .S2Closed = 0};
+    Flags.CalibrationInProgress = 0;
+    ExpectExplanation(Answer::Ok);
+    backend.ExpectBox({.text = "Downstream shutter (S2) is already open - opening the upstream "
+                               "shutter (S1) may breach beam containment.",
+                       .answer = answer});
+    dialog.UserClick(1072);
+    EXPECT_EQ(BeamLine.S1Closed, answer == Answer::Cancel ? 1 : 0);
+    EXPECT_EQ(Flags.CalibrationInProgress, 1);
+    std::vector<std::string> expected = {"Beam path blocked.", "Beam path cleared.",
+                                         "Calibration factor measurement started."};
+    if (answer == Answer::Cancel) expected.erase(expected.begin() + 1);
+    EXPECT_EQ(LogMessages("users/run2024"), expected);
+    dialog.EnableItem(1072, true);
+  }
+}
+
+// Real shutters belong to the positioning program: the line is written as
+// the command clears the path, whatever TovrinW's own flags hold.
+TEST_F(MeasureTest, WithRealShuttersThePathIsClearedAsCommanded) {
+  StationMode = 2;
+  BeamLine = {.S1Closed = 1, .S2Closed = 0};
   ExpectExplanation(Answer::Ok);
-  backend.ExpectBox({.text = "Downstream shutter (S2) is already open - opening the upstream "
-                             "shutter (S1) may breach beam containment.",
-                     .answer = Answer::Cancel});
   dialog.UserClick(1072);
-  EXPECT_EQ(BeamLine.S1Closed, 1) << "Cancel keeps S1 closed";
-  EXPECT_EQ(Flags.CalibrationInProgress, 1);
-  EXPECT_EQ(LogMessages("users/run2024").back(), "Calibration factor measurement started.");
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Beam path blocked.", "Beam path cleared.",
+                                                     "Calibration factor measurement started."}));
 }
 
 }  // namespace

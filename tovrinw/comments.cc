@@ -7,6 +7,8 @@
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/replace_file.h"
+#include "common/station/run_file_names.h"
+#include "common/station/station_mode.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
 #include "tovrinw/main_dialog.h"
@@ -43,11 +45,13 @@ void CTovrinWDlg::OnBnClickedCommentToRunFile() {
                 "aborted.");
     return;
   }
-  // A comment that cannot be written whole (a full disk) is reported as a
+  // A name that would place the comment outside the user's run files, or
+  // a comment that cannot be written whole (a full disk), is reported as a
   // run file that cannot be opened.
-  std::ofstream out(runFile, std::ios::app);
-  if (out) out << "\nComment: " << m_strComment << '\n';
-  if (!CloseWrittenFile(out)) {
+  std::ofstream out;
+  if (AcceptableRunFilePath(UserFolderPrefix(), runFile)) out.open(runFile, std::ios::app);
+  if (out.is_open()) out << "\nComment: " << m_strComment << '\n';
+  if (!out.is_open() || !CloseWrittenFile(out)) {
     AppendLogLine(this, OpeningErrorText(runFile, " - program terminated."));
     FailFatally(this, OpeningErrorText(runFile, kRestartEndingNoStop));
   }

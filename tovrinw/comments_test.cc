@@ -102,6 +102,49 @@ TEST_F(CommentsTest, FileFailuresEndTheProgram) {
   EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 
+// A run file's name must name a file where run files are made: the user
+// folder in station modes 0 and 1, none in 2 and 3, then a plain name. Any
+// other is refused as a run file that cannot be opened; nothing is written
+// outside and the last comment stays.
+TEST_F(CommentsTest, ARunFileNameOutsideTheRunFilesIsRefused) {
+  const std::string outside = (folder.path() / "outside" / "x.#00").string();
+  struct Case {
+    int mode;
+    std::string name;
+  };
+  for (const Case& c : {Case{3, outside}, Case{3, "outside/x.#00"}, Case{3, "outside\\x.#00"},
+                        Case{3, ".."}, Case{3, "users/run2024.#00"}, Case{0, "run2024.#00"},
+                        Case{1, "users/../x.#00"}, Case{0, "users/outside/x.#00"}}) {
+    SCOPED_TRACE(c.name);
+    StationMode = c.mode;
+    UseLog();
+    folder.Write("outside/.keep", "");
+    folder.Write("users/outside/.keep", "");
+    folder.Write("RunFileName.dat", c.name + "\n");
+    folder.Write("LastComment.dat", "kept\n");
+    ExpectError("Error opening file " + c.name +
+                " - please fix the problem and restart the program");
+    EXPECT_EQ(ExitCodeOf([&] { Send(1060, "c"); }), 1);
+    EXPECT_EQ(folder.Read("LastComment.dat"), "kept\n");
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_FALSE(folder.Exists("x.#00"));
+    EXPECT_FALSE(folder.Exists("users/outside/x.#00"));
+    EXPECT_FALSE(folder.Exists("outside\\x.#00"));
+    EXPECT_FALSE(folder.Exists("users/run2024.#00"));
+    EXPECT_FALSE(folder.Exists("run2024.#00"));
+  }
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+TEST_F(CommentsTest, InStationModes0And1TheRunFileLiesInTheUserFolder) {
+  StationMode = 1;
+  folder.Write("CurrentLogFileName.dat", "run2024\n");
+  folder.Write("RunFileName.dat", "users/run2024.#00\n");
+  folder.Write("users/run2024.#00", "summary block\n");
+  Send(1060, "Kept");
+  EXPECT_EQ(folder.Read("users/run2024.#00"), "summary block\n\nComment: Kept\n");
+}
+
 TEST_F(CommentsTest, AFullDiskIsReportedLikeALastCommentThatCannotBeOpened) {
   folder.Write("LastComment.dat", "kept\n");
   ExpectError(

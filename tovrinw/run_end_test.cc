@@ -244,16 +244,43 @@ TEST_F(RunEndTest, ARecordThatCannotBeWrittenLeavesACompleteRunFile) {
   EXPECT_FALSE(dialog.Ended());
 }
 
-TEST_F(RunEndTest, RunFileFailuresEndTheProgram) {
+// "RunFileName.dat" changed while the run went on (a second TovrinW, a hand
+// edit, another program): the run's records and its shown copy still come
+// from the file the run created, and nothing is written where the changed
+// name points. The parameter is the changed file's line, or nothing for a
+// removed file.
+class RunFileNameChangedTest : public RunEndTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RunFileNameChangedTest, TheRecordsGoToTheRunsOwnFile) {
+  folder.Write("run2024.#01", "another run\n");
+  folder.Write("outside/.keep", "");
+  folder.Write("DemoStatus.dat", "3");
+  folder.Write("Options.dat", "YYNNNNN 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n");
   StartRun(3);
   backend.Tick(2);
-  std::filesystem::remove(folder.path() / "RunFileName.dat");
+  std::string changed = GetParam();
+  if (changed.empty())
+    std::filesystem::remove(folder.path() / "RunFileName.dat");
+  else
+    folder.Write("RunFileName.dat", changed + "\n");
   backend.SetNow(start + 10);
   ExpectSuspension(Answer::Yes);
-  ExpectError(
-      "Error opening file runfilename.dat - please fix the problem and restart the program.");
-  EXPECT_THROW(backend.Tick(), platform::ProgramExit);
+  backend.Tick();
+  EXPECT_NE(folder.Read(kRunFile).find("\nRun file name                       : run2024.#00\n"),
+            std::string::npos);
+  EXPECT_EQ(folder.Read("run2024.#01"), "another run\n");
+  EXPECT_FALSE(folder.Exists("outside/stolen.#03"));
+  EXPECT_FALSE(folder.Exists("new.#00"));
+  nlohmann::json record = nlohmann::json::parse(folder.Read("Run_Data.json"));
+  EXPECT_EQ(record["Run file name"], "run2024.#00");
+  ASSERT_EQ(backend.ProcessCalls().size(), 1u);
+  EXPECT_EQ(backend.ProcessCalls()[0].argv, std::vector<std::string>{"Copy of run2024(#00).txt"});
+  EXPECT_FALSE(dialog.Ended());
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, RunFileNameChangedTest,
+                         ::testing::Values("", "run2024.#01", "outside/stolen.#03", "new.#00"));
 
 TEST_F(RunEndTest, ADiagnosticLineThatCannotBeWrittenEndsTheProgram) {
   StartRun(3);

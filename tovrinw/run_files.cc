@@ -3,14 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 
 #include "common/frame/messages.h"
 #include "common/replace_file.h"
 #include "common/station/run_file_names.h"
-#include "common/station/station_files.h"
 #include "common/station/station_mode.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
@@ -30,6 +31,23 @@ bool RefuseRun(platform::Dialog* owner, const std::string& reason) {
   ShowError(owner, reason + " - please open a new log file and try again.");
   AppendLogLine(owner, reason + " - run aborted.");
   return false;
+}
+
+// A numbering file that does not hold its layout gets the message of one
+// that cannot be opened; the run file made empty for the run is removed
+// again, since no run starts from it.
+[[noreturn]] void FailBrokenNumbering(platform::Dialog* owner, const std::string& message) {
+  std::remove(Run.RunFileName.c_str());
+  FailFatally(owner, message);
+}
+
+// All six values in file order, each a whole token of its type; the flag
+// is one printable character.
+bool ReadRunParameterTokens(std::istream& in, RunParameters& p) {
+  return ReadValue(in, p.PresetFlag) && !std::iscntrl(static_cast<unsigned char>(p.PresetFlag)) &&
+         ReadWholeValue(in, p.RunNumber) && ReadWholeValue(in, p.FluenceMantissa) &&
+         ReadWholeValue(in, p.FluenceExponent) && ReadWholeValue(in, p.TimePreset) &&
+         ReadWholeValue(in, p.EventsPreset);
 }
 
 enum class Creation { kCreated, kExists, kFailed };
@@ -83,13 +101,11 @@ std::string ReadRunFileNameOrExit(platform::Dialog* owner) {
 
 void ReadRunParameters(platform::Dialog* owner, RunParameters& p) {
   std::ifstream in = OpenInputFile(kRunParametersFile);
-  if (!in) FailFatally(owner, OpeningErrorText("runparameters.dat"));
-  ReadValue(in, p.PresetFlag);
-  ReadValue(in, p.RunNumber);
-  ReadValue(in, p.FluenceMantissa);
-  ReadValue(in, p.FluenceExponent);
-  ReadValue(in, p.TimePreset);
-  ReadValue(in, p.EventsPreset);
+  const std::string message = OpeningErrorText("runparameters.dat");
+  if (!in) FailFatally(owner, message);
+  RunParameters read;
+  if (!ReadRunParameterTokens(in, read)) FailBrokenNumbering(owner, message);
+  p = read;
   Run.RunNumber = p.RunNumber;
   Run.FluencePreset = std::pow(10.0, p.FluenceExponent) * p.FluenceMantissa;
   Run.TimePreset = p.TimePreset;
@@ -106,7 +122,12 @@ void WriteRunParameters(platform::Dialog* owner, const RunParameters& p) {
 }
 
 int ReadRunIncrement(platform::Dialog* owner) {
-  return ReadFirstIntegerOrExit(owner, kRunIncrementFile, kRestartEndingNoStop);
+  std::ifstream in = OpenInputFile(kRunIncrementFile);
+  const std::string message = OpeningErrorText(kRunIncrementFile, kRestartEndingNoStop);
+  if (!in) FailFatally(owner, message);
+  int increment = 0;
+  if (!ReadWholeValue(in, increment)) FailBrokenNumbering(owner, message);
+  return increment;
 }
 
 void WriteRunFileHeader(platform::Dialog* owner) {

@@ -47,9 +47,12 @@ struct RunParameters {
   int EventsPreset = 0;
 };
 
-// Reads the file (values it does not hold keep theirs) and sets
-// Run.RunNumber and the presets from it. A file that cannot be opened ends
-// the program with "Error opening file runparameters.dat - ...".
+// Reads the file and sets Run.RunNumber and the presets from it. A file
+// that cannot be opened ends the program with "Error opening file
+// runparameters.dat - ..."; so does one that does not hold its six values
+// (each a whole token of its type, the flag a printable character), after
+// the empty run file Run.RunFileName is removed: no run starts from it, and
+// parameters keep what they held.
 void ReadRunParameters(platform::Dialog* owner, RunParameters& parameters);
 // Rewrites the file: the flag and a line end, then the five values one tab
 // apart (the mantissa in the default format), without a line end. A file
@@ -57,7 +60,9 @@ void ReadRunParameters(platform::Dialog* owner, RunParameters& parameters);
 void WriteRunParameters(platform::Dialog* owner, const RunParameters& parameters);
 
 // The step from one run number to the next; a file that cannot be opened
-// ends the program with its message (without a full stop).
+// ends the program with its message (without a full stop), and so does one
+// whose first token is not a whole number of the int range, after the
+// empty run file is removed as above.
 int ReadRunIncrement(platform::Dialog* owner);
 
 // Writes the header (RunFileHeader, common/station/run_file_names.h) into the run file from its

@@ -47,9 +47,9 @@ EndedRun CTovrinWDlg::DescribeEndedRun(const std::string& runFilePath) const {
 }
 
 void CTovrinWDlg::RecordEndedRun(const StationOptions& options) {
-  WorkString = ReadRunFileNameOrExit(this);
-  CopyWorkStringToBuffer();
-  const std::string path = CommandBuffer;
+  // The file this run created at its start, whatever "RunFileName.dat"
+  // names by now: another TovrinW or a hand edit may have changed it.
+  const std::string path = Run.RunFileName;
   EndedRun run = DescribeEndedRun(path);
   RunFigures figures = DeriveRunFigures(run);
 
@@ -102,7 +102,7 @@ void CTovrinWDlg::ShowRunFileAsAsked(const StationOptions& options) {
                               std::pair{options.PrintRunFileAtEnd, &PrintFileCopy}}) {
     if (wanted != 'Y') continue;
     ReadStationModeOrExit(this);
-    WorkString = ReadRunFileNameOrExit(this);
+    WorkString = Run.RunFileName;
     show(this);
   }
 }

@@ -58,7 +58,7 @@ std::string BiasValues(const std::array<int, 9>& bias, int first, int count);
 // dialog's texts and the run's own values.
 struct EndedRun : ShownSettings {
   int runNumber = 0;
-  std::string runFilePath;  // as "RunFileName.dat" holds it
+  std::string runFilePath;  // the file the run created at its start
   std::time_t start = 0;
   std::time_t end = 0;
   RunAccumulators sums;

@@ -238,6 +238,59 @@ TEST_F(RunCommandTest, MissingNumberingFilesEndTheProgram) {
   EXPECT_EQ(folder.Read(kRunFile), "");  // the empty run file stays
 }
 
+// A numbering file that does not hold its layout is reported as one that
+// cannot be opened, before the run number is asked: no run starts, nothing
+// is rewritten and the empty run file is gone again.
+TEST_F(RunCommandTest, BrokenNumberingFilesAreReportedAndStartNothing) {
+  struct Case {
+    const char* file;
+    std::string content;
+  };
+  const std::string kBom = "\xEF\xBB\xBF";
+  const std::vector<Case> cases = {
+      {"RunParameters.dat", ""},
+      {"RunParameters.dat", "garbage"},
+      {"RunParameters.dat", std::string("\x01\x02\xFF\0\x7F", 5)},
+      {"RunParameters.dat", kBom + kParameters},
+      {"RunParameters.dat", std::string("\0\n41\t1\t7\t3\t0", 13)},
+      {"RunParameters.dat", "N\nnan\t1\t7\t3\t0"},
+      {"RunParameters.dat", "N\n41\tinf\t7\t3\t0"},
+      {"RunParameters.dat", "N\n41\t1e999\t7\t3\t0"},
+      {"RunParameters.dat", "N\n12345678901234567890\t1\t7\t3\t0"},
+      {"RunParameters.dat", "N\n41.5\t1\t7\t3\t0"},
+      {"RunParameters.dat", "N\n41\t1\t7\t3"},
+      {"RunNumberIncrement.dat", ""},
+      {"RunNumberIncrement.dat", "garbage\n"},
+      {"RunNumberIncrement.dat", std::string("\x01\0\xFF", 3)},
+      {"RunNumberIncrement.dat", kBom + "1\n"},
+      {"RunNumberIncrement.dat", "nan\n"},
+      {"RunNumberIncrement.dat", "inf\n"},
+      {"RunNumberIncrement.dat", "1e999\n"},
+      {"RunNumberIncrement.dat", "12345678901234567890\n"},
+      {"RunNumberIncrement.dat", "2.5\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " holding \"" + c.content + "\"");
+    folder.Write("RunParameters.dat", kParameters);
+    folder.Write("RunNumberIncrement.dat", "1\n");
+    folder.Write(c.file, c.content);
+    std::string file = c.file;
+    ExpectError(file == "RunParameters.dat"
+                    ? "Error opening file runparameters.dat - please fix the problem and restart "
+                      "the program."
+                    : "Error opening file RunNumberIncrement.dat - please fix the problem and "
+                      "restart the program");
+    EXPECT_THROW(ClickRun(), platform::ProgramExit);
+    EXPECT_EQ(folder.Read(c.file), c.content);
+    EXPECT_FALSE(folder.Exists(kRunFile));
+    EXPECT_EQ(folder.Read("RunFileName.dat"), "earlier.#00\n");
+    EXPECT_EQ(folder.Read("Run_Data.json"), "{}");
+    EXPECT_EQ(Flags.RunInProgress, 0);
+    EXPECT_EQ(LogMessages().back(), "Clicked Run.");
+  }
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
 TEST_F(RunCommandTest, NoCountsInTheRunFileWithoutTheFlag) {
   folder.Write("Options.dat", "yNNNNNY 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n");
   ExpectStart(42, Answer::Ok);

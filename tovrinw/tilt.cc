@@ -37,7 +37,7 @@ void CTovrinWDlg::AdoptPositioner(int location, const SetupAxes& axes,
 void CTovrinWDlg::UpdateEffectiveLetAndRange() {
   m_strEffectiveLet = m_strNominalLet;
   m_strEffectiveRange = m_strNominalRange;
-  double c = CosDegrees(Positioner.Positions[kAxisT]);
+  double c = DisplayCosDegrees(Positioner.Positions[kAxisT]);
   // At 90 degrees the correction has no value: the nominal texts wait for
   // the next exchange with the controls.
   if (c == 0) return;

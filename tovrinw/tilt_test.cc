@@ -47,6 +47,24 @@ TEST_F(TiltTest, EffectiveValuesFollowTheCosineOfTheTilt) {
   }
 }
 
+// At T = 90 the cosine is 0, not the 1e-13 the station's pi leaves: the
+// effective values have nothing to show, and the edits keep their texts
+// until the next exchange with the controls.
+TEST_F(TiltTest, AtNinetyDegreesTheEffectiveValuesShowNothingNew) {
+  for (double t : {90.0, -90.0, 270.0}) {
+    SCOPED_TRACE(t);
+    Positioner.Positions[kAxisT] = t;
+    SetNominal(37.0, 50.0);
+    dialog.SetItemText(1006, "before");
+    dialog.SetItemText(1007, "before");
+    dialog.UpdateEffectiveLetAndRange();
+    EXPECT_EQ(dialog.GetItemText(1006), "before");
+    EXPECT_EQ(dialog.GetItemText(1007), "before");
+    EXPECT_EQ(dialog.m_strEffectiveLet, "37.0");
+    EXPECT_EQ(dialog.m_strEffectiveRange, "50.0");
+  }
+}
+
 TEST_F(TiltTest, PositionsAreCountsOverScalePlusOffsetAndTCanBeTakenAsZero) {
   Positioner.Setup.AxisScale = {1000, 0, 1, 1000, 1, 1, 1, 1};
   Positioner.Setup.AxisOffset = {-2.5, 7, 0, 0, 0, 0, 0, 0};

@@ -5,6 +5,11 @@
 
 double CosDegrees(double degrees) { return std::cos(degrees * kStationPi / 180.0); }
 
+double DisplayCosDegrees(double degrees) {
+  double cosine = CosDegrees(degrees);
+  return std::fabs(cosine) < 1e-9 ? 0 : cosine;
+}
+
 double FoilThickness(int j) { return 25.4 * std::pow(2.0, j - 1); }
 
 namespace {
@@ -25,7 +30,7 @@ double DisplayFoilThickness(double s, double tolerance) {
 
 double DegraderDisplayMil(double s, double r, double tolerance) {
   double foil = DisplayFoilThickness(s, tolerance);
-  double cosine = CosDegrees(r);
+  double cosine = DisplayCosDegrees(r);
   double effective = cosine == 0 ? kDisplayDegraderLimit : foil / cosine;
   return std::min(effective, kDisplayDegraderLimit) / 25.4;
 }

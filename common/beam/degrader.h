@@ -21,6 +21,11 @@ constexpr double kAluminiumDensity = 2.702;
 // The cosine of an angle in degrees.
 double CosDegrees(double degrees);
 
+// The same for TovrinW's displays, with a magnitude below 1e-9 taken as 0:
+// the station's pi leaves the cosine of 90 degrees at about 1e-13, and the
+// displays' branch for a zero cosine is meant for exactly that angle.
+double DisplayCosDegrees(double degrees);
+
 // Thickness (um) of foil j.
 double FoilThickness(int j);
 

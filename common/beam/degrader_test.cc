@@ -11,8 +11,19 @@ TEST(DegraderTest, DisplayShowsAnyOfTheTenFoils) {
     double s, r;
     const char* mil;
   } cases[] = {
-      {3.02, 0, "4.000"}, {3.02, 60, "8.000"}, {3.02, 120, "-8.000"}, {3.5, 0, "3937.008"},
-      {0, 0, "0.000"},    {8, 0, "128.000"},   {-0.5, 0, "0.000"},
+      {3.02, 0, "4.000"},
+      {3.02, 60, "8.000"},
+      {3.02, 120, "-8.000"},
+      {3.5, 0, "3937.008"},
+      {0, 0, "0.000"},
+      {8, 0, "128.000"},
+      {-0.5, 0, "0.000"},
+      // At 90 degrees the cosine is 0, not the 1e-13 the station's pi
+      // leaves: the display's limit, with or without a foil.
+      {3.02, 90, "3937.008"},
+      {0, 90, "3937.008"},
+      {3.02, 270, "3937.008"},
+      {3.02, -90, "3937.008"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(StringPrintf("%.3f", DegraderDisplayMil(c.s, c.r, 0.05)), c.mil)

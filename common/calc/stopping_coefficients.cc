@@ -11,10 +11,8 @@ GasCoefficientRows GasCoefficientTable{};
 
 namespace {
 
-// Fills rows 1..rowCount, columns firstColumn..lastColumn, from the file's
-// numbers after its two header lines. The entry whose number cannot be read
-// and every later one keep what they held. True when the whole table was
-// read.
+// A coefficient file read into its part of a table; a file that cannot be
+// opened is reported on standard output.
 template <typename Rows>
 bool ReadCoefficientFile(const char* name, Rows& rows, int rowCount, int firstColumn,
                          int lastColumn) {
@@ -24,13 +22,7 @@ bool ReadCoefficientFile(const char* name, Rows& rows, int rowCount, int firstCo
     std::fflush(stdout);
     return false;
   }
-  std::string header;
-  ReadLine(in, header);
-  ReadLine(in, header);
-  for (int row = 1; row <= rowCount; ++row)
-    for (int column = firstColumn; column <= lastColumn; ++column)
-      if (!ReadValue(in, rows[row][column])) return false;
-  return true;
+  return ReadCoefficientRows(in, rows, rowCount, firstColumn, lastColumn);
 }
 
 }  // namespace
@@ -40,8 +32,10 @@ std::string LoadStoppingCoefficients() {
   auto note = [&](bool whole, const char* name) {
     if (!whole && incomplete.empty()) incomplete = name;
   };
-  note(ReadCoefficientFile("scoef.95a", ElementCoefficientTable, kGridRow, 1, 16), "scoef.95a");
-  note(ReadCoefficientFile("scoef.95b", ElementCoefficientTable, kGridRow, 17, kElementColumns),
+  note(ReadCoefficientFile("scoef.95a", ElementCoefficientTable, kGridRow, 1, kFirstFileLastColumn),
+       "scoef.95a");
+  note(ReadCoefficientFile("scoef.95b", ElementCoefficientTable, kGridRow, kFirstFileLastColumn + 1,
+                           kElementColumns),
        "scoef.95b");
   note(ReadCoefficientFile("scoefgas.95", GasCoefficientTable, kGasRows, 1, kGasColumns),
        "scoefgas.95");

@@ -6,7 +6,10 @@
 #define TOVRIN_COMMON_CALC_STOPPING_COEFFICIENTS_H_
 
 #include <array>
+#include <istream>
 #include <string>
+
+#include "common/text_io.h"
 
 // Elements with coefficients: atomic numbers 1 to 92.
 constexpr int kLastTabulatedElement = 92;
@@ -24,6 +27,26 @@ using GasCoefficientRows = std::array<std::array<double, kGasColumns + 1>, kGasR
 // Process-wide; zero until the first load, overwritten by every load.
 extern ElementCoefficientRows ElementCoefficientTable;
 extern GasCoefficientRows GasCoefficientTable;
+
+// The columns of the element table that "scoef.95a" holds (1 to this);
+// "scoef.95b" holds the rest.
+constexpr int kFirstFileLastColumn = 16;
+
+// Fills rows 1..rowCount, columns firstColumn..lastColumn, from the numbers
+// of a coefficient file after its two heading lines. The entry whose number
+// cannot be read and every later one keep what they held. True when the
+// whole table was read.
+template <typename Rows>
+bool ReadCoefficientRows(std::istream& in, Rows& rows, int rowCount, int firstColumn,
+                         int lastColumn) {
+  std::string heading;
+  ReadLine(in, heading);
+  ReadLine(in, heading);
+  for (int row = 1; row <= rowCount; ++row)
+    for (int column = firstColumn; column <= lastColumn; ++column)
+      if (!ReadValue(in, rows[row][column])) return false;
+  return true;
+}
 
 // Reads "scoef.95a" (columns 1-16), "scoef.95b" (columns 17-54) and
 // "scoefgas.95" from the working folder, each after two header lines. A file

@@ -35,7 +35,8 @@ void ShowFileCopy(platform::Dialog* owner, bool print) {
   std::ofstream out(copy, std::ios::trunc);
   if (!out) return ShowError(owner, OpeningErrorText(copy, ""));
   CopyLines(in, out, !print);
-  out.close();
+  // A copy the disk could not take whole would be shown as if it were.
+  if (!CloseWrittenFile(out)) return ShowError(owner, OpeningErrorText(copy, ""));
 
   ThroughNameBuffer((print ? "notepad /p " : "notepad ") + copy);
   // The viewer gets the copy's name as one argument, blanks and all.

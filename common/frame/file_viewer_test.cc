@@ -8,6 +8,8 @@
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "testing/file_size_limit.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -113,6 +115,28 @@ TEST_F(FileViewerTest, ACopyThatCannotBeCreatedIsReported) {
   EXPECT_EQ(backend.PendingBoxes(), 0u);
   EXPECT_TRUE(backend.ProcessCalls().empty());
   EXPECT_EQ(folder.Read("x.dat"), "data\n");
+}
+
+// A copy cut by a full disk is reported as one that cannot be created and
+// is neither shown nor printed, however much of it reached the disk.
+TEST_F(FileViewerTest, ACopyTheDiskCannotTakeWholeIsNeitherShownNorPrinted) {
+  folder.Write("big.dat", std::string(5599, 'x') + "\n");
+  for (long room : {2048L, 0L}) {
+    for (auto show : {&ViewFileCopy, &PrintFileCopy}) {
+      platform::HeadlessBackend desk;
+      platform::ScopedBackend use(desk);
+      desk.ExpectBox({.text = "Error opening file Copy of big(dat).txt", .icon = Icon::Error});
+      EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, room,
+                                           [&] {
+                                             WorkString = "big.dat";
+                                             show(nullptr);
+                                             if (!desk.ProcessCalls().empty())
+                                               platform::FatalExit(7);
+                                           }),
+                0)
+          << room;
+    }
+  }
 }
 
 TEST_F(FileViewerTest, AViewerThatCannotStartIsReportedAndTheCopyStays) {

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "common/frame/messages.h"
+#include "common/replace_file.h"
 #include "common/station/layer_record.h"
 #include "common/station/layer_set_check.h"
 #include "common/text_io.h"
@@ -126,7 +128,7 @@ bool CommittedFilesReplaceable(platform::Dialog* owner) {
   return true;
 }
 
-// Rewrites "LayerDetails.dat" from the committed files.
+// Replaces "LayerDetails.dat" whole from the committed files.
 RegenerationResult WriteDetailsFromCommittedFiles(platform::Dialog* owner,
                                                   const ThicknessUnitNames& names) {
   std::ifstream nameFile = OpenInputFile(kCurrentLayerFileName);
@@ -137,11 +139,6 @@ RegenerationResult WriteDetailsFromCommittedFiles(platform::Dialog* owner,
   std::ifstream reversed = OpenInputFile(kLayersReversed);
   if (!reversed) {
     ShowError(owner, OpeningErrorText(kLayersReversed, kLayerSelectionAborted));
-    return RegenerationResult::kFatal;
-  }
-  std::ofstream details(kLayerDetails, std::ios::trunc);
-  if (!details) {
-    ShowError(owner, OpeningErrorText(kLayerDetails, kLayerSelectionAborted));
     return RegenerationResult::kFatal;
   }
   std::string layerFileName;
@@ -160,7 +157,14 @@ RegenerationResult WriteDetailsFromCommittedFiles(platform::Dialog* owner,
     case LayerReadStatus::kComplete:
       break;
   }
+  std::ostringstream details;
   WriteLayerDetails(details, layerFileName, ReversedLayers(beamOrder), names);
+  // Staged and renamed into place like the other derived files, so that a
+  // crash or a full disk keeps the previous details instead of a cut file.
+  if (!ReplaceFileContent(kLayerDetails, details.str())) {
+    ShowError(owner, OpeningErrorText(kLayerDetails, kLayerSelectionAborted));
+    return RegenerationResult::kFatal;
+  }
   return RegenerationResult::kDone;
 }
 

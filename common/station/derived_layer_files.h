@@ -43,7 +43,7 @@ RegenerationResult StageLayerSummary(platform::Dialog* owner, const std::string&
                                      const ThicknessUnitNames& names);
 
 // Makes the layer file at path the current layer set: writes the staging
-// files, commits them and rewrites "LayerDetails.dat". path (its folder
+// files, commits them and replaces "LayerDetails.dat" whole. path (its folder
 // included) must already have passed through the name buffer: it is opened
 // and shown in messages as given. fileName is the bare name with ".lay";
 // names are the calling program's unit names.

@@ -188,6 +188,26 @@ TEST_F(DerivedLayerFilesTest, AStagingFileThatDoesNotReachTheDiskCommitsNothing)
   }
 }
 
+// The details are written last, from the committed files: a disk that
+// cannot take them keeps the previous details whole.
+TEST_F(DerivedLayerFilesTest, DetailsTheDiskCannotTakeKeepThePreviousOnes) {
+  folder.Write("Stack.lay", LayerFile(3));
+  ASSERT_EQ(Regenerate("Stack.lay", "Stack.lay"), RegenerationResult::kDone);
+  const long reversedSize = static_cast<long>(folder.Read("CurrentLayersReversed.dat").size());
+  ASSERT_GT(folder.Read("LayerDetails.dat").size(), static_cast<size_t>(reversedSize));
+  folder.Write("LayerDetails.dat", "old details\n");
+  ExpectError("Error opening file LayerDetails.dat - layer selection aborted.");
+  // Room for every staged file but the details.
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, reversedSize,
+                                       [&] {
+                                         if (Regenerate("Stack.lay", "Stack.lay") !=
+                                             RegenerationResult::kFatal)
+                                           platform::FatalExit(7);
+                                       }),
+            0);
+  EXPECT_EQ(folder.Read("LayerDetails.dat"), "old details\n");
+}
+
 TEST_F(DerivedLayerFilesTest, TheFileNameCommitHasItsOwnDeletionMessage) {
   std::filesystem::remove("CurrentLayerFileName.dat");
   folder.Write("filays.tmp", "New.lay\n");

@@ -13,6 +13,10 @@ RunFilesLogPath LogPathForRunFiles(const std::string& folderPrefix, const std::s
   return log;
 }
 
+bool AcceptableRunFilePath(const std::string& folderPrefix, const std::string& path) {
+  return path.starts_with(folderPrefix) && AcceptableLogName(path.substr(folderPrefix.size()));
+}
+
 std::string RunFileName(const std::string& logPath, int index) {
   return logPath + ".#" + kRunFileAlphabet[index / 36] + kRunFileAlphabet[index % 36];
 }

@@ -31,6 +31,12 @@ struct RunFilesLogPath {
 };
 RunFilesLogPath LogPathForRunFiles(const std::string& folderPrefix, const std::string& logName);
 
+// Whether path, a run file's name read back from a file, names a file
+// where run files are made: folderPrefix (the user folder where it
+// applies), then a name that AcceptableLogName would take for a log. Any
+// other name would place a run file's lines outside the user's files.
+bool AcceptableRunFilePath(const std::string& folderPrefix, const std::string& path);
+
 // The index-th run file name of the log (index 0 to kRunFileNameCount - 1).
 std::string RunFileName(const std::string& logPath, int index);
 

@@ -1,11 +1,13 @@
 #include "common/station/run_summary_table.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
+#include "common/replace_file.h"
 #include "common/station/run_file_names.h"
 #include "common/station/station_mode.h"
 #include "common/station/user_log.h"
@@ -64,8 +66,10 @@ constexpr const char* kStartLineMark = "Run number";
 constexpr size_t kLongestValue = kCommandBufferSize - 1;
 constexpr std::string_view kCutMark = "...";
 
-std::string Padded(const std::string& value) {
-  return StringPrintf("%-*s", static_cast<int>(kRunSummaryFieldWidth), value.c_str());
+// Padded with blanks to the field's width; a longer value stays whole.
+std::string Padded(std::string value) {
+  if (value.size() < kRunSummaryFieldWidth) value.resize(kRunSummaryFieldWidth, ' ');
+  return value;
 }
 
 // Reads the next line that ends with a line end; false at the end of the
@@ -77,16 +81,15 @@ std::optional<std::string> ShowTableError(platform::Dialog* owner, const std::st
   return std::nullopt;
 }
 
-bool WriteHead(const std::string& table) {
-  std::ofstream out(table, std::ios::trunc);
-  out << '\n' << RunSummaryTableHead() << '\n';
-  return CloseWrittenFile(out);
-}
-
-bool AppendLineEnd(const std::string& table) {
-  std::ofstream out(table, std::ios::app);
-  out << '\n';
-  return CloseWrittenFile(out);
+// The table is staged beside its place and renamed into it once whole, so
+// that a failed build leaves the previous table or none. A folder in its
+// place could never take it: that is found before any run file is read.
+std::ofstream OpenStagedTable(const std::string& table) {
+  std::ofstream out;
+  std::error_code error;
+  if (!std::filesystem::is_directory(table, error))
+    out.open(StagingFileName(table), std::ios::trunc);
+  return out;
 }
 
 }  // namespace
@@ -114,20 +117,18 @@ std::optional<std::string> RunSummaryField(const std::string& line) {
   return Padded(value);
 }
 
-int AppendRunToTable(const std::string& table, const std::string& runFile) {
+bool AppendRunToTable(std::ostream& out, const std::string& runFile) {
   std::ifstream run = OpenInputFile(runFile);
-  if (!run) return kRunFileMissing;
-  std::ofstream out(table, std::ios::app);
-  if (!out) return kTableNotWritable;
+  if (!run) return false;
   std::string line;
   bool started = false;
   while (!started && ReadEndedLine(run, line)) started = line.find(kStartLineMark) != line.npos;
-  if (!started) return kRunAppended;
+  if (!started) return true;
   out << '\n';
   do {
     if (std::optional<std::string> field = RunSummaryField(line)) out << *field;
   } while (ReadEndedLine(run, line));
-  return CloseWrittenFile(out) ? kRunAppended : kTableNotWritable;
+  return true;
 }
 
 std::optional<std::string> WriteRunSummaryTable(platform::Dialog* owner, const std::string& logName,
@@ -143,15 +144,18 @@ std::optional<std::string> WriteRunSummaryTable(platform::Dialog* owner, const s
     if (status) status(text);
   };
 
-  if (!WriteHead(table)) return ShowTableError(owner, table);
-  for (int i = 0; i < kRunFileNameCount; ++i) {
+  // One stream for the whole build: the table is opened once, not once
+  // for every run file.
+  std::ofstream out = OpenStagedTable(table);
+  if (!out.is_open()) return ShowTableError(owner, table);
+  out << '\n' << RunSummaryTableHead() << '\n';
+  for (int i = 0; i < kRunFileNameCount && out; ++i) {
     const std::string runFile = RunFileName(logPath, i);
     show("Processing file " + runFile);
-    int result = AppendRunToTable(table, runFile);
-    if (result == kRunFileMissing) break;
-    if (result == kTableNotWritable) return ShowTableError(owner, table);
+    if (!AppendRunToTable(out, runFile)) break;
   }
-  if (!AppendLineEnd(table)) return ShowTableError(owner, table);
+  out << '\n';
+  if (!CommitStagedFile(out, table)) return ShowTableError(owner, table);
   show(table + " created successfully!");
   return table;
 }

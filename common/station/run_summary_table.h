@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace platform {
@@ -37,16 +38,12 @@ std::string RunSummaryTableHead();
 // so that later fields keep their columns. No field for a line without ':'.
 std::optional<std::string> RunSummaryField(const std::string& line);
 
-// Results of AppendRunToTable.
-constexpr int kRunAppended = 0;       // a row, or nothing for a run without a block
-constexpr int kRunFileMissing = 1;    // the run file cannot be opened; nothing written
-constexpr int kTableNotWritable = 2;  // the table cannot be opened for appending
-
-// Appends the run file's row to the table: a line end, then the field of
-// every line from the first that holds "Run number" to the last that ends
-// with a line end (an unterminated last line is left out). A run file
-// without such a line (a run that never ended) leaves the table as it was.
-int AppendRunToTable(const std::string& table, const std::string& runFile);
+// Appends the run file's row to out: a line end, then the field of every
+// line from the first that holds "Run number" to the last that ends with a
+// line end (an unterminated last line is left out). A run file without
+// such a line (a run that never ended) adds nothing. False, with nothing
+// added, when the run file cannot be opened.
+bool AppendRunToTable(std::ostream& out, const std::string& runFile);
 
 // Whether the user folder goes in front of the log's name: TovrinW applies
 // the rule (under the station mode), Tallyman never does.
@@ -60,13 +57,15 @@ using RunSummaryStatus = std::function<void(const std::string& text)>;
 
 // Builds the table of the log from nothing: writes the head, walks over the
 // log's run files in naming order up to the first that is missing, appending
-// each one's row, and writes the closing line end. Returns the table's name,
-// or nothing after "Error opening file " + table + " - please fix the
-// problem and restart the program." (owned by owner, which may be null):
-// the table cannot be created or written, or the log's path is too long for
-// its run files' names or its name is not acceptable (AcceptableLogName),
-// which is refused before any file is written. The program goes on either
-// way.
+// each one's row, and writes the closing line end. The table is written to a
+// staging file beside it (common/replace_file.h) and renamed into place once
+// whole, so a failed build leaves the previous table or none. Returns the
+// table's name, or nothing after "Error opening file " + table + " - please
+// fix the problem and restart the program." (owned by owner, which may be
+// null): the table cannot be created (a folder in its place), written whole
+// or put in place, or the log's path is too long for its run files' names or
+// its name is not acceptable (AcceptableLogName), which is refused before
+// any file is written. The program goes on either way.
 std::optional<std::string> WriteRunSummaryTable(platform::Dialog* owner, const std::string& logName,
                                                 UserFolderRule rule,
                                                 const RunSummaryStatus& status);

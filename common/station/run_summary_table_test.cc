@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "common/common_state.h"
+#include "common/station/run_file_names.h"
 #include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "testing/file_size_limit.h"
 #include "testing/run_files.h"
 #include "testing/working_folder.h"
 
@@ -107,12 +111,13 @@ class RunSummaryTableTest : public ::testing::Test {
                                 [this](const std::string& text) { statuses.push_back(text); });
   }
 
-  void ExpectTableError(const std::string& table) {
-    backend.ExpectBox({.text = "Error opening file " + table +
-                               " - please fix the problem and restart the program.",
-                       .caption = "Tovrin",
-                       .buttons = platform::Buttons::Ok,
-                       .icon = platform::Icon::Error});
+  void ExpectTableError(const std::string& table) { ExpectTableError(backend, table); }
+  static void ExpectTableError(platform::HeadlessBackend& on, const std::string& table) {
+    on.ExpectBox({.text = "Error opening file " + table +
+                          " - please fix the problem and restart the program.",
+                  .caption = "Tovrin",
+                  .buttons = platform::Buttons::Ok,
+                  .icon = platform::Icon::Error});
   }
 
   WorkingFolder folder;
@@ -299,15 +304,41 @@ TEST_F(RunSummaryTableTest, ATableThatCannotBeReopenedIsReportedNeverCreatedSucc
 }
 
 TEST_F(RunSummaryTableTest, AppendRunToTableWritesNothingForAMissingOrUnfinishedRun) {
-  EXPECT_EQ(AppendRunToTable("t.rep", "log.#00"), kRunFileMissing);
-  EXPECT_FALSE(folder.Exists("t.rep"));
-  folder.Write("t.rep", "head\n");
+  std::ostringstream table;
+  EXPECT_FALSE(AppendRunToTable(table, "log.#00"));
+  EXPECT_EQ(table.str(), "");
   folder.Write("log.#00", RunFileOpening());
-  EXPECT_EQ(AppendRunToTable("t.rep", "log.#00"), kRunAppended);
-  EXPECT_EQ(folder.Read("t.rep"), "head\n");
+  EXPECT_TRUE(AppendRunToTable(table, "log.#00"));
+  EXPECT_EQ(table.str(), "");
   WriteRun("log.#00", 4);
-  EXPECT_EQ(AppendRunToTable("t.rep", "log.#00"), kRunAppended);
-  EXPECT_EQ(folder.Read("t.rep"), "head\n\n" + SummaryBlockRow(4, "log.#00"));
+  EXPECT_TRUE(AppendRunToTable(table, "log.#00"));
+  EXPECT_EQ(table.str(), "\n" + SummaryBlockRow(4, "log.#00"));
+}
+
+// A disk that cannot take the whole table: the failure is reported and the
+// previous table stays (or none is made), never a cut one under its name.
+TEST_F(RunSummaryTableTest, ATableTheDiskCannotTakeLeavesThePreviousOne) {
+  for (int i = 0; i < 3; ++i) WriteRun(RunFileName("log", i), i + 1);
+  for (const char* previous : {"an old table\n", ""}) {
+    SCOPED_TRACE(previous);
+    if (*previous)
+      folder.Write("log.rep", previous);
+    else
+      fs::remove("log.rep");
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    ExpectTableError(desk, "log.rep");
+    // Room for the head and two rows, not for the third.
+    const long room = static_cast<long>(Table({"", ""}).size() + 2 * 1000);
+    EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, room,
+                                         [&] {
+                                           if (Build("log")) platform::FatalExit(7);
+                                         }),
+              0);
+    EXPECT_EQ(folder.Exists("log.rep"), *previous != '\0');
+    EXPECT_EQ(folder.Read("log.rep"), previous);
+    EXPECT_FALSE(folder.Exists("log.rep.new"));
+  }
 }
 
 }  // namespace

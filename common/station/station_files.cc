@@ -134,9 +134,9 @@ void ReadDacGainCorrectionFactorOrExit(platform::Dialog* owner) {
 
 bool AppendPositionerLogHeading() {
   std::ofstream log(kPositionerLogFile, std::ios::app);
-  if (!log) return false;
-  log << "\nThe following entries are by TovrinW:\n\n";
-  return true;
+  if (log) log << "\nThe following entries are by TovrinW:\n\n";
+  // A heading the disk did not take counts as a log that cannot be opened.
+  return CloseWrittenFile(log);
 }
 
 void AppendPositionerLogHeadingOrExit(platform::Dialog* owner) {

@@ -123,7 +123,8 @@ bool ReadDacGainCorrectionFactor(double& factor);
 void ReadDacGainCorrectionFactorOrExit(platform::Dialog* owner);
 
 // Appends a line end, "The following entries are by TovrinW:" and two line
-// ends to "StagehandLog.dat", creating it when absent.
+// ends to "StagehandLog.dat", creating it when absent; false when it cannot
+// be opened or the disk did not take the heading whole.
 bool AppendPositionerLogHeading();
 void AppendPositionerLogHeadingOrExit(platform::Dialog* owner);
 

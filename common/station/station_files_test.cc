@@ -9,6 +9,7 @@
 #include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
+#include "testing/file_size_limit.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -32,12 +33,15 @@ class StationFilesTest : public ::testing::Test {
 
   // Runs body, which must show the opening error of name and end the
   // program with exit code 1.
-  void ExpectFatal(const std::string& name, const std::function<void()>& body) {
+  void ExpectOpeningError(const std::string& name) {
     backend.ExpectBox({.text = "Error opening file " + name +
                                " - please fix the problem and restart the program.",
                        .caption = "Tovrin",
                        .buttons = platform::Buttons::Ok,
                        .icon = Icon::Error});
+  }
+  void ExpectFatal(const std::string& name, const std::function<void()>& body) {
+    ExpectOpeningError(name);
     EXPECT_EQ(ExitCodeOf(body), 1) << name;
     EXPECT_EQ(backend.PendingBoxes(), 0u);
   }
@@ -231,6 +235,15 @@ TEST_F(StationFilesTest, PositionerLogGetsTheHeadingAppended) {
   ASSERT_TRUE(AppendPositionerLogHeading());
   EXPECT_EQ(folder.Read("StagehandLog.dat"),
             "moved X\r\n\nThe following entries are by TovrinW:\n\n");
+}
+
+// A heading the disk cannot take is the positioner log's failure, reported
+// before the start-up goes on to blame a later file.
+TEST_F(StationFilesTest, APositionerLogHeadingTheDiskCannotTakeEndsTheProgram) {
+  folder.Write("StagehandLog.dat", "moved X\n");
+  ExpectOpeningError("StagehandLog.dat");
+  EXPECT_EQ(
+      ExitCodeUnderFileSizeLimit(backend, 8, [] { AppendPositionerLogHeadingOrExit(nullptr); }), 1);
 }
 
 TEST_F(StationFilesTest, StationStateReaderTakesTheStationMode) {
