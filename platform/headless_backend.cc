@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
+#include <exception>
+#include <iostream>
 
 #include "platform/dialog.h"
 #include "platform/process.h"
@@ -31,6 +34,21 @@ std::string Describe(const MessageBoxRequest& box) {
          std::to_string(box.defaultButton);
 }
 
+std::string Describe(const ExpectedBox& box) {
+  std::string text = "box";
+  if (box.text) text += " \"" + *box.text + "\"";
+  if (box.caption) text += " caption \"" + *box.caption + "\"";
+  if (box.buttons) text += std::string(" buttons ") + ToString(*box.buttons);
+  if (box.icon) text += std::string(" icon ") + ToString(*box.icon);
+  return text + " answered " + ToString(box.answer);
+}
+
+bool IsButtonOf(Answer answer, Buttons buttons) {
+  for (int i = 0; i < ButtonCount(buttons); ++i)
+    if (AnswerAt(buttons, i) == answer) return true;
+  return false;
+}
+
 }  // namespace
 
 std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
@@ -47,6 +65,21 @@ std::time_t LocalTime(int year, int month, int day, int hour, int minute, int se
 
 // A fixed, recognisable local time: 5 March 2024, 09:07:03.
 HeadlessBackend::HeadlessBackend() : now_(LocalTime(2024, 3, 5, 9, 7, 3)) {}
+
+HeadlessBackend::~HeadlessBackend() {
+  // While an exception unwinds, the case has failed already.
+  if (expectedBoxes_.empty() || std::uncaught_exceptions() > 0) return;
+  for (const std::string& box : TakeUnshownBoxes())
+    std::cerr << "expected box never shown: " << box << "\n";
+  std::abort();
+}
+
+std::vector<std::string> HeadlessBackend::TakeUnshownBoxes() {
+  std::vector<std::string> unshown;
+  for (const ExpectedBox& box : expectedBoxes_) unshown.push_back(Describe(box));
+  expectedBoxes_.clear();
+  return unshown;
+}
 
 void HeadlessBackend::Fail(const std::string& what) {
   failures_.push_back(what);
@@ -77,6 +110,9 @@ Answer HeadlessBackend::ShowMessageBox(Dialog* owner, const MessageBoxRequest& r
     Fail("unlike the expected box: " + Describe(request) +
          (expected.text ? " (expected text \"" + *expected.text + "\")" : ""));
   }
+  if (!IsButtonOf(expected.answer, request.buttons))
+    Fail(std::string("answer ") + ToString(expected.answer) + " is not a button of " +
+         Describe(request));
   // Timers keep running under an open box, as on the desktop.
   for (int i = 0; i < expected.ticksWhileOpen; ++i) TickOnce(owner);
   return expected.answer;

@@ -57,10 +57,17 @@ struct ProcessCall {
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend();
+  // A backend that ends with an expected box still unshown (and no
+  // exception on its way out) names each such box on stderr and aborts the
+  // process: a test cannot pass on a box that never opened.
+  ~HeadlessBackend() override;
 
   // Message boxes.
   void ExpectBox(ExpectedBox box) { expectedBoxes_.push_back(std::move(box)); }
   size_t PendingBoxes() const { return expectedBoxes_.size(); }
+  // One line for each expected box not shown yet; the expectations are
+  // dropped, so the caller reports them instead of the destructor.
+  std::vector<std::string> TakeUnshownBoxes();
   const std::vector<MessageBoxRequest>& ShownBoxes() const { return shownBoxes_; }
   const std::vector<std::string>& Failures() const { return failures_; }
 

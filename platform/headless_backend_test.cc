@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/dialog.h"
 
 namespace platform {
@@ -65,6 +69,40 @@ TEST_F(HeadlessBackendTest, ABoxUnlikeTheExpectedOneFails) {
   TickingDialog dialog;
   backend.ExpectBox({.icon = Icon::Error});
   EXPECT_THROW(dialog.UserClick(5), UnexpectedMessageBox);
+}
+
+TEST_F(HeadlessBackendTest, AnAnswerThatIsNotAButtonOfTheBoxFails) {
+  TickingDialog dialog;
+  backend.ExpectBox({.text = "Go on?", .answer = Answer::Ok});
+  EXPECT_THROW(dialog.UserClick(5), UnexpectedMessageBox);
+  ASSERT_EQ(backend.Failures().size(), 1u);
+  EXPECT_NE(backend.Failures()[0].find("answer Ok is not a button of box \"Go on?\""),
+            std::string::npos)
+      << backend.Failures()[0];
+}
+
+TEST(HeadlessBackendEndTest, ABoxExpectedButNeverShownEndsTheCaseNamingIt) {
+  EXPECT_DEATH(
+      {
+        HeadlessBackend backend;
+        backend.ExpectBox({.text = "Go on?", .buttons = Buttons::YesNo, .answer = Answer::No});
+      },
+      "expected box never shown: box \"Go on\\?\" buttons YesNo answered No");
+}
+
+TEST(HeadlessBackendEndTest, UnshownBoxesTakenOrLeftByAFailingCaseEndNothing) {
+  HeadlessBackend taken;
+  taken.ExpectBox({.text = "Go on?"});
+  EXPECT_EQ(taken.TakeUnshownBoxes(), std::vector<std::string>{"box \"Go on?\" answered Ok"});
+  EXPECT_EQ(taken.PendingBoxes(), 0u);
+  // A case that throws has failed already: its backend does not abort.
+  EXPECT_THROW(
+      {
+        HeadlessBackend left;
+        left.ExpectBox({.text = "Go on?"});
+        throw std::runtime_error("the case failed");
+      },
+      std::runtime_error);
 }
 
 TEST_F(HeadlessBackendTest, RefusedTimersReportFailure) {
