@@ -1,9 +1,12 @@
 #include "platform/application.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "platform/dialog.h"
@@ -26,8 +29,11 @@ constexpr int kUnusedBoxExit = 5;
 // written to a file instead of being made.
 class ScriptedBackend : public HeadlessBackend {
  public:
-  ScriptedBackend(std::vector<ScriptStep> steps, const char* startsFile)
-      : steps_(std::move(steps)), startsFile_(startsFile ? startsFile : "") {
+  ScriptedBackend(std::vector<ScriptStep> steps, const char* startsFile,
+                  std::optional<unsigned> randomSeed)
+      : steps_(std::move(steps)),
+        startsFile_(startsFile ? startsFile : ""),
+        randomSeed_(randomSeed) {
     SetProcessMode(startsFile_.empty() ? ProcessMode::Real : ProcessMode::Resolve);
     SetNow(std::time(nullptr));
   }
@@ -47,6 +53,12 @@ class ScriptedBackend : public HeadlessBackend {
   Answer ShowMessageBox(Dialog* owner, const MessageBoxRequest& request) override {
     std::cerr << "box [" << request.caption << "] " << request.text << "\n";
     return HeadlessBackend::ShowMessageBox(owner, request);
+  }
+
+  // The seed from the environment, when given, replaces the program's own,
+  // so a run can be repeated exactly.
+  void SeedRandom(unsigned seed) override {
+    HeadlessBackend::SeedRandom(randomSeed_.value_or(seed));
   }
 
   long long TickCount() override { return Backend::TickCount(); }
@@ -78,6 +90,7 @@ class ScriptedBackend : public HeadlessBackend {
  private:
   std::vector<ScriptStep> steps_;
   std::string startsFile_;
+  std::optional<unsigned> randomSeed_;
   bool topLevelDone_ = false;
   std::vector<ScriptStep> unusedBoxLines_;
 };
@@ -96,7 +109,18 @@ std::unique_ptr<ScriptedBackend> MakeScriptedBackend(const char* scriptFile) {
     std::cerr << error << "\n";
     return nullptr;
   }
-  return std::make_unique<ScriptedBackend>(std::move(steps), std::getenv("TOVRIN_HEADLESS_STARTS"));
+  std::optional<unsigned> seed;
+  if (const char* seedText = std::getenv("TOVRIN_RANDOM_SEED")) {
+    seed = 0;
+    const char* end = seedText + std::strlen(seedText);
+    auto [stop, error] = std::from_chars(seedText, end, *seed);
+    if (error != std::errc() || stop != end || stop == seedText) {
+      std::cerr << "TOVRIN_RANDOM_SEED is not a whole number: " << seedText << "\n";
+      return nullptr;
+    }
+  }
+  return std::make_unique<ScriptedBackend>(std::move(steps), std::getenv("TOVRIN_HEADLESS_STARTS"),
+                                           seed);
 }
 
 int RunBody(const std::function<int()>& body) {
