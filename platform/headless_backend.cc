@@ -74,9 +74,11 @@ HeadlessBackend::HeadlessBackend() : now_(LocalTime(2024, 3, 5, 9, 7, 3)) {}
 
 HeadlessBackend::~HeadlessBackend() {
   // While an exception unwinds, the case has failed already.
-  if (expectedBoxes_.empty() || std::uncaught_exceptions() > 0) return;
+  if ((expectedBoxes_.empty() && expectedModals_.empty()) || std::uncaught_exceptions() > 0) return;
   for (const std::string& box : TakeUnshownBoxes())
     std::cerr << "expected box never shown: " << box << "\n";
+  if (!expectedModals_.empty())
+    std::cerr << "expected dialogs never opened: " << expectedModals_.size() << "\n";
   std::abort();
 }
 

@@ -59,9 +59,9 @@ struct ProcessCall {
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend();
-  // A backend that ends with an expected box still unshown (and no
-  // exception on its way out) names each such box on stderr and aborts the
-  // process: a test cannot pass on a box that never opened.
+  // A backend that ends with an expected box or dialog still unshown (and
+  // no exception on its way out) names them on stderr and aborts the
+  // process: a test cannot pass on a box or dialog that never opened.
   ~HeadlessBackend() override;
 
   // Message boxes.

@@ -93,6 +93,15 @@ TEST(HeadlessBackendEndTest, ABoxExpectedButNeverShownEndsTheCaseNamingIt) {
       "expected box never shown: box \"Go on\\?\" buttons YesNo answered No");
 }
 
+TEST(HeadlessBackendEndTest, ADialogExpectedButNeverOpenedEndsTheCase) {
+  EXPECT_DEATH(
+      {
+        HeadlessBackend backend;
+        backend.ExpectModal([](Dialog& dialog) { dialog.EndDialog(kIdOk); });
+      },
+      "expected dialogs never opened: 1");
+}
+
 TEST(HeadlessBackendEndTest, UnshownBoxesTakenOrLeftByAFailingCaseEndNothing) {
   HeadlessBackend taken;
   taken.ExpectBox({.text = "Go on?"});
