@@ -234,9 +234,11 @@ TEST_F(TovrinWRunTest, TheSeedFromTheEnvironmentRepeatsTheCounts) {
     fs::remove("TovrinW.run");  // a run left open leaves its marker
     return AllCounts(ShownTextBlocks(run.output)[0]);
   };
+  // A, B, A: the program's own seed is the start's second, so runs that
+  // ignored the variable could match only in neighbouring runs.
   std::string first = countsWithSeed("12345");
-  EXPECT_EQ(countsWithSeed("12345"), first);
   EXPECT_NE(countsWithSeed("54321"), first);
+  EXPECT_EQ(countsWithSeed("12345"), first);
   setenv("TOVRIN_RANDOM_SEED", "12a", 1);
   ProgramRun refused = RunProgramScripted("TovrinW", "controls\n");
   unsetenv("TOVRIN_RANDOM_SEED");
