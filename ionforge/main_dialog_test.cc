@@ -326,13 +326,14 @@ TEST_F(IonforgeDialogTest, CancelStartsTovrinWAndWritesNothing) {
 }
 
 TEST_F(IonforgeDialogTest, HelpOpensThePageFromTheButtonAndTheHelpCommand) {
+  folder.Write("Ionforge.htm", "<html></html>");
   dialog.UserClick(kHelpButtonId);
   dialog.UserCommand(platform::kIdHelp);
   ASSERT_EQ(backend.ProcessCalls().size(), 2u);
   for (const platform::ProcessCall& call : backend.ProcessCalls())
     EXPECT_EQ(call.argv, std::vector<std::string>{"Ionforge.htm"});
 
-  backend.MarkDocumentsMissing(true);
+  std::filesystem::remove(folder.path() / "Ionforge.htm");
   ExpectBox(HelpPageMissingText("Ionforge.htm"), Icon::Information);
   dialog.UserClick(kHelpButtonId);
   ExpectBox(HelpPageMissingText("Ionforge"), Icon::Information);

@@ -88,4 +88,25 @@ TEST_F(IonpickerRunTest, ABoxRaisedWhileTheDialogOpensIsAnsweredByTheScript) {
   EXPECT_TRUE(run.starts.empty());
 }
 
+// A script must use each box line it holds, with an answer the box has.
+TEST_F(IonpickerRunTest, AnUnusedOrWronglyAnsweredBoxLineFailsTheRun) {
+  std::filesystem::remove(folder.path() / "CyclotronInUse.dat");
+  const std::string box =
+      "Error opening file CyclotronInUse.dat - please fix the problem and restart the program.";
+  struct Case {
+    std::string script;
+    int exitCode;
+    std::string error;
+  } cases[] = {
+      {"box Ok " + box + "\nbox Ok Never shown\n", 5,
+       "box line unused: box \"Never shown\" answered Ok"},
+      {"box Yes " + box + "\n", 3, "answer Yes is not a button of box"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run = RunProgramScripted("IonpickerK150", c.script);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.errors;
+    EXPECT_NE(run.errors.find(c.error), std::string::npos) << run.errors;
+  }
+}
+
 }  // namespace

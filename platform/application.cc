@@ -1,9 +1,12 @@
 #include "platform/application.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "platform/dialog.h"
@@ -16,13 +19,21 @@ namespace platform {
 
 namespace {
 
+// Exit codes of a scripted run that went wrong: an unexpected box or
+// dialog, a box line never used.
+constexpr int kUnexpectedBoxExit = 3;
+constexpr int kUnusedBoxExit = 5;
+
 // Headless backend of a scripted run: the script plays the user of the
 // program's dialog, boxes are echoed on stderr, and program starts can be
 // written to a file instead of being made.
 class ScriptedBackend : public HeadlessBackend {
  public:
-  ScriptedBackend(std::vector<ScriptStep> steps, const char* startsFile)
-      : steps_(std::move(steps)), startsFile_(startsFile ? startsFile : "") {
+  ScriptedBackend(std::vector<ScriptStep> steps, const char* startsFile,
+                  std::optional<unsigned> randomSeed)
+      : steps_(std::move(steps)),
+        startsFile_(startsFile ? startsFile : ""),
+        randomSeed_(randomSeed) {
     SetProcessMode(startsFile_.empty() ? ProcessMode::Real : ProcessMode::Resolve);
     SetNow(std::time(nullptr));
   }
@@ -30,7 +41,7 @@ class ScriptedBackend : public HeadlessBackend {
   int RunModal(Dialog& dialog) override {
     if (topLevelDone_) return HeadlessBackend::RunModal(dialog);
     topLevelDone_ = true;
-    RunScript(steps_, *this, dialog);
+    unusedBoxLines_ = RunScript(steps_, *this, dialog);
     if (!dialog.Ended()) {
       std::cerr << "script ended with the dialog still open\n";
       throw ProgramExit(4);
@@ -44,8 +55,27 @@ class ScriptedBackend : public HeadlessBackend {
     return HeadlessBackend::ShowMessageBox(owner, request);
   }
 
+  // The seed from the environment, when given, replaces the program's own,
+  // so a run can be repeated exactly.
+  void SeedRandom(unsigned seed) override {
+    HeadlessBackend::SeedRandom(randomSeed_.value_or(seed));
+  }
+
   long long TickCount() override { return Backend::TickCount(); }
   void Sleep(int ms) override { Backend::Sleep(ms); }
+
+  // The run's exit code, or kUnusedBoxExit when a box line of the script
+  // was never used (after an unexpected box, that one is the fault).
+  int Finish(int code) {
+    std::vector<std::string> unused = TakeUnshownBoxes();
+    for (const ScriptStep& step : unusedBoxLines_) {
+      std::string line = "line " + std::to_string(step.line) + ": box";
+      for (const std::string& word : step.words) line += " " + word;
+      unused.push_back(line);
+    }
+    for (const std::string& box : unused) std::cerr << "box line unused: " << box << "\n";
+    return unused.empty() || code == kUnexpectedBoxExit ? code : kUnusedBoxExit;
+  }
 
   bool StartProgram(const std::vector<std::string>& argv) override {
     bool ok = HeadlessBackend::StartProgram(argv);
@@ -60,10 +90,12 @@ class ScriptedBackend : public HeadlessBackend {
  private:
   std::vector<ScriptStep> steps_;
   std::string startsFile_;
+  std::optional<unsigned> randomSeed_;
   bool topLevelDone_ = false;
+  std::vector<ScriptStep> unusedBoxLines_;
 };
 
-std::unique_ptr<Backend> MakeScriptedBackend(const char* scriptFile) {
+std::unique_ptr<ScriptedBackend> MakeScriptedBackend(const char* scriptFile) {
   std::ifstream in(scriptFile);
   if (!in) {
     std::cerr << "cannot read the script " << scriptFile << "\n";
@@ -77,28 +109,47 @@ std::unique_ptr<Backend> MakeScriptedBackend(const char* scriptFile) {
     std::cerr << error << "\n";
     return nullptr;
   }
-  return std::make_unique<ScriptedBackend>(std::move(steps), std::getenv("TOVRIN_HEADLESS_STARTS"));
+  std::optional<unsigned> seed;
+  if (const char* seedText = std::getenv("TOVRIN_RANDOM_SEED")) {
+    seed = 0;
+    const char* end = seedText + std::strlen(seedText);
+    auto [stop, error] = std::from_chars(seedText, end, *seed);
+    if (error != std::errc() || stop != end || stop == seedText) {
+      std::cerr << "TOVRIN_RANDOM_SEED is not a whole number: " << seedText << "\n";
+      return nullptr;
+    }
+  }
+  return std::make_unique<ScriptedBackend>(std::move(steps), std::getenv("TOVRIN_HEADLESS_STARTS"),
+                                           seed);
 }
 
-}  // namespace
-
-int RunApplication(int argc, char** argv, const std::function<int()>& body) {
-  const char* script = std::getenv("TOVRIN_HEADLESS_SCRIPT");
-  std::unique_ptr<Backend> backend =
-      script ? MakeScriptedBackend(script) : MakeWindowBackend(argc, argv);
-  if (!backend) return 2;
-  ScopedBackend installed(*backend);
+int RunBody(const std::function<int()>& body) {
   try {
     return body();
   } catch (const ProgramExit& exit) {
     return exit.code();
   } catch (const UnexpectedMessageBox& box) {
     std::cerr << box.what() << "\n";
-    return 3;
+    return kUnexpectedBoxExit;
   } catch (const UnexpectedDialog& dialog) {
     std::cerr << dialog.what() << "\n";
-    return 3;
+    return kUnexpectedBoxExit;
   }
+}
+
+}  // namespace
+
+int RunApplication(int argc, char** argv, const std::function<int()>& body) {
+  if (const char* script = std::getenv("TOVRIN_HEADLESS_SCRIPT")) {
+    std::unique_ptr<ScriptedBackend> backend = MakeScriptedBackend(script);
+    if (!backend) return 2;
+    ScopedBackend installed(*backend);
+    return backend->Finish(RunBody(body));
+  }
+  std::unique_ptr<Backend> backend = MakeWindowBackend(argc, argv);
+  if (!backend) return 2;
+  ScopedBackend installed(*backend);
+  return RunBody(body);
 }
 
 }  // namespace platform

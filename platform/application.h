@@ -5,7 +5,10 @@
 // the program runs without a window and the named script (see
 // headless_script.h) plays the user; then TOVRIN_HEADLESS_STARTS, when set,
 // names a file that receives each program start as a line instead of the
-// program being started.
+// program being started. A scripted run ends with exit code 3 on a box or
+// dialog the script did not expect (or answered with a button the box does
+// not have), 4 when the script ends with the dialog open and 5 when a box
+// line of the script was never used.
 #ifndef TOVRIN_PLATFORM_APPLICATION_H_
 #define TOVRIN_PLATFORM_APPLICATION_H_
 

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
+#include <exception>
+#include <filesystem>
+#include <iostream>
 
 #include "platform/dialog.h"
 #include "platform/process.h"
@@ -31,6 +35,26 @@ std::string Describe(const MessageBoxRequest& box) {
          std::to_string(box.defaultButton);
 }
 
+std::string Describe(const ExpectedBox& box) {
+  std::string text = "box";
+  if (box.text) text += " \"" + *box.text + "\"";
+  if (box.caption) text += " caption \"" + *box.caption + "\"";
+  if (box.buttons) text += std::string(" buttons ") + ToString(*box.buttons);
+  if (box.icon) text += std::string(" icon ") + ToString(*box.icon);
+  return text + " answered " + ToString(box.answer);
+}
+
+bool IsRegularFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+bool IsButtonOf(Answer answer, Buttons buttons) {
+  for (int i = 0; i < ButtonCount(buttons); ++i)
+    if (AnswerAt(buttons, i) == answer) return true;
+  return false;
+}
+
 }  // namespace
 
 std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
@@ -47,6 +71,23 @@ std::time_t LocalTime(int year, int month, int day, int hour, int minute, int se
 
 // A fixed, recognisable local time: 5 March 2024, 09:07:03.
 HeadlessBackend::HeadlessBackend() : now_(LocalTime(2024, 3, 5, 9, 7, 3)) {}
+
+HeadlessBackend::~HeadlessBackend() {
+  // While an exception unwinds, the case has failed already.
+  if ((expectedBoxes_.empty() && expectedModals_.empty()) || std::uncaught_exceptions() > 0) return;
+  for (const std::string& box : TakeUnshownBoxes())
+    std::cerr << "expected box never shown: " << box << "\n";
+  if (!expectedModals_.empty())
+    std::cerr << "expected dialogs never opened: " << expectedModals_.size() << "\n";
+  std::abort();
+}
+
+std::vector<std::string> HeadlessBackend::TakeUnshownBoxes() {
+  std::vector<std::string> unshown;
+  for (const ExpectedBox& box : expectedBoxes_) unshown.push_back(Describe(box));
+  expectedBoxes_.clear();
+  return unshown;
+}
 
 void HeadlessBackend::Fail(const std::string& what) {
   failures_.push_back(what);
@@ -77,8 +118,12 @@ Answer HeadlessBackend::ShowMessageBox(Dialog* owner, const MessageBoxRequest& r
     Fail("unlike the expected box: " + Describe(request) +
          (expected.text ? " (expected text \"" + *expected.text + "\")" : ""));
   }
+  if (!IsButtonOf(expected.answer, request.buttons))
+    Fail(std::string("answer ") + ToString(expected.answer) + " is not a button of " +
+         Describe(request));
   // Timers keep running under an open box, as on the desktop.
   for (int i = 0; i < expected.ticksWhileOpen; ++i) TickOnce(owner);
+  if (expected.whileOpen) expected.whileOpen();
   return expected.answer;
 }
 
@@ -98,8 +143,18 @@ void HeadlessBackend::Tick(int count) {
   for (int i = 0; i < count; ++i) TickOnce(nullptr);
 }
 
+void HeadlessBackend::SetNow(std::time_t now) {
+  now_ = now;
+  clockMs_ = 0;
+}
+
 void HeadlessBackend::TickOnce(const Dialog* only) {
-  ticks_ += 1000;
+  int periodMs = 0;
+  for (const auto& [key, period] : timers_)
+    if (!only || key.first == only) periodMs = periodMs ? std::min(periodMs, period) : period;
+  if (periodMs == 0) periodMs = 1000;
+  ticks_ += periodMs;
+  clockMs_ += periodMs;
   // A handler may kill or start timers; tick those running at the start
   // that are still running when their turn comes.
   for (const auto& [key, period] : std::map(timers_)) {
@@ -161,28 +216,43 @@ bool HeadlessBackend::StartProgram(const std::vector<std::string>& argv) {
   return Record(ProcessCall::Kind::Start, argv, ok);
 }
 
+int HeadlessBackend::PretendRun(const std::vector<std::string>& argv) const {
+  if (argv.empty() || Missing(argv[0])) return -1;
+  if (argv[0].find('/') != std::string::npos) {
+    if (!IsRegularFile(argv[0])) return -1;
+  } else if (processMode_ == ProcessMode::Resolve && !ResolveProgram(argv[0])) {
+    return -1;
+  }
+  // The shell's status when it cannot open the batch file it is given.
+  constexpr int kCannotOpenStatus = 2;
+  return argv.size() > 1 && !IsRegularFile(argv[1]) ? kCannotOpenStatus : 0;
+}
+
 int HeadlessBackend::RunAndWait(const std::vector<std::string>& argv) {
-  int status = processMode_ == ProcessMode::Real ? Backend::RunAndWait(argv) : 0;
+  int status = processMode_ == ProcessMode::Real ? Backend::RunAndWait(argv) : PretendRun(argv);
   Record(ProcessCall::Kind::RunAndWait, argv, status != -1);
   return status;
 }
 
+bool HeadlessBackend::HandOverFile(ProcessCall::Kind kind, const std::string& path, bool blocked,
+                                   const std::function<bool()>& realStart) {
+  bool ok = !blocked && (processMode_ == ProcessMode::Real ? realStart() : IsRegularFile(path));
+  return Record(kind, {path}, ok);
+}
+
 bool HeadlessBackend::OpenDocument(const std::string& path) {
-  bool ok = !documentsMissing_;
-  if (ok && processMode_ == ProcessMode::Real) ok = Backend::OpenDocument(path);
-  return Record(ProcessCall::Kind::OpenDocument, {path}, ok);
+  return HandOverFile(ProcessCall::Kind::OpenDocument, path, documentsMissing_,
+                      [&] { return Backend::OpenDocument(path); });
 }
 
 bool HeadlessBackend::ViewTextFile(const std::string& path) {
-  bool ok = !viewerMissing_;
-  if (ok && processMode_ == ProcessMode::Real) ok = Backend::ViewTextFile(path);
-  return Record(ProcessCall::Kind::ViewText, {path}, ok);
+  return HandOverFile(ProcessCall::Kind::ViewText, path, viewerMissing_,
+                      [&] { return Backend::ViewTextFile(path); });
 }
 
 bool HeadlessBackend::PrintTextFile(const std::string& path) {
-  bool ok = !viewerMissing_;
-  if (ok && processMode_ == ProcessMode::Real) ok = Backend::PrintTextFile(path);
-  return Record(ProcessCall::Kind::PrintText, {path}, ok);
+  return HandOverFile(ProcessCall::Kind::PrintText, path, viewerMissing_,
+                      [&] { return Backend::PrintTextFile(path); });
 }
 
 }  // namespace platform

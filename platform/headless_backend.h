@@ -30,8 +30,9 @@ class UnexpectedDialog : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
-// The next message box a test expects: what must match, what to answer and
-// how many timer ticks arrive while it is open.
+// The next message box a test expects: what must match, what to answer,
+// how many timer ticks arrive while it is open and what the test looks at
+// while it is open (after those ticks).
 struct ExpectedBox {
   std::optional<std::string> text;
   std::optional<std::string> caption;
@@ -40,6 +41,7 @@ struct ExpectedBox {
   std::optional<int> defaultButton;
   Answer answer = Answer::Ok;
   int ticksWhileOpen = 0;
+  std::function<void()> whileOpen;
 };
 
 // A local date and time as the clocks report it; tests build fixed times
@@ -57,10 +59,17 @@ struct ProcessCall {
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend();
+  // A backend that ends with an expected box or dialog still unshown (and
+  // no exception on its way out) names them on stderr and aborts the
+  // process: a test cannot pass on a box or dialog that never opened.
+  ~HeadlessBackend() override;
 
   // Message boxes.
   void ExpectBox(ExpectedBox box) { expectedBoxes_.push_back(std::move(box)); }
   size_t PendingBoxes() const { return expectedBoxes_.size(); }
+  // One line for each expected box not shown yet; the expectations are
+  // dropped, so the caller reports them instead of the destructor.
+  std::vector<std::string> TakeUnshownBoxes();
   const std::vector<MessageBoxRequest>& ShownBoxes() const { return shownBoxes_; }
   const std::vector<std::string>& Failures() const { return failures_; }
 
@@ -75,16 +84,21 @@ class HeadlessBackend : public Backend {
   bool TimerRunning(const Dialog& dialog, int id) const;
   void RefuseTimers(bool refuse) { refuseTimers_ = refuse; }
 
-  // Fakes for the clocks, names and random numbers.
-  void SetNow(std::time_t now) { now_ = now; }
+  // Fakes for the clocks, names and random numbers. Each tick moves both
+  // clocks on by the shortest period of the timers it ticks (one second
+  // when none runs), as that much time passes between real ticks.
+  void SetNow(std::time_t now);
   void SetRandomSequence(std::vector<int> values);
   void SetNames(std::string user, std::string computer);
   void AdvanceTicks(long long ms) { ticks_ += ms; }
 
   // Processes are always recorded. Pretend: a start succeeds unless its
-  // program (first word, ".exe" dropped, any case) is marked missing.
-  // Resolve: as Pretend, and the program must also be found where a real
-  // start would look. Real: really started, and fail as the machine decides.
+  // program (first word, ".exe" dropped, any case) is marked missing; a
+  // document, a text to view or print, and the file a program is run on
+  // (its first argument, as a batch file for the shell) must exist as a
+  // real start needs them. Resolve: as Pretend, and the program must also
+  // be found where a real start would look. Real: really started, and fail
+  // as the machine decides.
   enum class ProcessMode { Pretend, Resolve, Real };
   void SetProcessMode(ProcessMode mode) { processMode_ = mode; }
   void MarkMissing(const std::string& program);
@@ -99,7 +113,7 @@ class HeadlessBackend : public Backend {
   Answer ShowMessageBox(Dialog* owner, const MessageBoxRequest& request) override;
   bool SetTimer(Dialog& dialog, int id, int periodMs) override;
   void KillTimer(Dialog& dialog, int id) override;
-  std::time_t Now() override { return now_; }
+  std::time_t Now() override { return now_ + static_cast<std::time_t>(clockMs_ / 1000); }
   long long TickCount() override { return ticks_; }
   void Sleep(int ms) override { ticks_ += ms; }
   void SeedRandom(unsigned seed) override;
@@ -116,6 +130,10 @@ class HeadlessBackend : public Backend {
   [[noreturn]] void Fail(const std::string& what);
   void TickOnce(const Dialog* only);  // only: nullptr for every dialog
   bool Missing(const std::string& program) const;
+  int PretendRun(const std::vector<std::string>& argv) const;
+  // A file handed to the desktop's opener, viewer or printer.
+  bool HandOverFile(ProcessCall::Kind kind, const std::string& path, bool blocked,
+                    const std::function<bool()>& realStart);
   bool Record(ProcessCall::Kind kind, std::vector<std::string> argv, bool succeeded);
 
   std::deque<ExpectedBox> expectedBoxes_;
@@ -125,6 +143,7 @@ class HeadlessBackend : public Backend {
   std::map<std::pair<Dialog*, int>, int> timers_;
   bool refuseTimers_ = false;
   std::time_t now_;
+  long long clockMs_ = 0;  // time passed since now_
   long long ticks_ = 0;
   std::vector<int> randomSequence_;
   size_t randomNext_ = 0;

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/dialog.h"
 
 namespace platform {
@@ -67,6 +74,49 @@ TEST_F(HeadlessBackendTest, ABoxUnlikeTheExpectedOneFails) {
   EXPECT_THROW(dialog.UserClick(5), UnexpectedMessageBox);
 }
 
+TEST_F(HeadlessBackendTest, AnAnswerThatIsNotAButtonOfTheBoxFails) {
+  TickingDialog dialog;
+  backend.ExpectBox({.text = "Go on?", .answer = Answer::Ok});
+  EXPECT_THROW(dialog.UserClick(5), UnexpectedMessageBox);
+  ASSERT_EQ(backend.Failures().size(), 1u);
+  EXPECT_NE(backend.Failures()[0].find("answer Ok is not a button of box \"Go on?\""),
+            std::string::npos)
+      << backend.Failures()[0];
+}
+
+TEST(HeadlessBackendEndTest, ABoxExpectedButNeverShownEndsTheCaseNamingIt) {
+  EXPECT_DEATH(
+      {
+        HeadlessBackend backend;
+        backend.ExpectBox({.text = "Go on?", .buttons = Buttons::YesNo, .answer = Answer::No});
+      },
+      "expected box never shown: box \"Go on\\?\" buttons YesNo answered No");
+}
+
+TEST(HeadlessBackendEndTest, ADialogExpectedButNeverOpenedEndsTheCase) {
+  EXPECT_DEATH(
+      {
+        HeadlessBackend backend;
+        backend.ExpectModal([](Dialog& dialog) { dialog.EndDialog(kIdOk); });
+      },
+      "expected dialogs never opened: 1");
+}
+
+TEST(HeadlessBackendEndTest, UnshownBoxesTakenOrLeftByAFailingCaseEndNothing) {
+  HeadlessBackend taken;
+  taken.ExpectBox({.text = "Go on?"});
+  EXPECT_EQ(taken.TakeUnshownBoxes(), std::vector<std::string>{"box \"Go on?\" answered Ok"});
+  EXPECT_EQ(taken.PendingBoxes(), 0u);
+  // A case that throws has failed already: its backend does not abort.
+  EXPECT_THROW(
+      {
+        HeadlessBackend left;
+        left.ExpectBox({.text = "Go on?"});
+        throw std::runtime_error("the case failed");
+      },
+      std::runtime_error);
+}
+
 TEST_F(HeadlessBackendTest, RefusedTimersReportFailure) {
   backend.RefuseTimers(true);
   TickingDialog dialog;
@@ -87,6 +137,29 @@ TEST_F(HeadlessBackendTest, WaitTicksAdvancesTheFakeClock) {
   EXPECT_EQ(backend.TickCount(), start + 1000);
 }
 
+// Each tick is the period of the timers it ticks on both clocks; SetNow
+// starts the wall clock afresh.
+TEST_F(HeadlessBackendTest, EachTickMovesTheClocksByTheTimersPeriod) {
+  std::time_t start = backend.Now();
+  long long ticks = backend.TickCount();
+  backend.Tick();  // no timer: one second
+  EXPECT_EQ(backend.Now(), start + 1);
+  TickingDialog dialog;
+  dialog.Open();  // a timer of 1000 ms
+  dialog.SetTimer(2, 500);
+  backend.Tick(3);
+  EXPECT_EQ(backend.TickCount(), ticks + 1000 + 3 * 500);
+  EXPECT_EQ(backend.Now(), start + 2);  // 2.5 s in
+  dialog.KillTimer(2);
+  backend.Tick();
+  EXPECT_EQ(backend.Now(), start + 3);
+  backend.SetNow(start);
+  EXPECT_EQ(backend.Now(), start);
+  backend.ExpectBox({.text = "Go on?", .answer = Answer::No, .ticksWhileOpen = 2});
+  dialog.UserClick(5);
+  EXPECT_EQ(backend.Now(), start + 2);
+}
+
 TEST_F(HeadlessBackendTest, RandomSequenceRepeats) {
   backend.SetRandomSequence({7, 32767});
   backend.SeedRandom(42);
@@ -101,6 +174,29 @@ TEST_F(HeadlessBackendTest, ProgramStartsAreRecordedAndCanFail) {
   EXPECT_FALSE(backend.StartProgram({"STAGEHAND.EXE"}));
   EXPECT_EQ(backend.StartedPrograms(), (std::vector<std::string>{"TovrinW.exe"}));
   EXPECT_EQ(backend.ProcessCalls().size(), 2u);
+}
+
+// Without real starts, a file handed to the desktop or to a program must
+// exist as a real start needs it; only then does the start succeed.
+TEST_F(HeadlessBackendTest, FilesHandedOnMustExist) {
+  std::string present = ::testing::TempDir() + "headless_present.txt";
+  std::ofstream(present) << "x";
+  std::string missing = ::testing::TempDir() + "headless_missing.txt";
+  std::filesystem::remove(missing);
+  EXPECT_TRUE(backend.OpenDocument(present));
+  EXPECT_FALSE(backend.OpenDocument(missing));
+  EXPECT_TRUE(backend.ViewTextFile(present));
+  EXPECT_FALSE(backend.ViewTextFile(missing));
+  EXPECT_TRUE(backend.PrintTextFile(present));
+  EXPECT_FALSE(backend.PrintTextFile(missing));
+  EXPECT_EQ(backend.RunAndWait({"/bin/sh", present}), 0);
+  EXPECT_EQ(backend.RunAndWait({"/bin/sh", missing}), 2);  // the shell cannot open it
+  EXPECT_EQ(backend.RunAndWait({"/no/such/shell", present}), -1);
+  backend.MarkViewerMissing(true);
+  EXPECT_FALSE(backend.ViewTextFile(present));
+  ASSERT_EQ(backend.ProcessCalls().size(), 10u);
+  EXPECT_FALSE(backend.ProcessCalls()[1].succeeded);
+  std::filesystem::remove(present);
 }
 
 }  // namespace

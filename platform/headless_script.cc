@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -141,15 +142,20 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::s
   return true;
 }
 
-void RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend, Dialog& dialog) {
+std::vector<ScriptStep> RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend,
+                                  Dialog& dialog) {
   // Opening the dialog is the run's first action: the box lines written
   // before any other action answer the boxes its set-up raises.
   auto firstAction = std::find_if(steps.begin(), steps.end(),
                                   [](const ScriptStep& step) { return step.action != "box"; });
   for (auto step = steps.begin(); step != firstAction; ++step) PerformStep(*step, backend, dialog);
   dialog.Open();
-  for (auto step = firstAction; step != steps.end() && !dialog.Ended(); ++step)
-    PerformStep(*step, backend, dialog);
+  auto step = firstAction;
+  for (; step != steps.end() && !dialog.Ended(); ++step) PerformStep(*step, backend, dialog);
+  std::vector<ScriptStep> unusedBoxes;
+  std::copy_if(step, steps.end(), std::back_inserter(unusedBoxes),
+               [](const ScriptStep& left) { return left.action == "box"; });
+  return unusedBoxes;
 }
 
 }  // namespace platform

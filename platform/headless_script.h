@@ -18,7 +18,8 @@
 //
 // "box" lines are expectations: write them before the action that raises
 // the box. Box lines before the first action answer the boxes raised while
-// the dialog opens.
+// the dialog opens. An answer must be one of the box's buttons, and a run
+// that ends with a box line unused fails.
 #ifndef TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
 #define TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
 
@@ -48,8 +49,9 @@ void PrintControls(const Dialog& dialog, std::ostream& out);
 bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error);
 
 // Opens the dialog and performs the steps, stopping once the dialog has
-// ended.
-void RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend, Dialog& dialog);
+// ended. Returns the box lines among the steps left unperformed then.
+std::vector<ScriptStep> RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend,
+                                  Dialog& dialog);
 
 }  // namespace platform
 

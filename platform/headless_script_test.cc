@@ -112,5 +112,18 @@ TEST(HeadlessScriptTest, BoxLinesBeforeTheFirstActionAnswerTheBoxesOfTheOpening)
   EXPECT_TRUE(dialog.Ended());
 }
 
+TEST(HeadlessScriptTest, BoxLinesLeftWhenTheDialogEndsAreReturnedUnused) {
+  HeadlessBackend backend;
+  ScopedBackend installed(backend);
+  AskingDialog dialog;
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseScript("escape\nclick 8\nbox Yes Sure?\n", &steps, &error)) << error;
+  std::vector<ScriptStep> unused = RunScript(steps, backend, dialog);
+  ASSERT_EQ(unused.size(), 1u);
+  EXPECT_EQ(unused[0].line, 3);
+  EXPECT_EQ(unused[0].rest, "Sure?");
+}
+
 }  // namespace
 }  // namespace platform

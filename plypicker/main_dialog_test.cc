@@ -297,8 +297,9 @@ TEST_F(MainDialogTest, EnterClosesTheDialogActivatingNothing) {
 TEST_F(MainDialogTest, HelpOpensThePageAndExplainsWhenItCannot) {
   WriteStation();
   dialog.Open();
+  folder.Write("Plypicker.htm", "<html></html>");
   dialog.UserClick(platform::kIdHelp);
-  backend.MarkDocumentsMissing(true);
+  std::filesystem::remove(folder.path() / "Plypicker.htm");
   ExpectBox(HelpPageMissingText("Plypicker.htm"), Icon::Information);
   dialog.UserClick(platform::kIdHelp);
   EXPECT_EQ(backend.PendingBoxes(), 0u);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/frame/about_dialog.h"
 #include "common/frame/dialog_frame.h"
 #include "common/frame/help_page.h"
@@ -31,8 +33,9 @@ TEST_F(AppTest, RunsTheDialogAndEndsWithIt) {
 
 TEST_F(AppTest, HelpOpensThePageAndExplainsWhenItCannot) {
   dialog.Open();
+  folder.Write("Plywright.htm", "<html></html>");
   dialog.UserClick(platform::kIdHelp);
-  backend.MarkDocumentsMissing(true);
+  std::filesystem::remove(folder.path() / "Plywright.htm");
   ExpectBox(HelpPageMissingText("Plywright.htm"), Icon::Information);
   dialog.UserClick(platform::kIdHelp);
   EXPECT_EQ(backend.PendingBoxes(), 0u);

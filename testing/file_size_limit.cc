@@ -35,5 +35,8 @@ int ExitCodeUnderFileSizeLimit(platform::HeadlessBackend& backend, long bytes,
   }
   int status = 0;
   if (waitpid(child, &status, 0) != child) return -1;
+  // The child showed the boxes (or said with 4 that it did not); this
+  // process's copies of the expectations are spent.
+  backend.TakeUnshownBoxes();
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

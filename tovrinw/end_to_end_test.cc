@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <iomanip>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "testing/demo_folder.h"
 #include "testing/program_run.h"
@@ -45,6 +49,34 @@ class TovrinWRunTest : public ::testing::Test {
   fs::path demo;
   std::string logBefore;
 };
+
+// The value of a labelled line of a run summary block.
+std::string BlockValue(const std::string& runFile, const std::string& label) {
+  size_t at = runFile.find("\n" + label);
+  if (at == std::string::npos) return "";
+  size_t value = runFile.find(": ", at) + 2;
+  return runFile.substr(value, runFile.find('\n', value) - value);
+}
+
+// The local time a "yy/mm/dd   HH:MM:SS" stamp names; -1 for another text.
+std::time_t StampTime(const std::string& stamp) {
+  std::tm when = {};
+  when.tm_isdst = -1;
+  std::istringstream in(stamp);
+  in >> std::get_time(&when, "%y/%m/%d %H:%M:%S");
+  return in ? std::mktime(&when) : -1;
+}
+
+// The five detectors' counts of a "controls" block, in one text.
+std::string AllCounts(const std::map<int, std::string>& texts) {
+  std::string all;
+  for (int id : {kCountTopLeftEditId, kCountTopRightEditId, kCountBottomLeftEditId,
+                 kCountBottomRightEditId, kCountCentreEditId}) {
+    auto text = texts.find(id);
+    all += (text == texts.end() ? "-" : text->second) + " ";
+  }
+  return all;
+}
 
 // What the script's "controls" lines printed, one block for each: each
 // control's text by id, a list's items joined by tabs behind its (empty)
@@ -180,14 +212,7 @@ TEST_F(TovrinWRunTest, TheBeamChangesEverySecond) {
   }
   // The flux shows three digits, which two ticks often share; the five
   // counts together practically never repeat.
-  auto allCounts = [](std::map<int, std::string>& texts) {
-    std::string all;
-    for (int id : {kCountTopLeftEditId, kCountTopRightEditId, kCountBottomLeftEditId,
-                   kCountBottomRightEditId, kCountCentreEditId})
-      all += texts[id] + " ";
-    return all;
-  };
-  EXPECT_NE(allCounts(shown[0]), allCounts(shown[1]));
+  EXPECT_NE(AllCounts(shown[0]), AllCounts(shown[1]));
   // 3E-4 of the full beam: some 23400 counts a detector a second.
   int counts = std::stoi(shown[1][kCountTopLeftEditId]);
   EXPECT_GT(counts, 22000);
@@ -195,6 +220,31 @@ TEST_F(TovrinWRunTest, TheBeamChangesEverySecond) {
   std::string readouts = Read("CurrentScalerReadouts.dat");
   EXPECT_EQ(readouts.substr(0, 4), "60  ");
   EXPECT_EQ(readouts.substr(readouts.size() - 4), "  2\n");
+}
+
+// The random sequence of a scripted run follows TOVRIN_RANDOM_SEED when it
+// is set, so the simulated counts repeat; a seed that is not a whole number
+// is refused before anything runs.
+TEST_F(TovrinWRunTest, TheSeedFromTheEnvironmentRepeatsTheCounts) {
+  auto countsWithSeed = [](const char* seed) {
+    setenv("TOVRIN_RANDOM_SEED", seed, 1);
+    ProgramRun run = RunProgramScripted("TovrinW", "tick 2\ncontrols\n");
+    unsetenv("TOVRIN_RANDOM_SEED");
+    EXPECT_EQ(run.exitCode, 4) << run.errors;
+    fs::remove("TovrinW.run");  // a run left open leaves its marker
+    return AllCounts(ShownTextBlocks(run.output)[0]);
+  };
+  // A, B, A: the program's own seed is the start's second, so runs that
+  // ignored the variable could match only in neighbouring runs.
+  std::string first = countsWithSeed("12345");
+  EXPECT_NE(countsWithSeed("54321"), first);
+  EXPECT_EQ(countsWithSeed("12345"), first);
+  setenv("TOVRIN_RANDOM_SEED", "12a", 1);
+  ProgramRun refused = RunProgramScripted("TovrinW", "controls\n");
+  unsetenv("TOVRIN_RANDOM_SEED");
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.errors.find("TOVRIN_RANDOM_SEED is not a whole number: 12a"), std::string::npos)
+      << refused.errors;
 }
 
 // The operator hands the beam over and leaves through "Exit Program".
@@ -212,19 +262,22 @@ TEST_F(TovrinWRunTest, TheExitPathLeavesItsFiles) {
 
 // A run with a time preset of 3 s, ended at its preset: the run file's
 // header, rows, diagnostic lines and summary block, the JSON record and
-// the log. The script's ticks come faster than the clock, so the live time
-// exceeds the elapsed time and the run end says so.
+// the log. Each tick is a second of the clock: every row has its own time
+// stamp, the run lasts its three seconds and its live time passes the
+// check without a word.
 TEST_F(TovrinWRunTest, AShortRunToItsTimePreset) {
   Write("RunParameters.dat", "F\n3\t0\t0\t3\t0");
   ProgramRun run = RunProgramScripted("TovrinW",
                                       "tick 2\n"
                                       "box Ok\n"  // the background level is set
                                       "box Ok Click OK to start run #4.\n"
-                                      "click 1029\n"
-                                      "box Yes\n"  // the run is suspended: end it
-                                      "box Ok\n"   // the live time
-                                      "tick 3\n");
-  EXPECT_EQ(run.errors.find("unexpected"), std::string::npos) << run.errors;
+                                      "click " +
+                                          std::to_string(kRunButtonId) +
+                                          "\n"
+                                          "box Yes\n"  // the run is suspended: end it
+                                          "tick 3\n");
+  EXPECT_EQ(run.exitCode, 4) << run.errors;  // the dialog stays open
+  EXPECT_EQ(run.errors.find("Reported live time"), std::string::npos) << run.errors;
   std::string name = Read("RunFileName.dat");
   ASSERT_FALSE(name.empty());
   name.pop_back();
@@ -232,10 +285,17 @@ TEST_F(TovrinWRunTest, AShortRunToItsTimePreset) {
   EXPECT_EQ(runFile.find("\nFLUX = 150 * Calibration factor * (TLC + TRC + BLC + BRC) / CLKC\n"),
             0u);
   size_t rows = 0;
+  std::time_t start = StampTime(BlockValue(runFile, "Run start date and time"));
   for (size_t at = runFile.find("           60 "); at != std::string::npos;
-       at = runFile.find("           60 ", at + 1))
+       at = runFile.find("           60 ", at + 1)) {
     ++rows;
+    size_t line = runFile.rfind('\n', at) + 1;
+    EXPECT_EQ(StampTime(runFile.substr(line, 19)), start + static_cast<std::time_t>(rows))
+        << runFile.substr(line, at - line);
+  }
   EXPECT_EQ(rows, 3u);
+  EXPECT_EQ(StampTime(BlockValue(runFile, "Run end date and time")), start + 3);
+  EXPECT_EQ(BlockValue(runFile, "Duration of the run"), "00:00:03 (+ 0 days)");
   EXPECT_NE(runFile.find("   Beam path blocked.\n"), std::string::npos);
   EXPECT_NE(runFile.find("   Beam is on the downstream shutter.\n\nRun number"), std::string::npos);
   EXPECT_NE(runFile.find("\nRun number                          : 4\n"), std::string::npos);
@@ -249,7 +309,8 @@ TEST_F(TovrinWRunTest, AShortRunToItsTimePreset) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.front(), "Clicked Run.");
   EXPECT_NE(std::find(log.begin(), log.end(), "Run ended."), log.end());
-  EXPECT_EQ(log.back(), "Reported live time exceeds elapsed time.");
+  EXPECT_EQ(std::find(log.begin(), log.end(), "Reported live time exceeds elapsed time."),
+            log.end());
 }
 
 // "Run summary" in the reports list: the demo log's table, shown and the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/frame/help_page.h"
 #include "platform/program_exit.h"
 #include "tovrinw/main_dialog.h"
@@ -175,10 +177,11 @@ TEST_F(HandOverTest, ClearEmptiesTheStatusLineAndLogs) {
 }
 
 TEST_F(HandOverTest, HelpOpensThePageOrSaysWhereItIs) {
+  folder.Write("TovrinW.htm", "<html></html>");
   Click(platform::kIdHelp);
   ASSERT_EQ(backend.ProcessCalls().size(), 1u);
   EXPECT_EQ(backend.ProcessCalls()[0].argv, std::vector<std::string>{"TovrinW.htm"});
-  backend.MarkDocumentsMissing(true);
+  std::filesystem::remove(folder.path() / "TovrinW.htm");
   ExpectOkBox(HelpPageMissingText("TovrinW.htm"), Icon::Information);
   Click(platform::kIdHelp);
   EXPECT_FALSE(dialog.Ended());

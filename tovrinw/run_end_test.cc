@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "common/station/user_log.h"
 #include "platform/program_exit.h"
+#include "testing/exit_code.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
@@ -67,8 +72,8 @@ TEST_F(RunEndTest, TheTimePresetSuspendsAndYesEndsTheRun) {
   StartRun(3);
   backend.Tick(2);
   EXPECT_EQ(dialog.GetItemText(kStatusEditId), "Run #42: live time = 2 second(s)");
-  backend.SetNow(start + 10);
-  ExpectSuspension(Answer::Yes);
+  // The question stays open for seven seconds: the duration counts them.
+  ExpectSuspension(Answer::Yes, 7);
   backend.Tick();
   EXPECT_EQ(backend.ShownBoxes().back().text,
             "The run is suspended.\n\nEffective fluence = 2.34E+05 ions/cm\xB2\nDose = 0.00E+00 "
@@ -84,6 +89,10 @@ TEST_F(RunEndTest, TheTimePresetSuspendsAndYesEndsTheRun) {
             (std::vector<std::string>{"Beam path blocked.", "Beam is on the downstream shutter."}));
   std::string runFile = folder.Read(kRunFile);
   EXPECT_NE(runFile.find("\nRun number                          : 42\n"), std::string::npos);
+  EXPECT_NE(runFile.find("\nRun start date and time             : 24/03/05   09:07:03\n"),
+            std::string::npos);
+  EXPECT_NE(runFile.find("\nRun end date and time               : 24/03/05   09:07:13\n"),
+            std::string::npos);
   EXPECT_NE(runFile.find("\nDuration of the run                 : 00:00:10 (+ 0 days)\n"),
             std::string::npos);
   EXPECT_EQ(runFile.substr(runFile.size() - 25), "\nLayer summary:\nSi  FIX\n\n");
@@ -145,6 +154,97 @@ TEST_F(RunEndTest, AKeystrokeSuspendsTheRunAsTheStopPictureDoes) {
   EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 
+// While the question is open the run no longer holds the axial gain edit:
+// it shows the gain of 1.0, read-only, whatever the run left there.
+TEST_F(RunEndTest, TheStoppedRunShowsAnAxialGainOfOneWhileItAsks) {
+  StartRun(0);
+  backend.Tick(2);
+  Monitor.AxialGain = 2.5;
+  dialog.ShowText(kAxialGainEditId, dialog.m_strAxialGain, "1.56E+05");
+  dialog.SetReadOnlyLook(kAxialGainEditId, false);
+  std::string shown;
+  bool readOnly = false;
+  double gain = 0;
+  backend.ExpectBox({.caption = "Are you sure?", .answer = Answer::No, .whileOpen = [&] {
+                       shown = dialog.GetItemText(kAxialGainEditId);
+                       readOnly = dialog.State(kAxialGainEditId).readOnlyLook;
+                       gain = Monitor.AxialGain;
+                     }});
+  EXPECT_EQ(ExitCodeOf([&] { dialog.UserChar(kStopKeyEditId, 's'); }), std::nullopt);
+  EXPECT_EQ(shown, "1.00E+00");
+  EXPECT_TRUE(readOnly);
+  EXPECT_EQ(gain, 1.0);
+  EXPECT_EQ(LogMessages().back(), "Run resumed.");
+  EXPECT_EQ(DiagnosticLines(), (std::vector<std::string>{"Beam path blocked.", "Run resumed."}));
+  EXPECT_FALSE(folder.Exists("Run_Data.json"));
+}
+
+// A step of the run's stop or end that fails on a file ends TovrinW with
+// exit code 1 and its box; what the run's records hold by then.
+struct RunEndFailure {
+  std::string name;
+  std::string options;  // "Options.dat" at the stop; none when empty
+  std::function<void(const WorkingFolder&)> arrange;
+  bool asked;  // whether the suspension question opens first
+  std::string box;
+  std::string logLine;  // the last line of the log
+  bool recorded;        // the summary block and "Run_Data.json" written
+};
+
+// Diagnostic lines off, so that only the step under test touches the run
+// file after the stop.
+constexpr const char* kQuietOptions = "YNNNNNY 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n";
+
+const RunEndFailure kRunEndFailures[] = {
+    {"OptionsUnreadableAtTheStop", "", [](const WorkingFolder&) {}, false,
+     "Error opening file Options.dat - please fix the problem and restart the program",
+     "Beam path blocked.", false},
+    {"RunFileUnopenable", kQuietOptions,
+     [](const WorkingFolder& folder) {
+       std::filesystem::remove(folder.path() / kRunFile);
+       std::filesystem::create_directory(folder.path() / kRunFile);
+     },
+     true, "Error opening file run2024.#00 - please fix the problem and restart the program",
+     "Error opening file run2024.#00 - no run output produced.", false},
+    {"DemoStatusUnreadableToView", "YYNNNNY 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n",
+     [](const WorkingFolder&) {}, true,
+     "Error opening file DemoStatus.dat - please fix the problem and restart the program.",
+     "Beam is on the downstream shutter.", true},
+    {"DemoStatusUnreadableToPrint", "YNNNNYY 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n",
+     [](const WorkingFolder&) {}, true,
+     "Error opening file DemoStatus.dat - please fix the problem and restart the program.",
+     "Beam is on the downstream shutter.", true},
+};
+
+void PrintTo(const RunEndFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class RunEndFailureTest : public RunEndTest, public ::testing::WithParamInterface<RunEndFailure> {};
+
+TEST_P(RunEndFailureTest, EndsTovrinWWithItsBoxAndLogLine) {
+  const RunEndFailure& failure = GetParam();
+  folder.Write("Options.dat", failure.options.empty() ? kQuietOptions : failure.options);
+  StartRun(0);
+  backend.Tick(2);
+  if (failure.options.empty()) std::filesystem::remove(folder.path() / "Options.dat");
+  failure.arrange(folder);
+  if (failure.asked) ExpectSuspension(Answer::Yes);
+  ExpectError(failure.box);
+  EXPECT_EQ(ExitCodeOf([&] { dialog.UserChar(kStopKeyEditId, 's'); }), 1);
+  EXPECT_EQ(LogMessages().back(), failure.logLine);
+  EXPECT_EQ(Flags.RunInProgress, failure.asked ? 0 : 1);
+  EXPECT_EQ(folder.Exists("Run_Data.json"), failure.recorded);
+  EXPECT_TRUE(backend.ProcessCalls().empty());  // nothing shown, printed or started
+  if (std::filesystem::is_directory(folder.path() / kRunFile)) return;
+  std::string runFile = folder.Read(kRunFile);
+  EXPECT_EQ(runFile.find("\nRun number") != std::string::npos, failure.recorded);
+  if (failure.recorded) {
+    EXPECT_EQ(runFile.substr(runFile.size() - 25), "\nLayer summary:\nSi  FIX\n\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunEndFailureTest, ::testing::ValuesIn(kRunEndFailures),
+                         [](const auto& info) { return info.param.name; });
+
 // A beam of 7.8E6 counts a second drives both protection counters up (to 3
 // by the run's end). While the question is open S1 is closed and they fall
 // by one a tick: still above 0 after the records, TovrinW hands the station
@@ -156,7 +256,6 @@ class ProtectionAtRunEndTest : public RunEndTest {
     folder.Write("Options.dat", "YNNNNNN 70 13 2.0 10 0 0 1.0 9 3.0 4 1.0 3 0.05 0.1 0.1\n");
     StartRun(3);
     backend.Tick(2);
-    backend.SetNow(start + 10);
   }
 };
 
@@ -189,7 +288,8 @@ TEST_F(ProtectionAtRunEndTest, CountersRunDownUnderTheQuestionKeepTovrinWOpen) {
 TEST_F(RunEndTest, LiveTimeBeyondTheElapsedTimeIsReported) {
   StartRun(3);
   backend.Tick(2);
-  backend.SetNow(start + 2);
+  // A clock set back by a second: three seconds of live time in two.
+  backend.SetNow(start + 1);
   ExpectSuspension(Answer::Yes);
   ExpectError(
       "Reported live time (3 s) exceeds elapsed time (2 s) - timing signal may be "
@@ -203,7 +303,6 @@ TEST_F(RunEndTest, ShowAndPrintTheRunFileAsTheOptionsAsk) {
   folder.Write("Options.dat", "YYNNNYY 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n");
   StartRun(3);
   backend.Tick(2);
-  backend.SetNow(start + 10);
   ExpectSuspension(Answer::Yes);
   backend.Tick();
   ASSERT_EQ(backend.ProcessCalls().size(), 2u);
@@ -217,7 +316,6 @@ TEST_F(RunEndTest, AMissingLayerSummaryEndsTheProgramWithoutARecord) {
   std::filesystem::remove(folder.path() / "LayerSummary.dat");
   StartRun(3);
   backend.Tick(2);
-  backend.SetNow(start + 10);
   ExpectSuspension(Answer::Yes);
   ExpectError(
       "Error opening file LayerSummary.dat - please fix the problem and restart the program.");
@@ -233,14 +331,18 @@ TEST_F(RunEndTest, ARecordThatCannotBeWrittenLeavesACompleteRunFile) {
   std::filesystem::create_directory(folder.path() / "Run_Data.json");
   StartRun(3);
   backend.Tick(2);
-  backend.SetNow(start + 10);
   ExpectSuspension(Answer::Yes);
   ExpectOkBox("Error opening file Run_Data.json", Icon::Exclamation);
-  backend.Tick();
-  EXPECT_NE(std::find(LogMessages().begin(), LogMessages().end(),
-                      "Error opening file Run_Data.json - no json output produced."),
-            LogMessages().end());
-  EXPECT_NE(folder.Read(kRunFile).find("Layer summary:\nSi  FIX\n\n"), std::string::npos);
+  EXPECT_EQ(ExitCodeOf([&] { backend.Tick(); }), std::nullopt);
+  std::vector<std::string> log = LogMessages();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(
+      std::vector<std::string>(log.end() - 2, log.end()),
+      (std::vector<std::string>{"Beam is on the downstream shutter.",
+                                "Error opening file Run_Data.json - no json output produced."}));
+  std::string runFile = folder.Read(kRunFile);
+  EXPECT_EQ(runFile.substr(runFile.size() - 25), "\nLayer summary:\nSi  FIX\n\n");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Run_Data.json"));
   EXPECT_FALSE(dialog.Ended());
 }
 
@@ -263,8 +365,8 @@ TEST_P(RunFileNameChangedTest, TheRecordsGoToTheRunsOwnFile) {
   if (changed.empty())
     std::filesystem::remove(folder.path() / "RunFileName.dat");
   else
-    folder.Write("RunFileName.dat", changed + "\n");
-  backend.SetNow(start + 10);
+    folder.Write("RunFileName.dat", changed + "
+");
   ExpectSuspension(Answer::Yes);
   backend.Tick();
   EXPECT_NE(folder.Read(kRunFile).find("\nRun file name                       : run2024.#00\n"),

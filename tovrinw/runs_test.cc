@@ -103,12 +103,11 @@ TEST_F(RunCommandTest, AGoodBeamStartsTheRun) {
   EXPECT_EQ(dialog.GetItemText(kAxialGainEditId), "1.56E+05");
   EXPECT_EQ(dialog.GetItemText(kCountCentreEditId), "0");  // S2 open
   std::string rows = folder.Read(kRunFile).substr(runFile.size());
-  EXPECT_EQ(rows.substr(22),
-            "           60         7800         7800         7800         7800  "
-            "        100        78000          78000\n" +
-                rows.substr(0, 22) +
-                "           60         7800         7800         7800         "
-                "7800          100        78000         156000\n");
+  EXPECT_EQ(rows,
+            "24/03/05   09:07:05              60         7800         7800         7800         "
+            "7800          100        78000          78000\n"
+            "24/03/05   09:07:06              60         7800         7800         7800         "
+            "7800          100        78000         156000\n");
 }
 
 TEST_F(RunCommandTest, NoBeamAsksFirst) {

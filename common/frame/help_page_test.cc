@@ -1,10 +1,11 @@
-#include "common/common_state.h"
 #include "common/frame/help_page.h"
 
 #include <gtest/gtest.h>
 
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "platform/headless_backend.h"
+#include "testing/working_folder.h"
 
 namespace {
 
@@ -15,11 +16,13 @@ using platform::ProcessCall;
 class HelpPageTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetCommonState("Plypicker"); }
+  WorkingFolder folder;
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};
 };
 
 TEST_F(HelpPageTest, OpensThePageInTheWorkingFolderWithoutABox) {
+  folder.Write("Plypicker.htm", "<html></html>");
   OpenHelpPage(nullptr, "Plypicker.htm");
   ASSERT_EQ(backend.ProcessCalls().size(), 1u);
   EXPECT_EQ(backend.ProcessCalls()[0].kind, ProcessCall::Kind::OpenDocument);
@@ -28,6 +31,7 @@ TEST_F(HelpPageTest, OpensThePageInTheWorkingFolderWithoutABox) {
 }
 
 TEST_F(HelpPageTest, APageThatCannotBeOpenedIsExplainedWithTheProgramsCaption) {
+  folder.Write("Plypicker.htm", "<html></html>");
   backend.MarkDocumentsMissing(true);
   backend.ExpectBox({.text =
                          "The help file Plypicker.htm is located in the TovrinW folder.\n"
