@@ -365,8 +365,7 @@ TEST_P(RunFileNameChangedTest, TheRecordsGoToTheRunsOwnFile) {
   if (changed.empty())
     std::filesystem::remove(folder.path() / "RunFileName.dat");
   else
-    folder.Write("RunFileName.dat", changed + "
-");
+    folder.Write("RunFileName.dat", changed + "\n");
   ExpectSuspension(Answer::Yes);
   backend.Tick();
   EXPECT_NE(folder.Read(kRunFile).find("\nRun file name                       : run2024.#00\n"),
