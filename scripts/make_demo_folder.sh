@@ -238,9 +238,9 @@ printf '%s\n%s\n' "$layer_substrate" 'Polyimide
 # Three runs of the demo log, made by TovrinW itself, headless, so that
 # the log, the run files and the run summary table are in the station's
 # own formats: a script plays the user, TovrinW's timer ticks as fast as
-# the script goes (the clock stands still, so each run reports its live
-# time exceeding the elapsed time), and the programs it would start are
-# only written down. Each run ends at its time preset and TovrinW through
+# the script goes (its clock moving one second a tick, so each run's times
+# and duration are those of its preset), and the programs it would start
+# are only written down. Each run ends at its time preset and TovrinW through
 # its exit path; the first run gets a comment in its run file and the log.
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tovrin-demo-XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
@@ -248,7 +248,7 @@ demo_run() {  # number seconds [comment]
   printf 'F\n%d\t0\t0\t%d\t0' $(($1 - 1)) "$2" > RunParameters.dat
   {
     printf 'tick 2\nbox Ok\nbox Ok Click OK to start run #%d.\nclick 1029\n' "$1"
-    printf 'box Yes\nbox Ok\ntick %d\n' "$2"
+    printf 'box Yes\ntick %d\n' "$2"
     [ -z "${3:-}" ] || printf 'text 1008 %s\nclick 1060\nclick 1009\n' "$3"
     printf 'click 1055\nclick 1102\n'
   } > "$scratch/script"
