@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/station/station_options.h"
-#include "tovrinw/run_summary.h"
+#include "tovrinw/run_record_texts.h"
 
 // The items in list order; the list is not sorted, so the index of the
 // chosen item is one of these.

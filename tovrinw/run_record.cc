@@ -14,7 +14,7 @@
 #include "common/text_io.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/run_files.h"
-#include "tovrinw/run_summary.h"
+#include "tovrinw/run_record_texts.h"
 #include "tovrinw/station_state.h"
 
 ShownSettings CTovrinWDlg::DescribeShownSettings() const {

@@ -12,7 +12,7 @@
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/pre_run_checks.h"
 #include "tovrinw/run_files.h"
-#include "tovrinw/run_summary.h"
+#include "tovrinw/run_record_texts.h"
 #include "tovrinw/station_state.h"
 
 namespace {

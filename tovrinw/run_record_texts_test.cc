@@ -1,4 +1,4 @@
-#include "tovrinw/run_summary.h"
+#include "tovrinw/run_record_texts.h"
 
 #include <gtest/gtest.h>
 

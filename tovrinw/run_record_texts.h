@@ -2,8 +2,8 @@
 // which the run summary tables read line by line, and the same values once
 // more as the JSON run record; and the judgement of the run as a whole
 // (the post-run checks and the live-time check).
-#ifndef TOVRIN_TOVRINW_RUN_SUMMARY_H_
-#define TOVRIN_TOVRINW_RUN_SUMMARY_H_
+#ifndef TOVRIN_TOVRINW_RUN_RECORD_TEXTS_H_
+#define TOVRIN_TOVRINW_RUN_RECORD_TEXTS_H_
 
 #include <array>
 #include <ctime>
@@ -119,4 +119,4 @@ PostRunFindings PostRunChecks(const RunFigures& figures, const StationOptions& l
 std::string LiveTimeMessage(double liveTime, long long elapsedSeconds);
 constexpr const char* kLiveTimeLogText = "Reported live time exceeds elapsed time.";
 
-#endif  // TOVRIN_TOVRINW_RUN_SUMMARY_H_
+#endif  // TOVRIN_TOVRINW_RUN_RECORD_TEXTS_H_
