@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "common/frame/dialog_frame.h"
+#include "ionpicker/beam_buttons.h"
 #include "ionpicker/ionpicker_test_fixture.h"
+#include "ionpicker/main_dialog_template.h"
 #include "platform/resources.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
@@ -37,7 +39,7 @@ class IonpickerDialogTest : public IonpickerTest {
   }
   // OK with the increment typed first.
   void Commit(const std::string& increment = "") {
-    dialog.UserSetText(1045, increment);
+    dialog.UserSetText(kIncrementId, increment);
     dialog.UserClick(platform::kIdOk);
   }
   // Lines 1 of the committed beam files.
@@ -74,13 +76,14 @@ TEST_F(IonpickerDialogTest, OpeningSetsUpFrameHeadingsAndStationValues) {
   EXPECT_EQ(dialog.SystemMenu(), (MenuItems{{0, ""}, {kAboutCommand, "&About Ionpicker..."}}));
   EXPECT_EQ(dialog.Icon(), platform::kProgramIcon);
   const platform::Font big{"MS Sans Serif", 12};
-  for (int id : {1038, 1039, 1041}) EXPECT_EQ(dialog.State(id).font, big) << id;
-  EXPECT_EQ(dialog.State(1043).font, platform::Font{});
-  EXPECT_EQ(dialog.GetItemText(1038), "9.4 MeV/u");
-  EXPECT_EQ(dialog.GetItemText(1039), "15 MeV/u");
-  EXPECT_EQ(dialog.GetItemText(1041), "");
-  EXPECT_EQ(dialog.GetItemText(1043), "Ionforge");
-  EXPECT_EQ(dialog.IsChecked(1044), 0);
+  for (int id : {kLowEnergyHeadingId, kHighEnergyHeadingId, kProtonHeadingId})
+    EXPECT_EQ(dialog.State(id).font, big) << id;
+  EXPECT_EQ(dialog.State(kIonforgeLabelId).font, platform::Font{});
+  EXPECT_EQ(dialog.GetItemText(kLowEnergyHeadingId), "9.4 MeV/u");
+  EXPECT_EQ(dialog.GetItemText(kHighEnergyHeadingId), "15 MeV/u");
+  EXPECT_EQ(dialog.GetItemText(kProtonHeadingId), "");
+  EXPECT_EQ(dialog.GetItemText(kIonforgeLabelId), "Ionforge");
+  EXPECT_EQ(dialog.IsChecked(kNoHistoryUpdateId), 0);
   EXPECT_EQ(dialog.NoHistoryUpdate, 0);
   EXPECT_EQ(folder.Read("UpdateHistory.dat"), "0\n");
   EXPECT_EQ(DegraderFoilCount, 6);
@@ -159,7 +162,7 @@ TEST_F(IonpickerDialogTest, AtTheK500BeamsAreNamedForItAndTenFoilsCount) {
 TEST_F(IonpickerDialogTest, TheExchangeTakesTheIncrementAndTheCheckedButton) {
   dialog.Open();
   dialog.UserClick(1023);
-  dialog.UserSetText(1045, "0.3");
+  dialog.UserSetText(kIncrementId, "0.3");
   dialog.UpdateData(true);
   EXPECT_EQ(dialog.m_nBeamButton, 15);  // 1023 is the group's sixteenth button
   EXPECT_EQ(dialog.m_strIncrement, "0.3");
@@ -172,7 +175,7 @@ TEST_F(IonpickerDialogTest, TheUserDefinedButtonHandsOverToIonforgeAndEndsAtOnce
     folder.Write("CurrentBeamNZAMeV.dat", beam);
     CIonpickerDlg fresh;
     fresh.Open();
-    fresh.UserClick(1028);  // already checked for the Ionforge beam
+    fresh.UserClick(kUserDefinedButtonId);  // already checked for the Ionforge beam
     EXPECT_EQ(fresh.SelectedButton, kUserDefinedButton);
     EXPECT_EQ(ExitCodeOf([&] { fresh.UserClick(platform::kIdOk); }), 1);
     EXPECT_FALSE(fresh.Ended());
@@ -201,7 +204,7 @@ TEST_F(IonpickerDialogTest, IncrementsUpToOneAreAppliedWithoutAQuestion) {
     CIonpickerDlg fresh;
     fresh.Open();
     ExpectConfirmation(c.name);
-    fresh.UserSetText(1045, c.increment);
+    fresh.UserSetText(kIncrementId, c.increment);
     fresh.UserClick(platform::kIdOk);
     EXPECT_EQ(Definition(), c.definition) << c.increment;
     EXPECT_EQ(Name(), std::string(c.name) + "\n") << c.increment;
@@ -294,13 +297,13 @@ TEST_F(IonpickerDialogTest, AShortOrMissingListedNameLeavesTheSuffixAlone) {
 TEST_F(IonpickerDialogTest, TheHistoryCheckBoxTogglesTheFlagAndWritesNothing) {
   folder.Write("HistoryOfAllBeams.dat", " 54  24/01/01  10:00:00\n");
   dialog.Open();
-  dialog.UserClick(1044);
+  dialog.UserClick(kNoHistoryUpdateId);
   EXPECT_EQ(dialog.NoHistoryUpdate, 1);
-  EXPECT_EQ(dialog.IsChecked(1044), 1);
-  dialog.UserClick(1044);
+  EXPECT_EQ(dialog.IsChecked(kNoHistoryUpdateId), 1);
+  dialog.UserClick(kNoHistoryUpdateId);
   EXPECT_EQ(dialog.NoHistoryUpdate, 0);
-  EXPECT_EQ(dialog.IsChecked(1044), 0);
-  dialog.UserClick(1044);
+  EXPECT_EQ(dialog.IsChecked(kNoHistoryUpdateId), 0);
+  dialog.UserClick(kNoHistoryUpdateId);
   EXPECT_EQ(folder.Read("UpdateHistory.dat"), "0\n");
 
   // Checked, the selection adds no entry and lists only the earlier dates.

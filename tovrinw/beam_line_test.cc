@@ -6,6 +6,7 @@
 
 #include "testing/exit_code.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/main_dialog_template.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -125,22 +126,23 @@ class OperatorEnableTest : public BeamLineTest {
 };
 
 TEST_F(OperatorEnableTest, TheOperatorTakesOverAndHandsBackWithABoxAndALogLine) {
-  dialog.UserClick(1055);
+  dialog.UserClick(kOperatorEnableCheckId);
   EXPECT_TRUE(dialog.m_bOperatorEnabled);
-  EXPECT_EQ(dialog.IsChecked(1055), 1);
-  EXPECT_FALSE(dialog.State(1029).enabled);  // Run...
-  EXPECT_TRUE(dialog.State(1102).enabled);   // Exit Program
-  EXPECT_TRUE(dialog.State(1127).enabled);   // shield at the K150
-  EXPECT_EQ(dialog.GetItemText(1018), "The beam parameters are being adjusted - please wait. ");
+  EXPECT_EQ(dialog.IsChecked(kOperatorEnableCheckId), 1);
+  EXPECT_FALSE(dialog.State(kRunButtonId).enabled);         // Run...
+  EXPECT_TRUE(dialog.State(kExitProgramButtonId).enabled);  // Exit Program
+  EXPECT_TRUE(dialog.State(kShieldOutRadioId).enabled);     // shield at the K150
+  EXPECT_EQ(dialog.GetItemText(kStatusEditId),
+            "The beam parameters are being adjusted - please wait. ");
   EXPECT_TRUE(LogMessages().empty());
 
   ExpectBeamAvailable();
-  dialog.UserClick(1055);
+  dialog.UserClick(kOperatorEnableCheckId);
   EXPECT_FALSE(dialog.m_bOperatorEnabled);
-  EXPECT_EQ(dialog.IsChecked(1055), 0);
-  EXPECT_TRUE(dialog.State(1029).enabled);
-  EXPECT_FALSE(dialog.State(1102).enabled);
-  EXPECT_EQ(dialog.GetItemText(1018), "");
+  EXPECT_EQ(dialog.IsChecked(kOperatorEnableCheckId), 0);
+  EXPECT_TRUE(dialog.State(kRunButtonId).enabled);
+  EXPECT_FALSE(dialog.State(kExitProgramButtonId).enabled);
+  EXPECT_EQ(dialog.GetItemText(kStatusEditId), "");
   EXPECT_EQ(LogMessages(), std::vector<std::string>{"Beam available to the users."});
 }
 
@@ -148,25 +150,25 @@ TEST_F(OperatorEnableTest, ClickedTwiceDuringARunTheUserControlsStayOff) {
   Flags.RunInProgress = 1;
   Flags.ProtectionArmed = 0;
   dialog.DisableUserControls();
-  dialog.UserClick(1055);
+  dialog.UserClick(kOperatorEnableCheckId);
   ExpectBeamAvailable();
-  dialog.UserClick(1055);
-  EXPECT_FALSE(dialog.State(1029).enabled);
-  EXPECT_FALSE(dialog.State(1072).enabled);  // Measure
-  EXPECT_FALSE(dialog.State(1102).enabled);
+  dialog.UserClick(kOperatorEnableCheckId);
+  EXPECT_FALSE(dialog.State(kRunButtonId).enabled);
+  EXPECT_FALSE(dialog.State(kMeasureButtonId).enabled);  // Measure
+  EXPECT_FALSE(dialog.State(kExitProgramButtonId).enabled);
   EXPECT_EQ(LogMessages(), std::vector<std::string>{"Beam available to the users."});
   EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 
 TEST_F(BeamLineTest, TheShieldRadiosWriteTheirValueAndLogNothing) {
   UseLog();
-  dialog.EnableItem(1127, true);
-  dialog.EnableItem(1128, true);
-  dialog.UserClick(1128);
+  dialog.EnableItem(kShieldOutRadioId, true);
+  dialog.EnableItem(kShieldInRadioId, true);
+  dialog.UserClick(kShieldInRadioId);
   EXPECT_EQ(folder.Read("ShieldStatus.dat"), "1\n");
   EXPECT_EQ(BeamLine.ShieldStatus, 1);
   EXPECT_EQ(dialog.m_nShield, 1);
-  dialog.UserClick(1127);
+  dialog.UserClick(kShieldOutRadioId);
   EXPECT_EQ(folder.Read("ShieldStatus.dat"), "0\n");
   EXPECT_EQ(BeamLine.ShieldStatus, 0);
   EXPECT_EQ(dialog.m_nShield, 0);
@@ -186,8 +188,8 @@ TEST_F(BeamLineTest, CheckBeamAlwaysGivesTheSameAnswer) {
   for (int i = 0; i < 2; ++i)
     ExpectOkBox("This function is not supported by the presenty available hardware.",
                 Icon::Exclamation);
-  dialog.UserClick(1054);
-  dialog.UserClick(1054);
+  dialog.UserClick(kCheckBeamButtonId);
+  dialog.UserClick(kCheckBeamButtonId);
   EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 

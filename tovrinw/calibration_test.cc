@@ -6,6 +6,7 @@
 #include "testing/exit_code.h"
 #include "tovrinw/calibration_factor.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/main_dialog_template.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -23,8 +24,8 @@ class CalibrationTest : public TovrinWTest {
  protected:
   CalibrationTest() { UseLog(); }
   void Set(const std::string& typed) {
-    dialog.UserSetText(1081, typed);
-    dialog.UserClick(1073);
+    dialog.UserSetText(kCalibrationFactorEditId, typed);
+    dialog.UserClick(kSetCalibrationButtonId);
   }
   void ExpectRefusal() {
     ExpectOkBox("Please enter a positive value for the calibration factor.", Icon::Exclamation);
@@ -38,7 +39,7 @@ TEST_F(CalibrationTest, SetRefusesWhatIsNotAPositiveFiniteNumber) {
     SCOPED_TRACE(typed);
     ExpectRefusal();
     Set(typed);
-    EXPECT_EQ(dialog.GetItemText(1081), "");
+    EXPECT_EQ(dialog.GetItemText(kCalibrationFactorEditId), "");
     EXPECT_EQ(dialog.m_strCalibrationFactor, "");
     EXPECT_EQ(CurrentCalibrationFactor, 10.0);
     EXPECT_FALSE(dialog.m_bCalibrationLocked);
@@ -53,10 +54,10 @@ TEST_F(CalibrationTest, SetWhileUnlockedLocksFirstAndShowsTheFactor) {
   Set("0.5");
   EXPECT_EQ(CurrentCalibrationFactor, 5.0);
   EXPECT_TRUE(dialog.m_bCalibrationLocked);
-  EXPECT_EQ(dialog.IsChecked(1085), 1);
-  EXPECT_TRUE(dialog.State(1118).visible);  // the padlock
-  EXPECT_EQ(dialog.GetItemText(1081), "");
-  EXPECT_EQ(dialog.GetItemText(1053), "5.00E-01");
+  EXPECT_EQ(dialog.IsChecked(kLockCheckId), 1);
+  EXPECT_TRUE(dialog.State(kPadlockPictureId).visible);  // the padlock
+  EXPECT_EQ(dialog.GetItemText(kCalibrationFactorEditId), "");
+  EXPECT_EQ(dialog.GetItemText(kCalibrationDisplayEditId), "5.00E-01");
   EXPECT_EQ(Monitor.RefreshCornerSum, 0);
   EXPECT_EQ(Monitor.RefreshCentralSum, 0);
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Calibration factor locked",
@@ -76,17 +77,17 @@ TEST_F(CalibrationTest, SetWhileLockedKeepsTheLockAndReadsTheLeadingNumber) {
 
 TEST_F(CalibrationTest, LockTogglesWithItsLinesAndThePadlockAndLeavesTheFile) {
   folder.Write("CalibrationFactor.dat", "10");
-  dialog.UserClick(1085);
+  dialog.UserClick(kLockCheckId);
   EXPECT_TRUE(dialog.m_bCalibrationLocked);
-  EXPECT_EQ(dialog.IsChecked(1085), 1);
-  EXPECT_TRUE(dialog.State(1118).visible);
-  dialog.UserClick(1085);
+  EXPECT_EQ(dialog.IsChecked(kLockCheckId), 1);
+  EXPECT_TRUE(dialog.State(kPadlockPictureId).visible);
+  dialog.UserClick(kLockCheckId);
   EXPECT_FALSE(dialog.m_bCalibrationLocked);
-  EXPECT_EQ(dialog.IsChecked(1085), 0);
-  EXPECT_FALSE(dialog.State(1118).visible);
+  EXPECT_EQ(dialog.IsChecked(kLockCheckId), 0);
+  EXPECT_FALSE(dialog.State(kPadlockPictureId).visible);
   // Called from code, the check mark follows the member as well.
   dialog.OnBnClickedLockCalibration();
-  EXPECT_EQ(dialog.IsChecked(1085), 1);
+  EXPECT_EQ(dialog.IsChecked(kLockCheckId), 1);
   EXPECT_EQ(LogMessages(),
             (std::vector<std::string>{"Calibration factor locked", "Calibration factor unlocked.",
                                       "Calibration factor locked"}));
@@ -140,12 +141,12 @@ class MeasureTest : public CalibrationTest {
 
 TEST_F(MeasureTest, CancelChangesNothing) {
   ExpectExplanation(Answer::Cancel);
-  dialog.UserClick(1072);
+  dialog.UserClick(kMeasureButtonId);
   EXPECT_TRUE(LogMessages().empty());
   EXPECT_EQ(Flags.ProtectionArmed, 1);
   EXPECT_EQ(Flags.CalibrationInProgress, 0);
-  EXPECT_EQ(dialog.GetItemText(1018), "");
-  EXPECT_TRUE(dialog.State(1029).enabled);
+  EXPECT_EQ(dialog.GetItemText(kStatusEditId), "");
+  EXPECT_TRUE(dialog.State(kRunButtonId).enabled);
 }
 
 TEST_F(MeasureTest, OkBlocksAndClearsTheBeamPathAndHandsTheMeasurementToTheTimer) {
@@ -157,7 +158,7 @@ TEST_F(MeasureTest, OkBlocksAndClearsTheBeamPathAndHandsTheMeasurementToTheTimer
   Monitor.ArmedTicks = 40;
   Monitor.RefreshCornerSum = 300;
   ExpectExplanation(Answer::Ok);
-  dialog.UserClick(1072);
+  dialog.UserClick(kMeasureButtonId);
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Beam path blocked.", "Beam path cleared.",
                                                      "Calibration factor measurement started."}));
   EXPECT_EQ(Flags.RunInProgress, 0);
@@ -169,12 +170,14 @@ TEST_F(MeasureTest, OkBlocksAndClearsTheBeamPathAndHandsTheMeasurementToTheTimer
   EXPECT_EQ(Monitor.ArmedTicks, 0);
   EXPECT_EQ(Monitor.RefreshCornerSum, 300) << "the measurement overwrites these";
   EXPECT_EQ(BeamLine.S1Closed, 0);
-  EXPECT_EQ(dialog.GetItemText(1018), "Running.....");
-  for (int id : {1101, 1107}) {
+  EXPECT_EQ(dialog.GetItemText(kStatusEditId), "Running.....");
+  for (int id : {kStopPictureId, kStopKeyEditId}) {
     EXPECT_TRUE(dialog.State(id).visible) << id;
     EXPECT_TRUE(dialog.State(id).enabled) << id;
   }
-  for (int id : {1072, 1073, 1081, 1085, 1008, 1009, 1029, 1055, 1102})
+  for (int id : {kMeasureButtonId, kSetCalibrationButtonId, kCalibrationFactorEditId, kLockCheckId,
+                 kCommentEditId, kCommentToLogButtonId, kRunButtonId, kOperatorEnableCheckId,
+                 kExitProgramButtonId})
     EXPECT_FALSE(dialog.State(id).enabled) << id;
 }
 
@@ -192,14 +195,14 @@ TEST_F(MeasureTest, WithS2OpenTheReopeningAsksAndTheMeasurementStartsEitherWay) 
     backend.ExpectBox({.text = "Downstream shutter (S2) is already open - opening the upstream "
                                "shutter (S1) may breach beam containment.",
                        .answer = answer});
-    dialog.UserClick(1072);
+    dialog.UserClick(kMeasureButtonId);
     EXPECT_EQ(BeamLine.S1Closed, answer == Answer::Cancel ? 1 : 0);
     EXPECT_EQ(Flags.CalibrationInProgress, 1);
     std::vector<std::string> expected = {"Beam path blocked.", "Beam path cleared.",
                                          "Calibration factor measurement started."};
     if (answer == Answer::Cancel) expected.erase(expected.begin() + 1);
     EXPECT_EQ(LogMessages("users/run2024"), expected);
-    dialog.EnableItem(1072, true);
+    dialog.EnableItem(kMeasureButtonId, true);
   }
 }
 
@@ -209,7 +212,7 @@ TEST_F(MeasureTest, WithRealShuttersThePathIsClearedAsCommanded) {
   StationMode = 2;
   BeamLine = {.S1Closed = 1, .S2Closed = 0};
   ExpectExplanation(Answer::Ok);
-  dialog.UserClick(1072);
+  dialog.UserClick(kMeasureButtonId);
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Beam path blocked.", "Beam path cleared.",
                                                      "Calibration factor measurement started."}));
 }

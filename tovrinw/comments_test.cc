@@ -6,6 +6,7 @@
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/main_dialog_template.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr const char* kRunFile = "run2024.#00";
 class CommentsTest : public TovrinWTest {
  protected:
   void Send(int button, const std::string& comment) {
-    dialog.UserSetText(1008, comment);
+    dialog.UserSetText(kCommentEditId, comment);
     dialog.UserClick(button);
   }
   // The copy the viewer was asked to show, or "" when none was.
@@ -32,16 +33,16 @@ class CommentsTest : public TovrinWTest {
 
 TEST_F(CommentsTest, ToScreenOnlyKeepsTheComment) {
   UseLog();
-  Send(1061, "Tuning done");
+  Send(kCommentToScreenButtonId, "Tuning done");
   EXPECT_EQ(folder.Read("LastComment.dat"), "Tuning done\n");
-  EXPECT_EQ(dialog.GetItemText(1008), "Tuning done");
+  EXPECT_EQ(dialog.GetItemText(kCommentEditId), "Tuning done");
   EXPECT_FALSE(AnythingLogged()) << "nothing logged";
   EXPECT_EQ(Viewed(), "");
 }
 
 TEST_F(CommentsTest, ToLogFileLogsEvenAnEmptyCommentAndShowsTheLog) {
   UseLog();
-  Send(1009, "");
+  Send(kCommentToLogButtonId, "");
   EXPECT_EQ(LogMessages(), std::vector<std::string>{"Comment: "});
   EXPECT_EQ(folder.Read("LastComment.dat"), "\n");
   EXPECT_EQ(Viewed(), "Copy of run2024.txt");
@@ -52,18 +53,18 @@ TEST_F(CommentsTest, ToRunFileAppendsBehindTheRunAndShowsTheRunFile) {
   UseLog();
   folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
   folder.Write(kRunFile, "summary block\n");
-  Send(1060, "First");
-  Send(1060, "Second");
+  Send(kCommentToRunFileButtonId, "First");
+  Send(kCommentToRunFileButtonId, "Second");
   EXPECT_EQ(folder.Read(kRunFile), "summary block\n\nComment: First\n\nComment: Second\n");
   EXPECT_EQ(folder.Read("LastComment.dat"), "Second\n");
-  EXPECT_EQ(dialog.GetItemText(1008), "Second");
+  EXPECT_EQ(dialog.GetItemText(kCommentEditId), "Second");
   EXPECT_EQ(Viewed(), "Copy of run2024(#00).txt");
   EXPECT_FALSE(folder.Exists("run2024")) << "nothing logged";
 }
 
 TEST_F(CommentsTest, ADeletedRunFileIsCreatedWithTheCommentOnly) {
   folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
-  Send(1060, "Late");
+  Send(kCommentToRunFileButtonId, "Late");
   EXPECT_EQ(folder.Read(kRunFile), "\nComment: Late\n");
 }
 
@@ -74,7 +75,7 @@ TEST_F(CommentsTest, WithoutARunFileNameNothingChanges) {
       "No runs were done since the current log file was last opened - operation "
       "aborted.",
       platform::Icon::Exclamation);
-  Send(1060, "Lost");
+  Send(kCommentToRunFileButtonId, "Lost");
   EXPECT_EQ(folder.Read("LastComment.dat"), "kept\n");
   EXPECT_FALSE(folder.Exists("x"));
   EXPECT_EQ(backend.PendingBoxes(), 0u);
@@ -84,13 +85,13 @@ TEST_F(CommentsTest, FileFailuresEndTheProgram) {
   ExpectError(
       "Error opening file runfilename.dat - please fix the problem and restart the "
       "program.");
-  EXPECT_EQ(ExitCodeOf([&] { Send(1060, "c"); }), 1);
+  EXPECT_EQ(ExitCodeOf([&] { Send(kCommentToRunFileButtonId, "c"); }), 1);
 
   UseLog();
   folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
   fs::create_directory(kRunFile);
   ExpectError("Error opening file run2024.#00 - please fix the problem and restart the program");
-  EXPECT_EQ(ExitCodeOf([&] { Send(1060, "c"); }), 1);
+  EXPECT_EQ(ExitCodeOf([&] { Send(kCommentToRunFileButtonId, "c"); }), 1);
   EXPECT_EQ(LogMessages(),
             std::vector<std::string>{"Error opening file run2024.#00 - program terminated."});
 
@@ -98,7 +99,7 @@ TEST_F(CommentsTest, FileFailuresEndTheProgram) {
   ExpectError(
       "Error opening file LastComment.dat - please fix the problem and restart the "
       "program.");
-  EXPECT_EQ(ExitCodeOf([&] { Send(1061, "c"); }), 1);
+  EXPECT_EQ(ExitCodeOf([&] { Send(kCommentToScreenButtonId, "c"); }), 1);
   EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 
@@ -124,7 +125,7 @@ TEST_F(CommentsTest, ARunFileNameOutsideTheRunFilesIsRefused) {
     folder.Write("LastComment.dat", "kept\n");
     ExpectError("Error opening file " + c.name +
                 " - please fix the problem and restart the program");
-    EXPECT_EQ(ExitCodeOf([&] { Send(1060, "c"); }), 1);
+    EXPECT_EQ(ExitCodeOf([&] { Send(kCommentToRunFileButtonId, "c"); }), 1);
     EXPECT_EQ(folder.Read("LastComment.dat"), "kept\n");
     EXPECT_FALSE(fs::exists(outside));
     EXPECT_FALSE(folder.Exists("x.#00"));
@@ -141,7 +142,7 @@ TEST_F(CommentsTest, InStationModes0And1TheRunFileLiesInTheUserFolder) {
   folder.Write("CurrentLogFileName.dat", "run2024\n");
   folder.Write("RunFileName.dat", "users/run2024.#00\n");
   folder.Write("users/run2024.#00", "summary block\n");
-  Send(1060, "Kept");
+  Send(kCommentToRunFileButtonId, "Kept");
   EXPECT_EQ(folder.Read("users/run2024.#00"), "summary block\n\nComment: Kept\n");
 }
 
@@ -150,7 +151,8 @@ TEST_F(CommentsTest, AFullDiskIsReportedLikeALastCommentThatCannotBeOpened) {
   ExpectError(
       "Error opening file LastComment.dat - please fix the problem and restart the "
       "program.");
-  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { Send(1061, "lost"); }), 1);
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { Send(kCommentToScreenButtonId, "lost"); }),
+            1);
   EXPECT_EQ(folder.Read("LastComment.dat"), "kept\n");
 }
 
@@ -163,7 +165,7 @@ TEST_F(CommentsTest, ACommentTheDiskCannotTakeIsReportedWithItsLogLine) {
                                        [&] {
                                          UseLog();
                                          folder.Write(kRunFile, std::string(99, 'r'));
-                                         Send(1060, "lost");
+                                         Send(kCommentToRunFileButtonId, "lost");
                                        }),
             1);
   EXPECT_EQ(LogMessages(),
@@ -173,7 +175,7 @@ TEST_F(CommentsTest, ACommentTheDiskCannotTakeIsReportedWithItsLogLine) {
 TEST_F(CommentsTest, ACommentOf128CharactersIsSentInFull) {
   UseLog();
   std::string comment = std::string(127, 'c') + "d";
-  Send(1009, comment);
+  Send(kCommentToLogButtonId, comment);
   EXPECT_EQ(LogMessages(), std::vector<std::string>{"Comment: " + comment});
   EXPECT_EQ(folder.Read("LastComment.dat"), comment + "\n");
 }

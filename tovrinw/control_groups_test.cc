@@ -2,6 +2,7 @@
 
 #include "testing/exit_code.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/main_dialog_template.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -20,9 +21,9 @@ class ControlGroupsTest : public TovrinWTest {
 TEST_F(ControlGroupsTest, DisablingTheOperatorsControlsTouchesOnlyThem) {
   dialog.DisableOperatorControls();
   for (int id : kOperatorButtons) EXPECT_FALSE(Enabled(id)) << id;
-  EXPECT_FALSE(Enabled(1127));
-  EXPECT_FALSE(Enabled(1128));
-  EXPECT_FALSE(dialog.State(1122).visible);
+  EXPECT_FALSE(Enabled(kShieldOutRadioId));
+  EXPECT_FALSE(Enabled(kShieldInRadioId));
+  EXPECT_FALSE(dialog.State(kPercentCheckId).visible);
   for (int id : kUserControls) EXPECT_TRUE(Enabled(id)) << id;
   for (int id : kOutsideTheGroups) EXPECT_TRUE(Enabled(id)) << id;
 }
@@ -39,9 +40,9 @@ TEST_F(ControlGroupsTest, TheCyclotronDecidesBetweenShieldAndCheckBeam) {
     dialog.EnableOperatorControls();
     bool k150 = c.cyclotron == 150;
     EXPECT_EQ(Cyclotron, c.cyclotron);
-    EXPECT_EQ(Enabled(1054), !k150);
-    EXPECT_EQ(Enabled(1127), k150);
-    EXPECT_EQ(Enabled(1128), k150);
+    EXPECT_EQ(Enabled(kCheckBeamButtonId), !k150);
+    EXPECT_EQ(Enabled(kShieldOutRadioId), k150);
+    EXPECT_EQ(Enabled(kShieldInRadioId), k150);
     for (int id : kOperatorButtons) {
       if (id == 1054) continue;
       EXPECT_TRUE(Enabled(id)) << id;
@@ -52,24 +53,24 @@ TEST_F(ControlGroupsTest, TheCyclotronDecidesBetweenShieldAndCheckBeam) {
 TEST_F(ControlGroupsTest, EnablingLeavesThePercentDisplayOffUncheckedAndHidden) {
   folder.Write("CyclotronInUse.dat", "150\n");
   dialog.m_bPercentDisplay = true;
-  dialog.CheckItem(1122, 1);
+  dialog.CheckItem(kPercentCheckId, 1);
   dialog.EnableOperatorControls();
   EXPECT_FALSE(dialog.m_bPercentDisplay);
-  EXPECT_EQ(dialog.IsChecked(1122), 0);
-  EXPECT_FALSE(dialog.State(1122).visible);
-  EXPECT_FALSE(dialog.State(1122).enabled);
+  EXPECT_EQ(dialog.IsChecked(kPercentCheckId), 0);
+  EXPECT_FALSE(dialog.State(kPercentCheckId).visible);
+  EXPECT_FALSE(dialog.State(kPercentCheckId).enabled);
   // Hidden and disabled, it takes no clicks either.
-  dialog.UserClick(1122);
+  dialog.UserClick(kPercentCheckId);
   EXPECT_FALSE(dialog.m_bPercentDisplay);
 }
 
 TEST_F(ControlGroupsTest, ThePercentSwitchTurnsItsFlagAndCheckTogether) {
   dialog.OnBnClickedPercent();
   EXPECT_TRUE(dialog.m_bPercentDisplay);
-  EXPECT_EQ(dialog.IsChecked(1122), 1);
+  EXPECT_EQ(dialog.IsChecked(kPercentCheckId), 1);
   dialog.OnBnClickedPercent();
   EXPECT_FALSE(dialog.m_bPercentDisplay);
-  EXPECT_EQ(dialog.IsChecked(1122), 0);
+  EXPECT_EQ(dialog.IsChecked(kPercentCheckId), 0);
 }
 
 TEST_F(ControlGroupsTest, AMissingCyclotronFileEndsTheProgram) {
@@ -91,24 +92,26 @@ TEST_F(ControlGroupsTest, UserControlsSwitchAsAWhole) {
 
 TEST_F(ControlGroupsTest, TheFluxButtonsCanOnlyBeSwitchedOff) {
   dialog.DisableFluxSimulationButtons();
-  for (int id : {1016, 1015, 1017}) EXPECT_FALSE(Enabled(id)) << id;
+  for (int id : {kIncreaseFluxButtonId, kDecreaseFluxButtonId, kShowTransmissionButtonId})
+    EXPECT_FALSE(Enabled(id)) << id;
   // The groups never bring them back.
   folder.Write("CyclotronInUse.dat", "500");
   dialog.EnableUserControls();
   dialog.EnableOperatorControls();
-  for (int id : {1016, 1015, 1017}) EXPECT_FALSE(Enabled(id)) << id;
+  for (int id : {kIncreaseFluxButtonId, kDecreaseFluxButtonId, kShowTransmissionButtonId})
+    EXPECT_FALSE(Enabled(id)) << id;
 }
 
 TEST_F(ControlGroupsTest, ANewCyclotronTakesEffectAtTheNextEnable) {
   folder.Write("CyclotronInUse.dat", "150");
   dialog.EnableOperatorControls();
-  EXPECT_TRUE(Enabled(1127));
+  EXPECT_TRUE(Enabled(kShieldOutRadioId));
   folder.Write("CyclotronInUse.dat", "500");
-  EXPECT_TRUE(Enabled(1127));  // nothing re-reads it in between
+  EXPECT_TRUE(Enabled(kShieldOutRadioId));  // nothing re-reads it in between
   dialog.DisableOperatorControls();
   dialog.EnableOperatorControls();
-  EXPECT_FALSE(Enabled(1127));
-  EXPECT_TRUE(Enabled(1054));
+  EXPECT_FALSE(Enabled(kShieldOutRadioId));
+  EXPECT_TRUE(Enabled(kCheckBeamButtonId));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "testing/exit_code.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/main_dialog_template.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -107,13 +108,13 @@ TEST_F(BiasDisplayTest, TheEstimateIsWrittenAndUpdateShowsTheFile) {
   dialog.WriteCurrentBias();
   // Detector 0 (400 V at 100 MeV, 200 V at 400 MeV) at 200 MeV.
   EXPECT_EQ(folder.Read("CurrentBiasX9.dat"), "283\t284\t285\t286\t287\t0\t0\t0\t0\n");
-  EXPECT_EQ(dialog.GetItemText(1113), "    283      0    284");
+  EXPECT_EQ(dialog.GetItemText(kBiasRowIds[0]), "    283      0    284");
   // Update shows whatever the file holds now.
   folder.Write("CurrentBiasX9.dat", "1 2 3 4 5 6 7 8 9");
-  dialog.UserClick(1114);
-  EXPECT_EQ(dialog.GetItemText(1113), "      1      6      2");
-  EXPECT_EQ(dialog.GetItemText(1115), "      7      5      8");
-  EXPECT_EQ(dialog.GetItemText(1116), "      3      9      4");
+  dialog.UserClick(kUpdateBiasButtonId);
+  EXPECT_EQ(dialog.GetItemText(kBiasRowIds[0]), "      1      6      2");
+  EXPECT_EQ(dialog.GetItemText(kBiasRowIds[1]), "      7      5      8");
+  EXPECT_EQ(dialog.GetItemText(kBiasRowIds[2]), "      3      9      4");
   EXPECT_EQ(dialog.m_strBiasRow[1], "      7      5      8");
 }
 

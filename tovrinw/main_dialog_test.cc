@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "common/frame/dialog_frame.h"
+#include "platform/dialog_template.h"
 #include "platform/resources.h"
+#include "tovrinw/main_dialog_template.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -47,21 +49,23 @@ TEST_F(MainDialogTest, EachTextControlHasAMemberOfItsOwnBothWays) {
 TEST_F(MainDialogTest, ChecksAndTheShieldRadiosFollowTheirMembers) {
   // At construction every flag is off and no shield radio is checked.
   dialog.UpdateData(false);
-  for (int id : {1055, 1085, 1086, 1122, 1127, 1128}) EXPECT_EQ(dialog.IsChecked(id), 0) << id;
+  for (int id : {kOperatorEnableCheckId, kLockCheckId, kAssumeTZeroCheckId, kPercentCheckId,
+                 kShieldOutRadioId, kShieldInRadioId})
+    EXPECT_EQ(dialog.IsChecked(id), 0) << id;
 
   dialog.m_bOperatorEnabled = true;
   dialog.m_bAssumeTZero = true;
   dialog.m_nShield = 1;
   dialog.UpdateData(false);
-  EXPECT_EQ(dialog.IsChecked(1055), 1);
-  EXPECT_EQ(dialog.IsChecked(1085), 0);
-  EXPECT_EQ(dialog.IsChecked(1086), 1);
-  EXPECT_EQ(dialog.IsChecked(1127), 0);
-  EXPECT_EQ(dialog.IsChecked(1128), 1);
+  EXPECT_EQ(dialog.IsChecked(kOperatorEnableCheckId), 1);
+  EXPECT_EQ(dialog.IsChecked(kLockCheckId), 0);
+  EXPECT_EQ(dialog.IsChecked(kAssumeTZeroCheckId), 1);
+  EXPECT_EQ(dialog.IsChecked(kShieldOutRadioId), 0);
+  EXPECT_EQ(dialog.IsChecked(kShieldInRadioId), 1);
 
-  dialog.CheckItem(1085, 1);
-  dialog.CheckItem(1055, 0);
-  dialog.UserClick(1127);
+  dialog.CheckItem(kLockCheckId, 1);
+  dialog.CheckItem(kOperatorEnableCheckId, 0);
+  dialog.UserClick(kShieldOutRadioId);
   dialog.UpdateData(true);
   EXPECT_TRUE(dialog.m_bCalibrationLocked);
   EXPECT_FALSE(dialog.m_bOperatorEnabled);
@@ -70,7 +74,7 @@ TEST_F(MainDialogTest, ChecksAndTheShieldRadiosFollowTheirMembers) {
 
 TEST_F(MainDialogTest, TheCommentTakesAtMost128Characters) {
   dialog.UpdateData(false);
-  dialog.UserSetText(1008, std::string(200, 'c'));
+  dialog.UserSetText(kCommentEditId, std::string(200, 'c'));
   dialog.UpdateData(true);
   EXPECT_EQ(dialog.m_strComment, std::string(128, 'c'));
 }
@@ -89,14 +93,15 @@ TEST_F(MainDialogTest, OpeningLeavesTheUserInChargeAndTheOperatorButtonsOff) {
     std::filesystem::remove("TovrinW.run");  // as the exit path leaves it
     Dialog opened;
     opened.Open();
-    EXPECT_FALSE(opened.State(1102).enabled);  // Exit Program
-    EXPECT_FALSE(opened.State(1127).enabled);
-    EXPECT_FALSE(opened.State(1128).enabled);
-    EXPECT_FALSE(opened.State(1122).visible);
-    EXPECT_TRUE(opened.State(1029).enabled);   // Run...
-    EXPECT_TRUE(opened.State(57670).enabled);  // Help
+    EXPECT_FALSE(opened.State(kExitProgramButtonId).enabled);  // Exit Program
+    EXPECT_FALSE(opened.State(kShieldOutRadioId).enabled);
+    EXPECT_FALSE(opened.State(kShieldInRadioId).enabled);
+    EXPECT_FALSE(opened.State(kPercentCheckId).visible);
+    EXPECT_TRUE(opened.State(kRunButtonId).enabled);       // Run...
+    EXPECT_TRUE(opened.State(platform::kIdHelp).enabled);  // Help
     // Real counts (modes 0 and 1) leave nothing for the flux buttons to do.
-    for (int id : {1016, 1015, 1017}) EXPECT_EQ(opened.State(id).enabled, mode >= 2) << id;
+    for (int id : {kIncreaseFluxButtonId, kDecreaseFluxButtonId, kShowTransmissionButtonId})
+      EXPECT_EQ(opened.State(id).enabled, mode >= 2) << id;
   }
 }
 
@@ -121,7 +126,7 @@ TEST_F(MainDialogTest, TheAboutItemShowsTovrinWsAboutBox) {
 TEST_F(MainDialogTest, EnterEscAndTheCloseBoxLeaveEverythingAsItWas) {
   WriteStartUpFiles();
   dialog.Open();
-  dialog.UserSetText(1008, "typed");
+  dialog.UserSetText(kCommentEditId, "typed");
   dialog.UserEnter();
   dialog.UserEscape();
   dialog.UserClose();
@@ -130,21 +135,21 @@ TEST_F(MainDialogTest, EnterEscAndTheCloseBoxLeaveEverythingAsItWas) {
 }
 
 TEST_F(MainDialogTest, EveryPaintGivesTheStopPictureTheStopSign) {
-  dialog.SetPicture(1101, platform::kPadlockBitmap);
+  dialog.SetPicture(kStopPictureId, platform::kPadlockBitmap);
   dialog.Paint();
-  EXPECT_EQ(dialog.State(1101).bitmap, platform::kStopSignBitmap);
+  EXPECT_EQ(dialog.State(kStopPictureId).bitmap, platform::kStopSignBitmap);
 }
 
 TEST_F(MainDialogTest, TheHiddenTrapTakesLettersAndBlanksOnly) {
   WriteStartUpFiles();
   dialog.Open();
-  dialog.EnableItem(1107, true);
-  dialog.SetFocusTo(1107);
-  for (char c : {'s', ' ', '7'}) dialog.UserChar(1107, c);
-  EXPECT_EQ(dialog.GetItemText(1107), "s 7");
+  dialog.EnableItem(kStopKeyEditId, true);
+  dialog.SetFocusTo(kStopKeyEditId);
+  for (char c : {'s', ' ', '7'}) dialog.UserChar(kStopKeyEditId, c);
+  EXPECT_EQ(dialog.GetItemText(kStopKeyEditId), "s 7");
   // Neither Backspace nor Enter nor Esc changes it or reaches the dialog.
-  for (char c : {'\b', '\r', '\x1b', '\t', '\x03'}) dialog.UserChar(1107, c);
-  EXPECT_EQ(dialog.GetItemText(1107), "s 7");
+  for (char c : {'\b', '\r', '\x1b', '\t', '\x03'}) dialog.UserChar(kStopKeyEditId, c);
+  EXPECT_EQ(dialog.GetItemText(kStopKeyEditId), "s 7");
   EXPECT_FALSE(dialog.Ended());
 }
 

@@ -10,6 +10,7 @@
 #include "testing/run_files.h"
 #include "tovrinw/calibration_progress.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/main_dialog_template.h"
 #include "tovrinw/reports.h"
 #include "tovrinw/run_accumulation.h"
 #include "tovrinw/tovrinw_test_fixture.h"
@@ -69,9 +70,9 @@ TEST_F(MainDialogWindowTest, EveryControlIsShownWithItsCaptionStateAndPlace) {
     }
   }
   // The operator's buttons start disabled, the user's enabled.
-  EXPECT_FALSE(probe.Control(1102).enabled);
-  EXPECT_TRUE(probe.Control(1029).enabled);
-  EXPECT_FALSE(probe.Control(1122).visible);
+  EXPECT_FALSE(probe.Control(kExitProgramButtonId).enabled);
+  EXPECT_TRUE(probe.Control(kRunButtonId).enabled);
+  EXPECT_FALSE(probe.Control(kPercentCheckId).visible);
 }
 
 TEST_F(MainDialogWindowTest, EveryCaptionFitsItsControl) {

@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "testing/exit_code.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/main_dialog_template.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -74,22 +75,23 @@ TEST_F(StartUpTest, TheWindowShowsTheStationsState) {
       {1045, ""},
   };
   for (const auto& [id, text] : shown) EXPECT_EQ(Text(id), text) << id;
-  EXPECT_EQ(dialog.State(1119).items,
+  EXPECT_EQ(dialog.State(kReportsListId).items,
             (std::vector<std::string>{"User file contents", "Run summary", "Layer details",
                                       "Log file", "User options", "Current settings", "Range table",
                                       "Beam history"}));
-  for (int id : {1062, 1059, 1080, 1036, 1045, 1074, 1053, 1033, 1018})
+  for (int id : {kFluxLabelId, kUniformityLabelId, kStatusLabelId, kUniformityEditId, kFluxEditId,
+                 kDoseEditId, kCalibrationDisplayEditId, kCountCentreEditId, kStatusEditId})
     EXPECT_EQ(dialog.State(id).font, (platform::Font{"MS Sans Serif", 12})) << id;
   // Mode 3: simulated counts and shutters.
-  EXPECT_FALSE(dialog.State(1123).visible);
-  EXPECT_TRUE(dialog.State(1124).visible);
-  EXPECT_TRUE(dialog.State(1049).enabled);   // Close S1
-  EXPECT_FALSE(dialog.State(1050).enabled);  // Open S1
-  EXPECT_TRUE(dialog.State(1052).enabled);   // Open S2
-  EXPECT_FALSE(dialog.State(1051).enabled);  // Close S2
-  EXPECT_EQ(dialog.IsChecked(1127), 1);      // shield OUT
-  EXPECT_TRUE(dialog.State(1016).enabled);
-  EXPECT_FALSE(dialog.State(1102).enabled);
+  EXPECT_FALSE(dialog.State(kTrefoilPictureId).visible);
+  EXPECT_TRUE(dialog.State(kCrossedTrefoilPictureId).visible);
+  EXPECT_TRUE(dialog.State(kCloseS1ButtonId).enabled);   // Close S1
+  EXPECT_FALSE(dialog.State(kOpenS1ButtonId).enabled);   // Open S1
+  EXPECT_TRUE(dialog.State(kOpenS2ButtonId).enabled);    // Open S2
+  EXPECT_FALSE(dialog.State(kCloseS2ButtonId).enabled);  // Close S2
+  EXPECT_EQ(dialog.IsChecked(kShieldOutRadioId), 1);     // shield OUT
+  EXPECT_TRUE(dialog.State(kIncreaseFluxButtonId).enabled);
+  EXPECT_FALSE(dialog.State(kExitProgramButtonId).enabled);
   EXPECT_EQ(Cyclotron, 150);
   EXPECT_EQ(DegraderFoilCount, 6);
   EXPECT_TRUE(backend.TimerRunning(dialog, 1));
@@ -106,11 +108,13 @@ TEST_F(StartUpTest, TheWindowShowsTheStationsState) {
 TEST_F(StartUpTest, RealHardwareShowsTheTrefoilAndKeepsTheFluxButtonsOff) {
   WriteStartUpFiles({.mode = 0});
   StartUp();
-  EXPECT_TRUE(dialog.State(1123).visible);
-  EXPECT_FALSE(dialog.State(1124).visible);
-  for (int id : {1016, 1015, 1017}) EXPECT_FALSE(dialog.State(id).enabled) << id;
+  EXPECT_TRUE(dialog.State(kTrefoilPictureId).visible);
+  EXPECT_FALSE(dialog.State(kCrossedTrefoilPictureId).visible);
+  for (int id : {kIncreaseFluxButtonId, kDecreaseFluxButtonId, kShowTransmissionButtonId})
+    EXPECT_FALSE(dialog.State(id).enabled) << id;
   // The shutter buttons stay as they are; their handlers do nothing.
-  for (int id : {1049, 1050, 1051, 1052}) EXPECT_TRUE(dialog.State(id).enabled) << id;
+  for (int id : {kCloseS1ButtonId, kOpenS1ButtonId, kCloseS2ButtonId, kOpenS2ButtonId})
+    EXPECT_TRUE(dialog.State(id).enabled) << id;
   EXPECT_EQ(BeamLine.S1Closed, 0);
   EXPECT_EQ(BeamLine.S2Closed, 1);
 }
@@ -199,9 +203,9 @@ TEST_F(StartUpTest, TheCyclotronChoosesFoilsSetupFileAndTheShieldsWriteBack) {
     opened.Open();
     EXPECT_EQ(Cyclotron, c.read);
     EXPECT_EQ(DegraderFoilCount, c.foils);
-    EXPECT_EQ(opened.GetItemText(1037), "Xa");
+    EXPECT_EQ(opened.GetItemText(kAxisLabelIds[0]), "Xa");
     EXPECT_EQ(BeamLine.ShieldStatus, 1);
-    EXPECT_EQ(opened.IsChecked(1128), 1);
+    EXPECT_EQ(opened.IsChecked(kShieldInRadioId), 1);
     EXPECT_EQ(folder.Read("ShieldStatus.dat"), c.shieldAfter);
   }
 }
@@ -211,7 +215,7 @@ TEST_F(StartUpTest, ANegativeShieldValueIsOutAndWrittenBackAtTheK150) {
   folder.Write("ShieldStatus.dat", "-2");
   StartUp();
   EXPECT_EQ(dialog.m_nShield, 0);
-  EXPECT_EQ(dialog.IsChecked(1127), 1);
+  EXPECT_EQ(dialog.IsChecked(kShieldOutRadioId), 1);
   EXPECT_EQ(folder.Read("ShieldStatus.dat"), "0\n");
 }
 
@@ -229,7 +233,7 @@ TEST_F(StartUpTest, TheDegraderDisplayTakesAnyOfTenFoilsAndTheSignOfCosR) {
     WritePositions(folder, 0, c.r, c.s);
     CTovrinWDlg opened;
     opened.Open();
-    EXPECT_EQ(opened.GetItemText(1003), c.mil);
+    EXPECT_EQ(opened.GetItemText(kDegraderEditId), c.mil);
   }
 }
 
@@ -253,20 +257,20 @@ TEST_F(StartUpTest, BeamDisplaysUseTheThreeStepFormat) {
     folder.Write("CurrentBeamNZAMeV.dat", "66 18 " + std::to_string(c.mass) + " 599.436");
     CTovrinWDlg opened;
     opened.Open();
-    EXPECT_EQ(opened.GetItemText(1079), c.energy);
-    EXPECT_EQ(opened.GetItemText(1078), c.perNucleon);
-    EXPECT_EQ(opened.GetItemText(1004), c.let);
-    EXPECT_EQ(opened.GetItemText(1005), c.range);
-    EXPECT_EQ(opened.GetItemText(1006), c.let);  // T = 0
+    EXPECT_EQ(opened.GetItemText(kBeamEnergyEditId), c.energy);
+    EXPECT_EQ(opened.GetItemText(kEnergyPerNucleonEditId), c.perNucleon);
+    EXPECT_EQ(opened.GetItemText(kNominalLetEditId), c.let);
+    EXPECT_EQ(opened.GetItemText(kNominalRangeEditId), c.range);
+    EXPECT_EQ(opened.GetItemText(kEffectiveLetEditId), c.let);  // T = 0
   }
 }
 
 TEST_F(StartUpTest, TheEffectiveValuesFollowTheTiltAtStartUp) {
   WriteStartUpFiles({.t = 60});
   StartUp();
-  EXPECT_EQ(Text(1024), "60.000");
-  EXPECT_EQ(Text(1006), "15.5");
-  EXPECT_EQ(Text(1007), "112.8");
+  EXPECT_EQ(Text(kAxisPositionIds[3]), "60.000");
+  EXPECT_EQ(Text(kEffectiveLetEditId), "15.5");
+  EXPECT_EQ(Text(kEffectiveRangeEditId), "112.8");
 }
 
 TEST_F(StartUpTest, LayerCountAndNames) {
@@ -288,8 +292,8 @@ TEST_F(StartUpTest, LayerCountAndNames) {
     folder.Write("CurrentLayerFileName.dat", c.layerFile);
     CTovrinWDlg opened;
     opened.Open();
-    EXPECT_EQ(opened.GetItemText(1083), c.layers);
-    EXPECT_EQ(opened.GetItemText(1002), c.substrate);
+    EXPECT_EQ(opened.GetItemText(kLayersEditId), c.layers);
+    EXPECT_EQ(opened.GetItemText(kTargetSubstrateEditId), c.substrate);
   }
 }
 
@@ -299,8 +303,8 @@ TEST_F(StartUpTest, ANegativeStoredFactorLocksItWithOneLogLine) {
   StartUp();
   EXPECT_EQ(CurrentCalibrationFactor, 12.3);
   EXPECT_TRUE(dialog.m_bCalibrationLocked);
-  EXPECT_EQ(dialog.IsChecked(1085), 1);
-  EXPECT_TRUE(dialog.State(1118).visible);
+  EXPECT_EQ(dialog.IsChecked(kLockCheckId), 1);
+  EXPECT_TRUE(dialog.State(kPadlockPictureId).visible);
   EXPECT_EQ(LogMessages(), std::vector<std::string>{"Calibration factor locked"});
 }
 
@@ -310,7 +314,7 @@ TEST_F(StartUpTest, ALockedZeroComesBackUnlocked) {
   StartUp();
   EXPECT_EQ(CurrentCalibrationFactor, 0);
   EXPECT_FALSE(dialog.m_bCalibrationLocked);
-  EXPECT_FALSE(dialog.State(1118).visible);
+  EXPECT_FALSE(dialog.State(kPadlockPictureId).visible);
   EXPECT_FALSE(folder.Exists("run2024"));
 }
 
@@ -367,16 +371,16 @@ TEST_F(StartUpTest, NamesAreCutTo255CharactersAndTheCommentTo127) {
   backend.SetNames(std::string(300, 'u'), "pc");
   folder.Write("LastComment.dat", std::string(127, 'c') + "d\n");
   StartUp();
-  EXPECT_EQ(Text(1126), "User: " + std::string(255, 'u') + " (pc)");
-  EXPECT_EQ(Text(1008), std::string(127, 'c'));
+  EXPECT_EQ(Text(kUserNameTextId), "User: " + std::string(255, 'u') + " (pc)");
+  EXPECT_EQ(Text(kCommentEditId), std::string(127, 'c'));
 }
 
 TEST_F(StartUpTest, EveryLogLineShowsTheLogsNameAgain) {
   WriteStartUpFiles();
   StartUp();
   folder.Write("CurrentLogFileName.dat", "another\n");
-  dialog.UserClick(1085);  // Lock logs a line
-  EXPECT_EQ(Text(1000), "another");
+  dialog.UserClick(kLockCheckId);  // Lock logs a line
+  EXPECT_EQ(Text(kLogFileEditId), "another");
   EXPECT_EQ(dialog.m_strLogFileName, "another");
   EXPECT_EQ(LogMessages("another"), std::vector<std::string>{"Calibration factor locked"});
 }

@@ -6,6 +6,7 @@
 #include "testing/station_folder.h"
 #include "tovrinw/display_texts.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/main_dialog_template.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -41,8 +42,8 @@ TEST_F(TiltTest, EffectiveValuesFollowTheCosineOfTheTilt) {
     Positioner.Positions[kAxisT] = c.t;
     SetNominal(c.let, c.range);
     dialog.UpdateEffectiveLetAndRange();
-    EXPECT_EQ(dialog.GetItemText(1006), c.effectiveLet);
-    EXPECT_EQ(dialog.GetItemText(1007), c.effectiveRange);
+    EXPECT_EQ(dialog.GetItemText(kEffectiveLetEditId), c.effectiveLet);
+    EXPECT_EQ(dialog.GetItemText(kEffectiveRangeEditId), c.effectiveRange);
     EXPECT_EQ(dialog.m_strEffectiveLet, c.effectiveLet);
   }
 }
@@ -55,11 +56,11 @@ TEST_F(TiltTest, AtNinetyDegreesTheEffectiveValuesShowNothingNew) {
     SCOPED_TRACE(t);
     Positioner.Positions[kAxisT] = t;
     SetNominal(37.0, 50.0);
-    dialog.SetItemText(1006, "before");
-    dialog.SetItemText(1007, "before");
+    dialog.SetItemText(kEffectiveLetEditId, "before");
+    dialog.SetItemText(kEffectiveRangeEditId, "before");
     dialog.UpdateEffectiveLetAndRange();
-    EXPECT_EQ(dialog.GetItemText(1006), "before");
-    EXPECT_EQ(dialog.GetItemText(1007), "before");
+    EXPECT_EQ(dialog.GetItemText(kEffectiveLetEditId), "before");
+    EXPECT_EQ(dialog.GetItemText(kEffectiveRangeEditId), "before");
     EXPECT_EQ(dialog.m_strEffectiveLet, "37.0");
     EXPECT_EQ(dialog.m_strEffectiveRange, "50.0");
   }
@@ -70,14 +71,14 @@ TEST_F(TiltTest, PositionsAreCountsOverScalePlusOffsetAndTCanBeTakenAsZero) {
   Positioner.Setup.AxisOffset = {-2.5, 7, 0, 0, 0, 0, 0, 0};
   Positioner.Status.MotorCounts = {12345, 500, 3, 60000, 0, 0, 45, 2};
   dialog.UpdatePositionDisplay();
-  EXPECT_EQ(dialog.GetItemText(1020), "9.845");
-  EXPECT_EQ(dialog.GetItemText(1021), "0.000");  // scale 0
-  EXPECT_EQ(dialog.GetItemText(1024), "60.000");
-  EXPECT_EQ(dialog.GetItemText(1028), "45.000");  // R, the seventh axis
-  EXPECT_EQ(dialog.GetItemText(1027), "2.000");   // S, the eighth
+  EXPECT_EQ(dialog.GetItemText(kAxisPositionIds[0]), "9.845");
+  EXPECT_EQ(dialog.GetItemText(kAxisPositionIds[1]), "0.000");  // scale 0
+  EXPECT_EQ(dialog.GetItemText(kAxisPositionIds[3]), "60.000");
+  EXPECT_EQ(dialog.GetItemText(kAxisPositionIds[6]), "45.000");  // R, the seventh axis
+  EXPECT_EQ(dialog.GetItemText(kAxisPositionIds[7]), "2.000");   // S, the eighth
   dialog.m_bAssumeTZero = true;
   dialog.UpdatePositionDisplay();
-  EXPECT_EQ(dialog.GetItemText(1024), "0.000");
+  EXPECT_EQ(dialog.GetItemText(kAxisPositionIds[3]), "0.000");
   EXPECT_EQ(Positioner.Positions[kAxisT], 0);
 }
 
@@ -115,38 +116,38 @@ class AssumeTZeroTest : public TiltTest {
 
 TEST_F(AssumeTZeroTest, CancelLeavesEverythingAsItWas) {
   ExpectQuestion(Answer::Cancel);
-  dialog.UserClick(1086);
+  dialog.UserClick(kAssumeTZeroCheckId);
   EXPECT_FALSE(dialog.m_bAssumeTZero);
-  EXPECT_EQ(dialog.IsChecked(1086), 0);
-  EXPECT_EQ(dialog.GetItemText(1024), "60.000");
+  EXPECT_EQ(dialog.IsChecked(kAssumeTZeroCheckId), 0);
+  EXPECT_EQ(dialog.GetItemText(kAxisPositionIds[3]), "60.000");
   EXPECT_FALSE(folder.Exists("run2024"));
   EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), "66   0   1   1   1   599.436   1\n");
 }
 
 TEST_F(AssumeTZeroTest, OkRecomputesForAnUntiltedDeviceAndUncheckingGoesBack) {
   ExpectQuestion(Answer::Ok);
-  dialog.UserClick(1086);
+  dialog.UserClick(kAssumeTZeroCheckId);
   EXPECT_TRUE(dialog.m_bAssumeTZero);
-  EXPECT_EQ(dialog.IsChecked(1086), 1);
-  EXPECT_EQ(dialog.GetItemText(1024), "0.000");
+  EXPECT_EQ(dialog.IsChecked(kAssumeTZeroCheckId), 1);
+  EXPECT_EQ(dialog.GetItemText(kAxisPositionIds[3]), "0.000");
   double untiltedLet = NominalLet;
   EXPECT_GT(untiltedLet, 1);
   EXPECT_NEAR(CommittedLet(), untiltedLet, 1e-4 * untiltedLet);
-  EXPECT_EQ(dialog.GetItemText(1004), FormatThreeStep(untiltedLet));
-  EXPECT_EQ(dialog.GetItemText(1006), dialog.GetItemText(1004));
-  EXPECT_EQ(dialog.GetItemText(1007), dialog.GetItemText(1005));
-  EXPECT_EQ(dialog.GetItemText(1002), "silicon");
-  EXPECT_EQ(dialog.GetItemText(1079), StringPrintf("%.0f", BeamEnergyAtDut));
+  EXPECT_EQ(dialog.GetItemText(kNominalLetEditId), FormatThreeStep(untiltedLet));
+  EXPECT_EQ(dialog.GetItemText(kEffectiveLetEditId), dialog.GetItemText(kNominalLetEditId));
+  EXPECT_EQ(dialog.GetItemText(kEffectiveRangeEditId), dialog.GetItemText(kNominalRangeEditId));
+  EXPECT_EQ(dialog.GetItemText(kTargetSubstrateEditId), "silicon");
+  EXPECT_EQ(dialog.GetItemText(kBeamEnergyEditId), StringPrintf("%.0f", BeamEnergyAtDut));
 
   ExpectOkBox("The program will be set to use the actual value of the T coordinate.",
               Icon::Exclamation);
-  dialog.UserClick(1086);
+  dialog.UserClick(kAssumeTZeroCheckId);
   EXPECT_FALSE(dialog.m_bAssumeTZero);
-  EXPECT_EQ(dialog.GetItemText(1024), "60.000");
+  EXPECT_EQ(dialog.GetItemText(kAxisPositionIds[3]), "60.000");
   // Twice the aluminium along the tilted path: less energy, another LET;
   // the effective LET is the nominal one over cos 60.
   EXPECT_NE(NominalLet, untiltedLet);
-  EXPECT_EQ(dialog.GetItemText(1006), FormatThreeStep(2 * NominalLet));
+  EXPECT_EQ(dialog.GetItemText(kEffectiveLetEditId), FormatThreeStep(2 * NominalLet));
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{
                                "The program is temporarily set to assume that T = 0 deg.",
                                "The program is set to use the actual value of the T coordinate.",
@@ -159,7 +160,7 @@ TEST_F(AssumeTZeroTest, TheCommittedBeamIsRecomputedNotAStaleSelection) {
   folder.Write("CurrentBeamNZAMeV.tmp", "51   2   4.0026   37.6244");
   folder.Write("CurrentBeamName.tmp", "9.40 MeV/u 4He @ K150\n");
   ExpectQuestion(Answer::Ok);
-  dialog.UserClick(1086);
+  dialog.UserClick(kAssumeTZeroCheckId);
   EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), "66   18   39.9624   599.436\n");
   EXPECT_EQ(folder.Read("CurrentBeamName.dat"), "15.0 MeV/u 40Ar @ K150\n");
 }
@@ -168,9 +169,11 @@ TEST_F(AssumeTZeroTest, AStoppedBeamShowsZeroes) {
   WriteLayerSet(folder, "Thick.lay", {Substrate(), Gold(1, kMillimetre)}, false);
   ExpectQuestion(Answer::Ok);
   ExpectOkBox("Beam fully stopped in gold layer.", Icon::Exclamation);
-  dialog.UserClick(1086);
-  for (int id : {1078, 1079, 1004, 1006, 1005, 1007}) EXPECT_EQ(dialog.GetItemText(id), "0") << id;
-  EXPECT_EQ(dialog.GetItemText(1002), "gold");
+  dialog.UserClick(kAssumeTZeroCheckId);
+  for (int id : {kEnergyPerNucleonEditId, kBeamEnergyEditId, kNominalLetEditId, kEffectiveLetEditId,
+                 kNominalRangeEditId, kEffectiveRangeEditId})
+    EXPECT_EQ(dialog.GetItemText(id), "0") << id;
+  EXPECT_EQ(dialog.GetItemText(kTargetSubstrateEditId), "gold");
 }
 
 // The recomputation takes the positioner in again; what it shows of the
@@ -179,7 +182,7 @@ TEST_F(TiltTest, TheRecomputedPositionerShowsAsAtStartUp) {
   WriteStartUpFiles();
   folder.Write("StagehandStatus.dat", "Beam centre, row 2  \n0\n0 0 0 0 0 0 0 0\n");
   dialog.Open();
-  const std::string atStartUp = dialog.GetItemText(1075);
+  const std::string atStartUp = dialog.GetItemText(kDutPositionEditId);
   EXPECT_EQ(atStartUp, "Beam centre, row 2");
   backend.ExpectBox({.text = kAssumeQuestion,
                      .caption = "Tovrin",
@@ -187,12 +190,12 @@ TEST_F(TiltTest, TheRecomputedPositionerShowsAsAtStartUp) {
                      .icon = Icon::Exclamation,
                      .defaultButton = 1,
                      .answer = Answer::Ok});
-  dialog.UserClick(1086);
+  dialog.UserClick(kAssumeTZeroCheckId);
   EXPECT_EQ(dialog.m_strDutPosition, atStartUp);
   dialog.UpdateData(false);
-  EXPECT_EQ(dialog.GetItemText(1075), atStartUp);
-  EXPECT_EQ(dialog.GetItemText(1040), "Tdeg");
-  EXPECT_EQ(dialog.GetItemText(1047), "Vacuum chamber");
+  EXPECT_EQ(dialog.GetItemText(kDutPositionEditId), atStartUp);
+  EXPECT_EQ(dialog.GetItemText(kAxisLabelIds[3]), "Tdeg");
+  EXPECT_EQ(dialog.GetItemText(kDutLocationEditId), "Vacuum chamber");
   EXPECT_EQ(backend.PendingBoxes(), 0u);
 }
 

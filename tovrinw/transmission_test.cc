@@ -6,6 +6,7 @@
 
 #include "testing/exit_code.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/main_dialog_template.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -63,18 +64,19 @@ class TransmissionButtonsTest : public TovrinWTest {
 TEST_F(TransmissionButtonsTest, EachStepIsStoredLoggedAndReported) {
   folder.Write("DemoTransmissionFactor.dat", "1\t0\n");
   ExpectReport("1E0.");
-  dialog.UserClick(1016);  // Increase: stays 1E0, still written, logged and reported
+  dialog.UserClick(
+      kIncreaseFluxButtonId);  // Increase: stays 1E0, still written, logged and reported
   EXPECT_EQ(folder.Read("DemoTransmissionFactor.dat"), "1\t0\n");
   ExpectReport("3E-1.");
-  dialog.UserClick(1015);
+  dialog.UserClick(kDecreaseFluxButtonId);
   EXPECT_EQ(folder.Read("DemoTransmissionFactor.dat"), "3\t-1\n");
   // A factor changed outside TovrinW counts at the next click.
   folder.Write("DemoTransmissionFactor.dat", "  3 2  ");
   ExpectReport("1E2.");
-  dialog.UserClick(1015);
+  dialog.UserClick(kDecreaseFluxButtonId);
   EXPECT_EQ(folder.Read("DemoTransmissionFactor.dat"), "1\t2\n");
   ExpectReport("1E2.");
-  dialog.UserClick(1017);  // Show: nothing written or logged
+  dialog.UserClick(kShowTransmissionButtonId);  // Show: nothing written or logged
   EXPECT_EQ(folder.Read("DemoTransmissionFactor.dat"), "1\t2\n");
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{
                                "Beam transmission factor increased to 1E0.",
@@ -85,7 +87,7 @@ TEST_F(TransmissionButtonsTest, EachStepIsStoredLoggedAndReported) {
 }
 
 TEST_F(TransmissionButtonsTest, AMissingFileEndsTheProgramAndIsNeverCreated) {
-  for (int button : {1016, 1015, 1017}) {
+  for (int button : {kIncreaseFluxButtonId, kDecreaseFluxButtonId, kShowTransmissionButtonId}) {
     ExpectError(
         "Error opening file DemoTransmissionFactor.dat - please fix the problem and "
         "restart the program.");
