@@ -3,6 +3,7 @@
 #ifndef TOVRIN_IONFORGE_MAIN_DIALOG_TEMPLATE_H_
 #define TOVRIN_IONFORGE_MAIN_DIALOG_TEMPLATE_H_
 
+#include "common/frame/about_dialog.h"
 #include "platform/dialog_template.h"
 
 constexpr int kIonforgeDialogId = 102;
@@ -25,5 +26,10 @@ constexpr int kSymbolId = 1013;
 constexpr int kElementNameId = 1014;
 
 platform::DialogTemplate IonforgeDialogTemplate();
+
+// The texts of the program's About box and of the system menu item that
+// opens it.
+inline constexpr AboutTexts kIonforgeAbout = {"About Ionforge", "Ionforge Version 2024",
+                                              "&About Ionforge..."};
 
 #endif  // TOVRIN_IONFORGE_MAIN_DIALOG_TEMPLATE_H_

@@ -11,6 +11,7 @@
 #include "ionforge/ionforge_test_fixture.h"
 #include "ionforge/main_dialog_template.h"
 #include "platform/resources.h"
+#include "testing/about_box.h"
 #include "testing/exit_code.h"
 
 namespace {
@@ -73,6 +74,15 @@ TEST_F(IonforgeDialogTest, OpeningShowsTheStartingValuesAndReadsTheCyclotron) {
       Icon::Error);
   CIonforgeDlg broken;
   EXPECT_EQ(ExitCodeOf([&] { broken.Open(); }), 1);
+}
+
+TEST_F(IonforgeDialogTest, TheAboutItemShowsIonforgesAboutBox) {
+  ShownAboutBox shown;
+  ExpectAboutBox(backend, shown);
+  dialog.UserSysCommand(kAboutCommand);
+  EXPECT_EQ(shown.title, "About Ionforge");
+  EXPECT_EQ(shown.version, "Ionforge Version 2024");
+  EXPECT_FALSE(dialog.Ended());
 }
 
 TEST_F(IonforgeDialogTest, SearchListsTheMatchingLinesAndCountsThem) {

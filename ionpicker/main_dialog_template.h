@@ -4,6 +4,7 @@
 #ifndef TOVRIN_IONPICKER_MAIN_DIALOG_TEMPLATE_H_
 #define TOVRIN_IONPICKER_MAIN_DIALOG_TEMPLATE_H_
 
+#include "common/frame/about_dialog.h"
 #include "platform/dialog_template.h"
 
 constexpr int kIonpickerDialogId = 102;
@@ -18,5 +19,10 @@ constexpr int kNoHistoryUpdateId = 1044;
 constexpr int kIncrementId = 1045;
 
 platform::DialogTemplate IonpickerDialogTemplate();
+
+// The texts of the program's About box and of the system menu item that
+// opens it.
+inline constexpr AboutTexts kIonpickerAbout = {"About Ionpicker", "Ionpicker Version 2024",
+                                               "&About Ionpicker..."};
 
 #endif  // TOVRIN_IONPICKER_MAIN_DIALOG_TEMPLATE_H_

@@ -9,6 +9,7 @@
 #include "ionpicker/ionpicker_test_fixture.h"
 #include "ionpicker/main_dialog_template.h"
 #include "platform/resources.h"
+#include "testing/about_box.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
 
@@ -396,15 +397,11 @@ TEST_F(IonpickerDialogTest, CancelAndEscapeGoBackToTovrinWWithNothingWritten) {
 
 TEST_F(IonpickerDialogTest, TheAboutItemShowsIonpickersAboutBox) {
   dialog.Open();
-  std::string title, version;
-  backend.ExpectModal([&](platform::Dialog& about) {
-    title = about.Template().title;
-    version = about.GetItemText(kAboutVersionId);
-    about.EndDialog(platform::kIdOk);
-  });
+  ShownAboutBox shown;
+  ExpectAboutBox(backend, shown);
   dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(title, "About Ionpicker");
-  EXPECT_EQ(version, "Ionpicker Version 2024");
+  EXPECT_EQ(shown.title, "About Ionpicker");
+  EXPECT_EQ(shown.version, "Ionpicker Version 2024");
   EXPECT_FALSE(dialog.Ended());
 }
 

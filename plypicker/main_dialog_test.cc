@@ -8,6 +8,7 @@
 #include "common/frame/help_page.h"
 #include "platform/resources.h"
 #include "plypicker/plypicker_test_fixture.h"
+#include "testing/about_box.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
 
@@ -314,13 +315,11 @@ TEST_F(MainDialogTest, HelpOpensThePageAndExplainsWhenItCannot) {
 TEST_F(MainDialogTest, TheSystemMenuItemOpensPlypickersAboutBox) {
   WriteStation();
   dialog.Open();
-  std::string version;
-  backend.ExpectModal([&](platform::Dialog& about) {
-    version = about.GetItemText(kAboutVersionId);
-    about.UserClick(platform::kIdOk);
-  });
+  ShownAboutBox shown;
+  ExpectAboutBox(backend, shown);
   dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(version, "Plypicker Version 2024");
+  EXPECT_EQ(shown.title, "About Plypicker");
+  EXPECT_EQ(shown.version, "Plypicker Version 2024");
   EXPECT_FALSE(dialog.Ended());
 }
 

@@ -9,6 +9,7 @@
 #include "common/frame/dialog_frame.h"
 #include "common/frame/help_page.h"
 #include "plywright/plywright_test_fixture.h"
+#include "testing/about_box.h"
 #include "testing/opened_dialog.h"
 
 namespace {
@@ -50,13 +51,11 @@ TEST_F(AppTest, HelpOpensThePageAndExplainsWhenItCannot) {
 TEST_F(AppTest, TheSystemMenuItemOpensPlywrightsAboutBox) {
   dialog.Open();
   EXPECT_EQ(dialog.SystemMenu().back().second, "&About Plywright...");
-  std::string version;
-  backend.ExpectModal([&](platform::Dialog& about) {
-    version = about.GetItemText(kAboutVersionId);
-    about.UserClick(platform::kIdOk);
-  });
+  ShownAboutBox shown;
+  ExpectAboutBox(backend, shown);
   dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(version, "Plywright Version 2024");
+  EXPECT_EQ(shown.title, "About Plywright");
+  EXPECT_EQ(shown.version, "Plywright Version 2024");
   EXPECT_FALSE(dialog.Ended());
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "common/frame/about_dialog.h"
 #include "platform/dialog_template.h"
 
 constexpr int kPlywrightDialogId = 102;
@@ -45,5 +46,10 @@ constexpr int kPageId = 1094;  // read-only
 constexpr int kPageSpinId = 1095;
 
 platform::DialogTemplate PlywrightDialogTemplate();
+
+// The texts of the program's About box and of the system menu item that
+// opens it.
+inline constexpr AboutTexts kPlywrightAbout = {"About Plywright", "Plywright Version 2024",
+                                               "&About Plywright..."};
 
 #endif  // TOVRIN_PLYWRIGHT_MAIN_DIALOG_TEMPLATE_H_

@@ -10,6 +10,7 @@
 #include "platform/resources.h"
 #include "rigpicker/main_dialog_template.h"
 #include "rigpicker/rigpicker_test_fixture.h"
+#include "testing/about_box.h"
 #include "testing/exit_code.h"
 
 namespace {
@@ -62,6 +63,17 @@ TEST_F(RigpickerDialogTest, OpeningShowsTheStoredModeAsTheTwoBoxes) {
   using MenuItems = std::vector<std::pair<int, std::string>>;
   EXPECT_EQ(dialog.SystemMenu(), (MenuItems{{0, ""}, {kAboutCommand, "&About Rigpicker..."}}));
   EXPECT_EQ(dialog.Icon(), platform::kProgramIcon);
+}
+
+TEST_F(RigpickerDialogTest, TheAboutItemShowsRigpickersAboutBox) {
+  CRigpickerDlg dialog;
+  dialog.Open();
+  ShownAboutBox shown;
+  ExpectAboutBox(backend, shown);
+  dialog.UserSysCommand(kAboutCommand);
+  EXPECT_EQ(shown.title, "About Rigpicker");
+  EXPECT_EQ(shown.version, "Rigpicker Version 2024");
+  EXPECT_FALSE(dialog.Ended());
 }
 
 TEST_F(RigpickerDialogTest, AMissingModeFileEndsTheProgramWithoutStartingTovrinW) {

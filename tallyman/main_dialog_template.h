@@ -4,6 +4,7 @@
 #ifndef TOVRIN_TALLYMAN_MAIN_DIALOG_TEMPLATE_H_
 #define TOVRIN_TALLYMAN_MAIN_DIALOG_TEMPLATE_H_
 
+#include "common/frame/about_dialog.h"
 #include "platform/dialog_template.h"
 
 constexpr int kTallymanDialogId = 102;
@@ -15,5 +16,10 @@ constexpr int kRefreshButtonId = 1004;
 constexpr int kPreviewCheckId = 1008;
 
 platform::DialogTemplate TallymanDialogTemplate();
+
+// The texts of the program's About box and of the system menu item that
+// opens it.
+inline constexpr AboutTexts kTallymanAbout = {"About Tallyman", "Tallyman Version 2024",
+                                              "&About Tallyman..."};
 
 #endif  // TOVRIN_TALLYMAN_MAIN_DIALOG_TEMPLATE_H_

@@ -9,6 +9,7 @@
 #include "common/station/station_mode.h"
 #include "platform/resources.h"
 #include "tallyman/tallyman_test_fixture.h"
+#include "testing/about_box.h"
 #include "testing/repaint_recorder.h"
 #include "testing/run_files.h"
 
@@ -228,14 +229,11 @@ TEST_F(TallymanDialogTest, OkAndEscCloseTheDialogAndStartNothing) {
 
 TEST_F(TallymanDialogTest, TheAboutItemOpensTheAboutBox) {
   dialog.Open();
-  std::string version;
-  backend.ExpectModal([&](platform::Dialog& about) {
-    EXPECT_EQ(about.Template().title, "About Tallyman");
-    version = about.GetItemText(kAboutVersionId);
-    about.UserClick(platform::kIdOk);
-  });
+  ShownAboutBox shown;
+  ExpectAboutBox(backend, shown);
   dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(version, "Tallyman Version 2024");
+  EXPECT_EQ(shown.title, "About Tallyman");
+  EXPECT_EQ(shown.version, "Tallyman Version 2024");
   EXPECT_FALSE(dialog.Ended());
 }
 

@@ -3,6 +3,7 @@
 #ifndef TOVRIN_TOVRINW_MAIN_DIALOG_TEMPLATE_H_
 #define TOVRIN_TOVRINW_MAIN_DIALOG_TEMPLATE_H_
 
+#include "common/frame/about_dialog.h"
 #include "platform/dialog_template.h"
 
 constexpr int kMainDialogId = 102;
@@ -109,5 +110,10 @@ constexpr int kEditLayersButtonId = 1120;
 constexpr int kUserNameTextId = 1126;
 
 platform::DialogTemplate MainDialogTemplate();
+
+// The texts of the program's About box and of the system menu item that
+// opens it.
+inline constexpr AboutTexts kTovrinWAbout = {"About TovrinW", "Tovrin Version 2024",
+                                             "&About TovrinW..."};
 
 #endif  // TOVRIN_TOVRINW_MAIN_DIALOG_TEMPLATE_H_

@@ -7,6 +7,7 @@
 #include "common/frame/dialog_frame.h"
 #include "platform/dialog_template.h"
 #include "platform/resources.h"
+#include "testing/about_box.h"
 #include "tovrinw/main_dialog_template.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
@@ -108,15 +109,11 @@ TEST_F(MainDialogTest, OpeningLeavesTheUserInChargeAndTheOperatorButtonsOff) {
 TEST_F(MainDialogTest, TheAboutItemShowsTovrinWsAboutBox) {
   WriteStartUpFiles();
   dialog.Open();
-  std::string title, version;
-  backend.ExpectModal([&](platform::Dialog& about) {
-    title = about.Template().title;
-    version = about.GetItemText(kAboutVersionId);
-    about.UserClick(platform::kIdOk);
-  });
+  ShownAboutBox shown;
+  ExpectAboutBox(backend, shown);
   dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(title, "About TovrinW");
-  EXPECT_EQ(version, "Tovrin Version 2024");
+  EXPECT_EQ(shown.title, "About TovrinW");
+  EXPECT_EQ(shown.version, "Tovrin Version 2024");
   EXPECT_FALSE(dialog.Ended());
   // The desktop's own commands open nothing here.
   dialog.UserSysCommand(0xF060);

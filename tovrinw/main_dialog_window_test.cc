@@ -7,6 +7,7 @@
 #include "common/frame/about_dialog.h"
 #include "common/frame/dialog_frame.h"
 #include "platform/qt/window_probe.h"
+#include "testing/about_box.h"
 #include "testing/run_files.h"
 #include "tovrinw/calibration_progress.h"
 #include "tovrinw/main_dialog.h"
@@ -134,13 +135,10 @@ TEST_F(MainDialogWindowTest, TheAboutBoxOpensFromTheWindowsMenu) {
   platform::WindowProbe probe(dialog);
   ASSERT_EQ(probe.MenuItems(),
             (std::vector<std::pair<int, std::string>>{{kAboutCommand, "&About TovrinW..."}}));
-  std::string version;
-  backend.ExpectModal([&](platform::Dialog& about) {
-    version = about.GetItemText(kAboutVersionId);
-    about.UserClick(platform::kIdOk);
-  });
+  ShownAboutBox shown;
+  ExpectAboutBox(backend, shown);
   probe.ChooseMenuItem(kAboutCommand);
-  EXPECT_EQ(version, "Tovrin Version 2024");
+  EXPECT_EQ(shown.version, "Tovrin Version 2024");
 }
 
 TEST_F(MainDialogWindowTest, ScreenshotsOfTheWindowAreWrittenToTheBuildFolder) {

@@ -6,26 +6,12 @@
 
 #include "platform/dialog.h"
 
+// Each program gives its own (kTovrinWAbout in tovrinw/, ...).
 struct AboutTexts {
   const char* title;     // of the About box's window
   const char* version;   // the version line
   const char* menuItem;  // the system menu item that opens the box
 };
-
-inline constexpr AboutTexts kTovrinWAbout = {"About TovrinW", "Tovrin Version 2024",
-                                             "&About TovrinW..."};
-inline constexpr AboutTexts kPlywrightAbout = {"About Plywright", "Plywright Version 2024",
-                                               "&About Plywright..."};
-inline constexpr AboutTexts kPlypickerAbout = {"About Plypicker", "Plypicker Version 2024",
-                                               "&About Plypicker..."};
-inline constexpr AboutTexts kIonforgeAbout = {"About Ionforge", "Ionforge Version 2024",
-                                              "&About Ionforge..."};
-inline constexpr AboutTexts kIonpickerAbout = {"About Ionpicker", "Ionpicker Version 2024",
-                                               "&About Ionpicker..."};
-inline constexpr AboutTexts kTallymanAbout = {"About Tallyman", "Tallyman Version 2024",
-                                              "&About Tallyman..."};
-inline constexpr AboutTexts kRigpickerAbout = {"About Rigpicker", "Rigpicker Version 2024",
-                                               "&About Rigpicker..."};
 
 // Template 100. Id 1 is the OK button, the default; the version line has
 // id kAboutVersionId so tests can find it.

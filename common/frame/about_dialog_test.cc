@@ -9,31 +9,21 @@ namespace {
 
 using platform::ControlKind;
 
+// Two programs' texts, as each program passes its own.
+constexpr AboutTexts kFirstProgram = {"About First", "First Version 2024", "&About First..."};
+constexpr AboutTexts kSecondProgram = {"About Second", "Second Version 1.0", "&About Second..."};
+
 TEST(AboutDialogTest, EachProgramGetsItsOwnTitleAndVersionLine) {
-  struct Case {
-    AboutTexts texts;
-    std::string title;
-    std::string version;
-  };
-  const Case cases[] = {
-      {kTovrinWAbout, "About TovrinW", "Tovrin Version 2024"},
-      {kPlywrightAbout, "About Plywright", "Plywright Version 2024"},
-      {kPlypickerAbout, "About Plypicker", "Plypicker Version 2024"},
-      {kIonforgeAbout, "About Ionforge", "Ionforge Version 2024"},
-      {kIonpickerAbout, "About Ionpicker", "Ionpicker Version 2024"},
-      {kTallymanAbout, "About Tallyman", "Tallyman Version 2024"},
-      {kRigpickerAbout, "About Rigpicker", "Rigpicker Version 2024"},
-  };
-  for (const Case& c : cases) {
-    CAboutDlg about(c.texts);
+  for (const AboutTexts& texts : {kFirstProgram, kSecondProgram}) {
+    CAboutDlg about(texts);
     EXPECT_EQ(about.Template().id, 100);
-    EXPECT_EQ(about.Template().title, c.title);
-    EXPECT_EQ(about.GetItemText(kAboutVersionId), c.version);
+    EXPECT_EQ(about.Template().title, texts.title);
+    EXPECT_EQ(about.GetItemText(kAboutVersionId), texts.version);
   }
 }
 
 TEST(AboutDialogTest, ShowsTheProgramIconAndAnOkButtonTakenByEnter) {
-  CAboutDlg about(kTovrinWAbout);
+  CAboutDlg about(kFirstProgram);
   bool hasIcon = false;
   for (const platform::ControlSpec& declared : about.Controls())
     hasIcon |= declared.kind == ControlKind::Picture && declared.bitmap == platform::kProgramIcon;
@@ -48,7 +38,7 @@ TEST(AboutDialogTest, OkOrEnterClosesIt) {
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed(backend);
   for (bool byEnter : {false, true}) {
-    CAboutDlg about(kIonpickerAbout);
+    CAboutDlg about(kSecondProgram);
     backend.ExpectModal([byEnter](platform::Dialog& dialog) {
       if (byEnter)
         dialog.UserEnter();

@@ -1,8 +1,8 @@
-#include "common/common_state.h"
 #include "common/frame/program_starter.h"
 
 #include <gtest/gtest.h>
 
+#include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "platform/headless_backend.h"
