@@ -8,6 +8,7 @@
 #include "common/common_state.h"
 #include "common/frame/messages.h"
 #include "common/station/layer_reports.h"
+#include "common/station/station_files.h"
 #include "common/station/station_mode.h"
 #include "common/text_io.h"
 #include "testing/sample_layers.h"
@@ -33,8 +34,8 @@ void WriteStationFiles(const WorkingFolder& folder, const StationSetup& setup) {
   folder.Write("Options.dat", "N N Y Y N N Y\n70 13 2.0 10\n1.0 2 1.0 7 3.0 4 1.0 3\n" +
                                   FormatDefault(setup.tolerance) + " 0.1 0.1\n");
   std::string setupFile = "Xmm Ymm Zmm Tdeg Umm Vmm Rdeg Sfoil\n";
-  for (int i = 0; i < 8; ++i) setupFile += "1 1 1 0 1000\n";
-  for (int i = 0; i < 8; ++i) setupFile += "0 0\n";
+  for (int i = 0; i < kAxisCount; ++i) setupFile += "1 1 1 0 1000\n";
+  for (int i = 0; i < kAxisCount; ++i) setupFile += "0 0\n";
   for (const char* name : {"VacK150.dat", "VacK500.dat", "AirK150.dat", "AirK500.dat"})
     folder.Write(name, setupFile);
   WritePositions(folder, setup.t, setup.r, setup.s);

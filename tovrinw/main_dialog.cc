@@ -84,7 +84,7 @@ void CTovrinWDlg::DoDataExchange(platform::DataExchange& dx) {
   dx.Text(kCommentEditId, m_strComment);
   dx.TextLimit(kCommentEditId, 128);
   dx.Text(kStatusEditId, m_strStatus);
-  for (int axis = 0; axis < 8; ++axis) {
+  for (int axis = 0; axis < kAxisCount; ++axis) {
     dx.Text(kAxisPositionIds[axis], m_strAxisPosition[axis]);
     dx.Text(kAxisLabelIds[axis], m_strAxisLabel[axis]);
   }

@@ -153,44 +153,44 @@ class CTovrinWDlg : public platform::Dialog {
   std::string m_strStopKey;            // 1107
   std::string m_strUser;               // 1126
 
-  std::string m_strLogFileName;         // 1000
-  std::string m_strBeamName;            // 1001
-  std::string m_strTargetSubstrate;     // 1002
-  std::string m_strDegrader;            // 1003
-  std::string m_strNominalLet;          // 1004
-  std::string m_strNominalRange;        // 1005
-  std::string m_strEffectiveLet;        // 1006
-  std::string m_strEffectiveRange;      // 1007
-  std::string m_strComment;             // 1008, at most 128 characters
-  std::string m_strStatus;              // 1018
-  std::string m_strAxisPosition[8];     // kAxisPositionIds
-  std::string m_strAxisLabel[8];        // kAxisLabelIds
-  std::string m_strCountTopLeft;        // 1030
-  std::string m_strCountTopRight;       // 1031
-  std::string m_strCountCentre;         // 1033
-  std::string m_strCountBottomLeft;     // 1034
-  std::string m_strCountBottomRight;    // 1035
-  std::string m_strUniformity;          // 1036
-  std::string m_strFlux;                // 1045
-  std::string m_strCentralShift;        // 1046
-  std::string m_strDutLocation;         // 1047
-  std::string m_strAxialGain;           // 1048
-  std::string m_strCalibrationDisplay;  // 1053
-  std::string m_strUniformityLabel;     // 1059
-  std::string m_strFluxLabel;           // 1062
-  std::string m_strCentralShiftLabel;   // 1063
-  std::string m_strAxialGainLabel;      // 1064
-  std::string m_strDoseLabel;           // 1065
-  std::string m_strCounterLabel[6];     // 1066 to 1071
-  std::string m_strDose;                // 1074
-  std::string m_strDutPosition;         // 1075
-  std::string m_strEnergyPerNucleon;    // 1078
-  std::string m_strBeamEnergy;          // 1079
-  std::string m_strStatusLabel;         // 1080
-  std::string m_strLayers;              // 1083
-  std::string m_strPresets;             // 1106
-  std::string m_strCalibrationNote;     // 1109
-  std::string m_strBiasRow[3];          // kBiasRowIds
+  std::string m_strLogFileName;               // 1000
+  std::string m_strBeamName;                  // 1001
+  std::string m_strTargetSubstrate;           // 1002
+  std::string m_strDegrader;                  // 1003
+  std::string m_strNominalLet;                // 1004
+  std::string m_strNominalRange;              // 1005
+  std::string m_strEffectiveLet;              // 1006
+  std::string m_strEffectiveRange;            // 1007
+  std::string m_strComment;                   // 1008, at most 128 characters
+  std::string m_strStatus;                    // 1018
+  std::string m_strAxisPosition[kAxisCount];  // kAxisPositionIds
+  std::string m_strAxisLabel[kAxisCount];     // kAxisLabelIds
+  std::string m_strCountTopLeft;              // 1030
+  std::string m_strCountTopRight;             // 1031
+  std::string m_strCountCentre;               // 1033
+  std::string m_strCountBottomLeft;           // 1034
+  std::string m_strCountBottomRight;          // 1035
+  std::string m_strUniformity;                // 1036
+  std::string m_strFlux;                      // 1045
+  std::string m_strCentralShift;              // 1046
+  std::string m_strDutLocation;               // 1047
+  std::string m_strAxialGain;                 // 1048
+  std::string m_strCalibrationDisplay;        // 1053
+  std::string m_strUniformityLabel;           // 1059
+  std::string m_strFluxLabel;                 // 1062
+  std::string m_strCentralShiftLabel;         // 1063
+  std::string m_strAxialGainLabel;            // 1064
+  std::string m_strDoseLabel;                 // 1065
+  std::string m_strCounterLabel[6];           // 1066 to 1071
+  std::string m_strDose;                      // 1074
+  std::string m_strDutPosition;               // 1075
+  std::string m_strEnergyPerNucleon;          // 1078
+  std::string m_strBeamEnergy;                // 1079
+  std::string m_strStatusLabel;               // 1080
+  std::string m_strLayers;                    // 1083
+  std::string m_strPresets;                   // 1106
+  std::string m_strCalibrationNote;           // 1109
+  std::string m_strBiasRow[3];                // kBiasRowIds
 
  protected:
   bool OnInitDialog() override;

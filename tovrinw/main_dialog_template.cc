@@ -56,7 +56,7 @@ void AddPositioningCoordinates(std::vector<ControlSpec>& c) {
   // Screen order X, Y, Z, T, U, V, S, R; the setup file's order puts R
   // before S.
   const char* const kLetters = "XYZTUVRS";
-  const int kScreenOrder[8] = {0, 1, 2, 3, 4, 5, 7, 6};
+  const int kScreenOrder[kAxisCount] = {0, 1, 2, 3, 4, 5, 7, 6};
   int y = 249;
   for (int axis : kScreenOrder) {
     c.push_back(Label(kNoId, std::string(1, kLetters[axis]), {20, y + 2, 10, 8}));

@@ -4,6 +4,7 @@
 #define TOVRIN_TOVRINW_MAIN_DIALOG_TEMPLATE_H_
 
 #include "common/frame/about_dialog.h"
+#include "common/station/station_files.h"
 #include "platform/dialog_template.h"
 
 constexpr int kMainDialogId = 102;
@@ -52,8 +53,8 @@ constexpr int kShieldInRadioId = 1128;
 // Positioning coordinates: the eight axes in the positioner's order X, Y,
 // Z, T, U, V, R, S, the edits that show their positions and their words.
 // On screen S stands above R.
-constexpr int kAxisPositionIds[8] = {1020, 1021, 1023, 1024, 1025, 1026, 1028, 1027};
-constexpr int kAxisLabelIds[8] = {1037, 1038, 1039, 1040, 1041, 1042, 1044, 1043};
+constexpr int kAxisPositionIds[kAxisCount] = {1020, 1021, 1023, 1024, 1025, 1026, 1028, 1027};
+constexpr int kAxisLabelIds[kAxisCount] = {1037, 1038, 1039, 1040, 1041, 1042, 1044, 1043};
 constexpr int kAssumeTZeroCheckId = 1086;
 
 // Beam characteristics.

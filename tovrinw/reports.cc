@@ -105,7 +105,8 @@ std::string UserOptionsReport(const StationOptions& o, int legacy, std::time_t n
 std::string CurrentSettingsReport(const std::string& logName, const ShownSettings& shown,
                                   const std::vector<std::string>& layerLines) {
   std::string report = LabelledLine("Log file name", logName);
-  for (int i = 0; i < 12; ++i) report += LabelledLine(kSettingLabels[i], shown.settings[i]);
+  for (int i = 0; i < kShownSettingCount; ++i)
+    report += LabelledLine(kSettingLabels[i], shown.settings[i]);
   report += LabelledLine("Detector bias (V)", BiasValues(shown.bias, 0, 9)) + "\n";
   // Here U and V always carry the aperture's names.
   for (const AxisLine& axis : AxisLines(/*vacuum=*/true))

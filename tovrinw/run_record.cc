@@ -19,12 +19,12 @@
 
 ShownSettings CTovrinWDlg::DescribeShownSettings() const {
   ShownSettings shown;
-  const int settingIds[12] = {kBeamNameEditId,         kDegraderEditId,     kLayersEditId,
-                              kEnergyPerNucleonEditId, kBeamEnergyEditId,   kTargetSubstrateEditId,
-                              kNominalLetEditId,       kNominalRangeEditId, kEffectiveLetEditId,
-                              kEffectiveRangeEditId,   kDutLocationEditId,  kDutPositionEditId};
-  for (int i = 0; i < 12; ++i) shown.settings[i] = GetItemText(settingIds[i]);
-  for (int axis = 0; axis < 8; ++axis) {
+  const int settingIds[kShownSettingCount] = {
+      kBeamNameEditId,     kDegraderEditId,        kLayersEditId,      kEnergyPerNucleonEditId,
+      kBeamEnergyEditId,   kTargetSubstrateEditId, kNominalLetEditId,  kNominalRangeEditId,
+      kEffectiveLetEditId, kEffectiveRangeEditId,  kDutLocationEditId, kDutPositionEditId};
+  for (int i = 0; i < kShownSettingCount; ++i) shown.settings[i] = GetItemText(settingIds[i]);
+  for (int axis = 0; axis < kAxisCount; ++axis) {
     shown.axisPositions[axis] = GetItemText(kAxisPositionIds[axis]);
     shown.axisLabels[axis] = GetItemText(kAxisLabelIds[axis]);
   }

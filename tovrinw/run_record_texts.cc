@@ -36,7 +36,8 @@ std::vector<SummaryLine> SummaryLines(const EndedRun& run, const RunFigures& f) 
       Line("Run end date and time", FormatRunTime(run.end)),
       Line("Duration of the run", FormatRunDuration(static_cast<long long>(run.end - run.start))),
       Line("Number of events", std::to_string(RoundedToInt(s.EventSum)))};
-  for (int i = 0; i < 12; ++i) lines.push_back(Line(kSettingLabels[i], run.settings[i]));
+  for (int i = 0; i < kShownSettingCount; ++i)
+    lines.push_back(Line(kSettingLabels[i], run.settings[i]));
   lines.push_back(Line("Effective fluence (ions/cm2)", StringPrintf("%.3E", s.EffectiveFluence)));
   lines.push_back(Line("Dose (rad)", StringPrintf("%.3E", f.dose)));
   lines.push_back(Line("Live time (s)", FormatDefault(s.LiveTime)));
@@ -63,24 +64,24 @@ bool EmptyLineAfter(size_t number) {
 
 }  // namespace
 
-const char* const kSettingLabels[12] = {"Selected beam",
-                                        "Al degrader thickness (mil)",
-                                        "Number of layers (layer file name)",
-                                        "Beam energy (MeV/amu)",
-                                        "Beam energy (MeV)",
-                                        "Target material",
-                                        "Nominal LET (MeVcm2/mg)",
-                                        "Nominal range (um)",
-                                        "Effective LET (MeVcm2/mg)",
-                                        "Effective range (um)",
-                                        "DUT location",
-                                        "Position set name"};
+const char* const kSettingLabels[kShownSettingCount] = {"Selected beam",
+                                                        "Al degrader thickness (mil)",
+                                                        "Number of layers (layer file name)",
+                                                        "Beam energy (MeV/amu)",
+                                                        "Beam energy (MeV)",
+                                                        "Target material",
+                                                        "Nominal LET (MeVcm2/mg)",
+                                                        "Nominal range (um)",
+                                                        "Effective LET (MeVcm2/mg)",
+                                                        "Effective range (um)",
+                                                        "DUT location",
+                                                        "Position set name"};
 
 std::string LabelledLine(const std::string& label, const std::string& value) {
   return StringPrintf("%-36s: ", label.c_str()) + value + "\n";
 }
 
-std::array<AxisLine, 8> AxisLines(bool vacuum) {
+std::array<AxisLine, kAxisCount> AxisLines(bool vacuum) {
   return {{{0, "DUT X coordinate"},
            {1, "DUT Y coordinate"},
            {2, "DUT Z coordinate"},

@@ -16,22 +16,25 @@
 
 constexpr const char* kRunRecordFile = "Run_Data.json";
 
+// The settings the run's records and the current settings report list.
+constexpr int kShownSettingCount = 12;
+
 // Texts of the main dialog that the run's records and the current settings
 // report both carry, as the dialog shows them.
 struct ShownSettings {
   // Beam, degrader, layers, energy per nucleon, energy, target, nominal LET
   // and range, effective LET and range, DUT location and position name, in
   // the block's order (kSettingLabels).
-  std::array<std::string, 12> settings;
+  std::array<std::string, kShownSettingCount> settings;
   // The axes' position and label texts, in the positioner's order X, Y, Z,
   // T, U, V, R, S.
-  std::array<std::string, 8> axisPositions;
-  std::array<std::string, 8> axisLabels;
+  std::array<std::string, kAxisCount> axisPositions;
+  std::array<std::string, kAxisCount> axisLabels;
   std::array<int, 9> bias{};
 };
 
 // The labels of the twelve settings.
-extern const char* const kSettingLabels[12];
+extern const char* const kSettingLabels[kShownSettingCount];
 
 // One labelled line: the label padded with blanks to 36 characters, ": ",
 // the value and a line end.
@@ -45,7 +48,7 @@ struct AxisLine {
   int index;
   const char* label;
 };
-std::array<AxisLine, 8> AxisLines(bool vacuum);
+std::array<AxisLine, kAxisCount> AxisLines(bool vacuum);
 
 // An axis's value: its position text right-aligned in 8 characters (a
 // longer one whole), a blank and its label text.
