@@ -28,8 +28,6 @@ Backend& Current() {
   return *g_current;
 }
 
-void Install(Backend* backend) { g_current = backend; }
-
 ScopedBackend::ScopedBackend(Backend& backend) : previous_(g_current) { g_current = &backend; }
 
 ScopedBackend::~ScopedBackend() { g_current = previous_; }

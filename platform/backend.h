@@ -44,10 +44,10 @@ class Backend {
 };
 
 // The backend in use. Programs install one at start; tests install a
-// headless one for each case.
+// headless one for each case; both through ScopedBackend.
 Backend& Current();
-void Install(Backend* backend);
 
+// Installs the backend for its lifetime and puts the previous one back.
 class ScopedBackend {
  public:
   explicit ScopedBackend(Backend& backend);

@@ -32,9 +32,7 @@ QtBackend::QtBackend(std::unique_ptr<QApplication> application)
   PrepareApplication();
 }
 
-QtBackend::~QtBackend() {
-  for (auto& [key, timer] : timers_) delete timer;
-}
+QtBackend::~QtBackend() = default;
 
 DialogWindow* QtBackend::FrontWindow() const {
   return windows_.empty() ? nullptr : windows_.back();
@@ -67,10 +65,22 @@ Answer QtBackend::ShowMessageBox(Dialog*, const MessageBoxRequest& request) {
   return ShowQtMessageBox(front && front->isVisible() ? front : nullptr, request);
 }
 
+namespace {
+
+// A killed timer may be the one whose tick is running: it stops at once and
+// is deleted once the event loop is back.
+void Retire(std::unique_ptr<QTimer> timer) {
+  timer->stop();
+  timer.release()->deleteLater();
+}
+
+}  // namespace
+
 bool QtBackend::SetTimer(Dialog& dialog, int id, int periodMs) {
-  QTimer*& timer = timers_[{&dialog, id}];
-  if (!timer) {
-    timer = new QTimer;
+  std::unique_ptr<QTimer>& owned = timers_[{&dialog, id}];
+  if (!owned) {
+    owned = std::make_unique<QTimer>();
+    QTimer* timer = owned.get();
     timer->setTimerType(Qt::PreciseTimer);
     // Qt holds a timer back while its own timeout runs; the station's
     // ticks go on under a box that a tick opened, so each tick runs as a
@@ -87,16 +97,14 @@ bool QtBackend::SetTimer(Dialog& dialog, int id, int periodMs) {
           Qt::QueuedConnection);
     });
   }
-  timer->start(periodMs);
+  owned->start(periodMs);
   return true;
 }
 
 void QtBackend::KillTimer(Dialog& dialog, int id) {
   auto it = timers_.find({&dialog, id});
   if (it == timers_.end()) return;
-  // The timer may be the one whose tick is running.
-  it->second->stop();
-  it->second->deleteLater();
+  Retire(std::move(it->second));
   timers_.erase(it);
 }
 
@@ -106,8 +114,7 @@ void QtBackend::KillTimersOf(const Dialog& dialog) {
       ++it;
       continue;
     }
-    it->second->stop();
-    it->second->deleteLater();
+    Retire(std::move(it->second));
     it = timers_.erase(it);
   }
 }

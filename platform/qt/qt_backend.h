@@ -46,7 +46,7 @@ class QtBackend : public Backend {
 
   std::unique_ptr<QApplication> application_;
   std::vector<DialogWindow*> windows_;
-  std::map<std::pair<const Dialog*, int>, QTimer*> timers_;
+  std::map<std::pair<const Dialog*, int>, std::unique_ptr<QTimer>> timers_;
   bool screenshotArranged_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -263,10 +262,6 @@ bool WindowProbe::IsOpen() const { return window_->isVisible(); }
 
 bool WindowProbe::SaveScreenshot(const std::string& path) const {
   return window_->grab().save(QString::fromStdString(path), "PNG");
-}
-
-std::string WindowProbe::FontFamily() const {
-  return QFontInfo(window_->font()).family().toStdString();
 }
 
 }  // namespace platform

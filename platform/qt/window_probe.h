@@ -95,7 +95,6 @@ class WindowProbe {
 
   bool IsOpen() const;
   bool SaveScreenshot(const std::string& path) const;
-  std::string FontFamily() const;
 
  private:
   std::unique_ptr<DialogWindow> window_;
