@@ -41,6 +41,9 @@ struct StationOptions {
   // Derived from AxialGainRangeFactor by UpdateAxialGainBounds.
   double AxialGainLow = 0.5;
   double AxialGainHigh = 2.0;
+
+  // Every field, exactly.
+  bool operator==(const StationOptions&) const = default;
 };
 
 // The station's levels (uniformity, central shift, axial-gain factor,

@@ -9,6 +9,7 @@
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/exit_code.h"
+#include "testing/station_options_print.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -21,22 +22,27 @@ constexpr const char* kFullFile =
     "2.5 2\n3.0 -1\n1.0 7\n4 3\n"
     "0.05\n0.1\n0.2\n";
 
-void ExpectAllTokensRead(const StationOptions& o) {
-  EXPECT_EQ(std::string({o.CountsInRunFile, o.ShowRunFileAtEnd, o.SuppressInfoPopups,
-                         o.SuppressWarningPopups, o.ReportDetectedHardware, o.PrintRunFileAtEnd,
-                         o.ExcludeDiagnostics}),
-            "YNYNYNY");
-  EXPECT_EQ(o.LowUniformityLevel, 75);
-  EXPECT_EQ(o.HighCentralShiftLevel, 10);
-  EXPECT_EQ(o.AxialGainRangeFactor, 1.5);
-  EXPECT_EQ(o.CalibrationDeviationLevel, 20);
-  EXPECT_DOUBLE_EQ(o.BackgroundFluxLevel, 250);
-  EXPECT_DOUBLE_EQ(o.HighFluxLevel, 0.3);
-  EXPECT_DOUBLE_EQ(o.DetectorSavingRate, 1.0e7);
-  EXPECT_DOUBLE_EQ(o.LowStatisticsFluxLevel, 4000);
-  EXPECT_EQ(o.DegraderOffsetLevel, 0.05);
-  EXPECT_EQ(o.NarrowHorizontalSlitLevel, 0.1);
-  EXPECT_EQ(o.NarrowVerticalSlitLevel, 0.2);
+// What kFullFile holds; each pair is its mantissa times ten to its
+// exponent.
+StationOptions AllTokens() {
+  return {.CountsInRunFile = 'Y',
+          .ShowRunFileAtEnd = 'N',
+          .SuppressInfoPopups = 'Y',
+          .SuppressWarningPopups = 'N',
+          .ReportDetectedHardware = 'Y',
+          .PrintRunFileAtEnd = 'N',
+          .ExcludeDiagnostics = 'Y',
+          .LowUniformityLevel = 75,
+          .HighCentralShiftLevel = 10,
+          .AxialGainRangeFactor = 1.5,
+          .CalibrationDeviationLevel = 20,
+          .BackgroundFluxLevel = 2.5 * 1e2,
+          .HighFluxLevel = 3.0 * 1e-1,
+          .DetectorSavingRate = 1.0 * 1e7,
+          .LowStatisticsFluxLevel = 4 * 1e3,
+          .DegraderOffsetLevel = 0.05,
+          .NarrowHorizontalSlitLevel = 0.1,
+          .NarrowVerticalSlitLevel = 0.2};
 }
 
 TEST(StationOptionsTest, InitialValuesHoldBeforeAnyRead) {
@@ -65,7 +71,7 @@ TEST(StationOptionsTest, ReadsTheTokensWhateverTheWhiteSpace) {
     folder.Write("Options.dat", layout);
     StationOptions o;
     ASSERT_TRUE(ReadStationOptions(o));
-    ExpectAllTokensRead(o);
+    EXPECT_EQ(o, AllTokens());
   }
 }
 
@@ -102,10 +108,9 @@ TEST(StationOptionsTest, AShortOrMalformedFileIsBroken) {
     folder.Write("Options.dat", content);
     StationOptions o;
     o.DegraderOffsetLevel = 0.5;  // as an earlier reader left it
+    const StationOptions before = o;
     EXPECT_FALSE(ReadStationOptions(o)) << content;
-    EXPECT_EQ(o.LowUniformityLevel, 70) << content;
-    EXPECT_EQ(o.CountsInRunFile, '\0') << content;
-    EXPECT_EQ(o.DegraderOffsetLevel, 0.5) << content;
+    EXPECT_EQ(o, before) << content;
   }
   std::filesystem::remove("Options.dat");
   std::filesystem::create_directory("Options.dat");
@@ -129,8 +134,9 @@ TEST(StationOptionsTest, AMissingOrBrokenFileIsReported) {
   WorkingFolder folder;
   StationOptions o;
   o.LowUniformityLevel = 55;
+  const StationOptions before = o;
   EXPECT_FALSE(ReadStationOptions(o));
-  EXPECT_EQ(o.LowUniformityLevel, 55);
+  EXPECT_EQ(o, before);
 
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed(backend);
@@ -159,20 +165,21 @@ TEST_F(OperationOptionsTest, OnlyTheLevelsOutliveTheReading) {
   folder.Write("Options.dat", "YYNNNYN 80 10 3.0 15 1.0 2 5.0 6 4.0 4 2.0 3 0.05 0.2 0.3\n");
   CurrentStationOptions.CountsInRunFile = 'N';
   CurrentStationOptions.DegraderOffsetLevel = 9;
+  StationOptions kept = CurrentStationOptions;
   StationOptions read = ReadOperationOptions(nullptr);
   EXPECT_EQ(read.CountsInRunFile, 'Y');
   EXPECT_EQ(read.CalibrationDeviationLevel, 15);
   EXPECT_EQ(read.DegraderOffsetLevel, 0.05);
   EXPECT_EQ(read.LowStatisticsFluxLevel, 2000);
-  EXPECT_EQ(CurrentStationOptions.LowUniformityLevel, 80);
-  EXPECT_EQ(CurrentStationOptions.HighCentralShiftLevel, 10);
-  EXPECT_EQ(CurrentStationOptions.AxialGainRangeFactor, 3.0);
-  EXPECT_EQ(CurrentStationOptions.BackgroundFluxLevel, 100);
-  EXPECT_EQ(CurrentStationOptions.HighFluxLevel, 5e6);
-  EXPECT_EQ(CurrentStationOptions.DetectorSavingRate, 40000);
-  // The other fields stay as the program had them.
-  EXPECT_EQ(CurrentStationOptions.CountsInRunFile, 'N');
-  EXPECT_EQ(CurrentStationOptions.DegraderOffsetLevel, 9);
+  // The levels take the file's values; the other fields stay as the program
+  // had them.
+  kept.LowUniformityLevel = 80;
+  kept.HighCentralShiftLevel = 10;
+  kept.AxialGainRangeFactor = 3.0;
+  kept.BackgroundFluxLevel = 100;
+  kept.HighFluxLevel = 5e6;
+  kept.DetectorSavingRate = 40000;
+  EXPECT_EQ(CurrentStationOptions, kept);
 }
 
 TEST_F(OperationOptionsTest, AMissingFileEndsTheProgram) {
