@@ -33,12 +33,7 @@ std::string StepOf(const platform::DialogTemplate& t, const ControlSpec& control
 
 TEST(IonforgeTemplateTest, FrameAndFont) {
   platform::DialogTemplate t = IonforgeDialogTemplate();
-  EXPECT_EQ(t.id, 102);
-  EXPECT_EQ(t.title, "Ionforge");
-  EXPECT_EQ(t.width, 357);
-  EXPECT_EQ(t.height, 274);
-  EXPECT_EQ(t.fontFace, "MS Sans Serif");
-  EXPECT_EQ(t.fontSize, 8);
+  EXPECT_EQ(FrameOf(t), (DialogFrame{102, "Ionforge", 357, 274}));
 }
 
 TEST(IonforgeTemplateTest, EveryControlStandsInItsStepWithItsKindAndCaption) {

@@ -23,12 +23,7 @@ const ControlSpec& Find(const platform::DialogTemplate& t, int id) {
 
 TEST(IonpickerTemplateTest, FrameAndFont) {
   platform::DialogTemplate t = IonpickerDialogTemplate();
-  EXPECT_EQ(t.id, 102);
-  EXPECT_EQ(t.title, "Ionpicker K150");
-  EXPECT_EQ(t.width, 292);
-  EXPECT_EQ(t.height, 185);
-  EXPECT_EQ(t.fontFace, "MS Sans Serif");
-  EXPECT_EQ(t.fontSize, 8);
+  EXPECT_EQ(FrameOf(t), (DialogFrame{102, "Ionpicker K150", 292, 185}));
 }
 
 TEST(IonpickerTemplateTest, TheControlsOtherThanTheBeamButtons) {

@@ -11,8 +11,7 @@ using platform::ControlSpec;
 
 TEST(PlypickerTemplateTest, HoldsTheListAndTheFourButtons) {
   platform::DialogTemplate t = PlypickerDialogTemplate();
-  EXPECT_EQ(t.id, 102);
-  EXPECT_EQ(t.title, "Plypicker");
+  EXPECT_EQ(FrameOf(t), (DialogFrame{102, "Plypicker", 330, 170}));
   const struct {
     int id;
     ControlKind kind;

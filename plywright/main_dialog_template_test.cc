@@ -14,8 +14,7 @@ using platform::ControlSpec;
 
 TEST(PlywrightTemplateTest, EveryRowHoldsItsTenControlsUnderTheirIds) {
   platform::DialogTemplate t = PlywrightDialogTemplate();
-  EXPECT_EQ(t.id, 102);
-  EXPECT_EQ(t.title, "Plywright");
+  EXPECT_EQ(FrameOf(t), (DialogFrame{102, "Plywright", 414, 238}));
   const char* units[] = {"\xB5m", "mm", "cm", "mil", "mg/cm\xB2"};
   std::set<int> ids;
   for (int r = 0; r < kRowsPerPage; ++r) {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "testing/dialog_checks.h"
+
 namespace {
 
 using platform::ControlKind;
@@ -11,12 +13,7 @@ using platform::ControlSpec;
 
 TEST(RigpickerTemplateTest, FrameAndControls) {
   platform::DialogTemplate t = RigpickerDialogTemplate();
-  EXPECT_EQ(t.id, 102);
-  EXPECT_EQ(t.title, "Rigpicker");
-  EXPECT_EQ(t.width, 258);
-  EXPECT_EQ(t.height, 119);
-  EXPECT_EQ(t.fontFace, "MS Sans Serif");
-  EXPECT_EQ(t.fontSize, 8);
+  EXPECT_EQ(FrameOf(t), (DialogFrame{102, "Rigpicker", 258, 119}));
   struct Expected {
     int id;
     ControlKind kind;

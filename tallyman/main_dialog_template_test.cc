@@ -13,12 +13,7 @@ using platform::ControlSpec;
 
 TEST(TallymanTemplateTest, FrameAndFont) {
   platform::DialogTemplate t = TallymanDialogTemplate();
-  EXPECT_EQ(t.id, 102);
-  EXPECT_EQ(t.title, "Tallyman");
-  EXPECT_EQ(t.width, 327);
-  EXPECT_EQ(t.height, 214);
-  EXPECT_EQ(t.fontFace, "MS Sans Serif");
-  EXPECT_EQ(t.fontSize, 8);
+  EXPECT_EQ(FrameOf(t), (DialogFrame{102, "Tallyman", 327, 214}));
 }
 
 TEST(TallymanTemplateTest, EveryAddressedControlHasItsKindCaptionAndStyle) {

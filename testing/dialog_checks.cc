@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+DialogFrame FrameOf(const platform::DialogTemplate& t) {
+  return {t.id, t.title, t.width, t.height, t.fontFace, t.fontSize};
+}
+
+std::ostream& operator<<(std::ostream& out, const DialogFrame& frame) {
+  return out << frame.id << " \"" << frame.title << "\" " << frame.width << "x" << frame.height
+             << " \"" << frame.fontFace << "\" " << frame.fontSize;
+}
+
 namespace {
 
 std::string Describe(const platform::ControlSpec& c) {

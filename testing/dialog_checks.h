@@ -2,6 +2,7 @@
 #ifndef TOVRIN_TESTING_DIALOG_CHECKS_H_
 #define TOVRIN_TESTING_DIALOG_CHECKS_H_
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -9,6 +10,20 @@
 
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
+
+// A dialog's frame: template id, title, size in dialog units and font.
+// Every program's main dialog is set in "MS Sans Serif" 8.
+struct DialogFrame {
+  int id = 0;
+  std::string title;
+  int width = 0;
+  int height = 0;
+  std::string fontFace = "MS Sans Serif";
+  int fontSize = 8;
+  bool operator==(const DialogFrame&) const = default;
+};
+DialogFrame FrameOf(const platform::DialogTemplate& t);
+std::ostream& operator<<(std::ostream& out, const DialogFrame& frame);
 
 // The control of the template with the id; null when there is none.
 const platform::ControlSpec* FindControl(const platform::DialogTemplate& t, int id);

@@ -171,12 +171,7 @@ std::string GroupOf(const platform::DialogTemplate& t, const ControlSpec& contro
 
 TEST(MainDialogTemplateTest, FrameAndCount) {
   platform::DialogTemplate t = MainDialogTemplate();
-  EXPECT_EQ(t.id, 102);
-  EXPECT_EQ(t.title, "Tovrin 2024");
-  EXPECT_EQ(t.width, 667);
-  EXPECT_EQ(t.height, 389);
-  EXPECT_EQ(t.fontFace, "MS Sans Serif");
-  EXPECT_EQ(t.fontSize, 8);
+  EXPECT_EQ(FrameOf(t), (DialogFrame{102, "Tovrin 2024", 667, 389}));
   EXPECT_EQ(t.controls.size(), 141u);
 }
 
