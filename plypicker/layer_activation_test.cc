@@ -7,6 +7,7 @@
 
 #include "common/text_io.h"
 #include "plypicker/plypicker_test_fixture.h"
+#include "testing/beam_hand_over_checks.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
 
@@ -53,17 +54,10 @@ TEST_F(LayerActivationTest, MakesTheFileCurrentRecomputesTheBeamAndStartsTovrinW
   EXPECT_NE(std::find(details.begin(), details.end(), "   Layer thickness = 1  um"), details.end());
 
   // The beam was copied back, carried through the new layers and committed.
-  std::string result = folder.Read("CurrentBeamDELReB.dat");
-  EXPECT_NE(result, resultBefore);
-  EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), result);
-  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), folder.Read("CurrentBeamNZAMeV.dat"));
-  EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), "40Ar 15 MeV/u @ K150\n");
-  EXPECT_GT(BeamEnergyAtDut, 0);
+  ExpectBeamRecomputed(folder, resultBefore);
   EXPECT_NE(Lines(folder.Read("RangeTable.txt"))[0].find(" in silicon at "), std::string::npos);
 
-  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
-  EXPECT_TRUE(dialog.Ended());
-  EXPECT_EQ(dialog.Result(), platform::kIdOk);
+  ExpectBeamHandedOver(folder, backend, dialog, "Thin.lay", "TovrinW.exe");
   EXPECT_EQ(backend.ShownBoxes().size(), 1u) << "only the selection box";
 }
 
@@ -139,12 +133,7 @@ TEST_F(LayerActivationTest, ABeamThatStopsInALayerHandsOverToStagehand) {
   backend.ExpectBox({.text = "Beam fully stopped in gold layer.", .icon = Icon::Exclamation});
   ExpectBox("Not stopped", Icon::Information);
   dialog.UserClick(kActivateButtonId);
-  EXPECT_EQ(backend.PendingBoxes(), 0u);
-  EXPECT_EQ(backend.StartedPrograms(), Names{"Stagehand.exe"});
-  EXPECT_EQ(BeamStoppedFlag, 0) << "cleared for the next computation";
-  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thick.lay\n");
-  EXPECT_TRUE(dialog.Ended());
-  EXPECT_EQ(dialog.Result(), platform::kIdOk);
+  ExpectBeamHandedOver(folder, backend, dialog, "Thick.lay", "Stagehand.exe");
 }
 
 TEST_F(LayerActivationTest, LayerFileFailuresReturnThroughCancel) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "plywright/plywright_test_fixture.h"
+#include "testing/beam_hand_over_checks.h"
 #include "testing/file_size_limit.h"
 
 namespace {
@@ -65,16 +66,8 @@ TEST_F(LayerSetSaveTest, SavesTheEditedSetMakesItCurrentAndRecomputesTheBeam) {
   EXPECT_EQ(details.rfind("Layer data from file \"Edited.lay\"\n\nLayer 0: silicon\n", 0), 0u);
   EXPECT_NE(details.find("   Layer thickness = 0.393701 mil\n"), std::string::npos);
 
-  std::string result = folder.Read("CurrentBeamDELReB.dat");
-  EXPECT_NE(result, resultBefore);
-  EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), result);
-  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), folder.Read("CurrentBeamNZAMeV.dat"));
-  EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), "40Ar 15 MeV/u @ K150\n");
-  EXPECT_GT(BeamEnergyAtDut, 0);
-
-  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
-  EXPECT_TRUE(dialog.Ended());
-  EXPECT_EQ(dialog.Result(), platform::kIdOk);
+  ExpectBeamRecomputed(folder, resultBefore);
+  ExpectBeamHandedOver(folder, backend, dialog, "Edited.lay", "TovrinW.exe");
   EXPECT_TRUE(backend.ShownBoxes().empty());
 }
 
@@ -310,11 +303,7 @@ TEST_F(LayerSetSaveTest, ABeamThatStopsInALayerHandsOverToStagehand) {
   TypeThickness(1, "1");
   backend.ExpectBox({.text = "Beam fully stopped in gold layer.", .icon = Icon::Exclamation});
   SaveAs("Thick");
-  EXPECT_EQ(backend.PendingBoxes(), 0u);
-  EXPECT_EQ(backend.StartedPrograms(), Names{"Stagehand.exe"});
-  EXPECT_EQ(BeamStoppedFlag, 0) << "cleared for the next computation";
-  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thick.lay\n");
-  EXPECT_EQ(dialog.Result(), platform::kIdOk);
+  ExpectBeamHandedOver(folder, backend, dialog, "Thick.lay", "Stagehand.exe");
 }
 
 TEST_F(LayerSetSaveTest, CancelAsksAndNoKeepsEveryEdit) {
