@@ -6,7 +6,7 @@
 #include "common/station/station_options.h"
 #include "platform/resources.h"
 #include "testing/exit_code.h"
-#include "testing/station_options_print.h"
+#include "testing/station_options_checks.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/main_dialog_template.h"
 #include "tovrinw/tovrinw_test_fixture.h"
@@ -323,16 +323,10 @@ TEST_F(StartUpTest, OnlyTheProgramWideLevelsOfTheOptionsAreKept) {
   WriteStartUpFiles();
   folder.Write("Options.dat",
                "Y Y Y Y Y Y N\n60 20 3.0 15\n2.0 1 5.0 6 4.0 4 1.0 3\n0.05 0.2 0.2\n");
-  StationOptions kept = CurrentStationOptions;
+  const StationOptions kept = CurrentStationOptions;
   StartUp();
   // The run command reads the flags and the other fields itself.
-  kept.LowUniformityLevel = 60;
-  kept.HighCentralShiftLevel = 20;
-  kept.AxialGainRangeFactor = 3.0;
-  kept.BackgroundFluxLevel = 20;
-  kept.HighFluxLevel = 5e6;
-  kept.DetectorSavingRate = 40000;
-  EXPECT_EQ(CurrentStationOptions, kept);
+  EXPECT_EQ(CurrentStationOptions, WithLevels(kept, {60, 20, 3.0, 20, 5e6, 40000}));
 }
 
 TEST_F(StartUpTest, AGuardAbortCreatesNoMarker) {

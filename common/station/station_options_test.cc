@@ -9,7 +9,7 @@
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/exit_code.h"
-#include "testing/station_options_print.h"
+#include "testing/station_options_checks.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -165,7 +165,7 @@ TEST_F(OperationOptionsTest, OnlyTheLevelsOutliveTheReading) {
   folder.Write("Options.dat", "YYNNNYN 80 10 3.0 15 1.0 2 5.0 6 4.0 4 2.0 3 0.05 0.2 0.3\n");
   CurrentStationOptions.CountsInRunFile = 'N';
   CurrentStationOptions.DegraderOffsetLevel = 9;
-  StationOptions kept = CurrentStationOptions;
+  const StationOptions kept = CurrentStationOptions;
   StationOptions read = ReadOperationOptions(nullptr);
   EXPECT_EQ(read.CountsInRunFile, 'Y');
   EXPECT_EQ(read.CalibrationDeviationLevel, 15);
@@ -173,13 +173,7 @@ TEST_F(OperationOptionsTest, OnlyTheLevelsOutliveTheReading) {
   EXPECT_EQ(read.LowStatisticsFluxLevel, 2000);
   // The levels take the file's values; the other fields stay as the program
   // had them.
-  kept.LowUniformityLevel = 80;
-  kept.HighCentralShiftLevel = 10;
-  kept.AxialGainRangeFactor = 3.0;
-  kept.BackgroundFluxLevel = 100;
-  kept.HighFluxLevel = 5e6;
-  kept.DetectorSavingRate = 40000;
-  EXPECT_EQ(CurrentStationOptions, kept);
+  EXPECT_EQ(CurrentStationOptions, WithLevels(kept, {80, 10, 3.0, 100, 5e6, 40000}));
 }
 
 TEST_F(OperationOptionsTest, AMissingFileEndsTheProgram) {
