@@ -77,12 +77,7 @@ TEST_F(IonforgeDialogTest, OpeningShowsTheStartingValuesAndReadsTheCyclotron) {
 }
 
 TEST_F(IonforgeDialogTest, TheAboutItemShowsIonforgesAboutBox) {
-  ShownAboutBox shown;
-  ExpectAboutBox(backend, shown);
-  dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(shown.title, "About Ionforge");
-  EXPECT_EQ(shown.version, "Ionforge Version 2024");
-  EXPECT_FALSE(dialog.Ended());
+  ExpectAboutItemShows(backend, dialog, "About Ionforge", "Ionforge Version 2024");
 }
 
 TEST_F(IonforgeDialogTest, SearchListsTheMatchingLinesAndCountsThem) {

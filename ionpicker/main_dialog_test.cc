@@ -397,12 +397,7 @@ TEST_F(IonpickerDialogTest, CancelAndEscapeGoBackToTovrinWWithNothingWritten) {
 
 TEST_F(IonpickerDialogTest, TheAboutItemShowsIonpickersAboutBox) {
   dialog.Open();
-  ShownAboutBox shown;
-  ExpectAboutBox(backend, shown);
-  dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(shown.title, "About Ionpicker");
-  EXPECT_EQ(shown.version, "Ionpicker Version 2024");
-  EXPECT_FALSE(dialog.Ended());
+  ExpectAboutItemShows(backend, dialog, "About Ionpicker", "Ionpicker Version 2024");
 }
 
 }  // namespace

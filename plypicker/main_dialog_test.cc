@@ -315,12 +315,7 @@ TEST_F(MainDialogTest, HelpOpensThePageAndExplainsWhenItCannot) {
 TEST_F(MainDialogTest, TheSystemMenuItemOpensPlypickersAboutBox) {
   WriteStation();
   dialog.Open();
-  ShownAboutBox shown;
-  ExpectAboutBox(backend, shown);
-  dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(shown.title, "About Plypicker");
-  EXPECT_EQ(shown.version, "Plypicker Version 2024");
-  EXPECT_FALSE(dialog.Ended());
+  ExpectAboutItemShows(backend, dialog, "About Plypicker", "Plypicker Version 2024");
 }
 
 }  // namespace

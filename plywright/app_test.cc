@@ -51,12 +51,7 @@ TEST_F(AppTest, HelpOpensThePageAndExplainsWhenItCannot) {
 TEST_F(AppTest, TheSystemMenuItemOpensPlywrightsAboutBox) {
   dialog.Open();
   EXPECT_EQ(dialog.SystemMenu().back().second, "&About Plywright...");
-  ShownAboutBox shown;
-  ExpectAboutBox(backend, shown);
-  dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(shown.title, "About Plywright");
-  EXPECT_EQ(shown.version, "Plywright Version 2024");
-  EXPECT_FALSE(dialog.Ended());
+  ExpectAboutItemShows(backend, dialog, "About Plywright", "Plywright Version 2024");
 }
 
 }  // namespace

@@ -68,12 +68,7 @@ TEST_F(RigpickerDialogTest, OpeningShowsTheStoredModeAsTheTwoBoxes) {
 TEST_F(RigpickerDialogTest, TheAboutItemShowsRigpickersAboutBox) {
   CRigpickerDlg dialog;
   dialog.Open();
-  ShownAboutBox shown;
-  ExpectAboutBox(backend, shown);
-  dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(shown.title, "About Rigpicker");
-  EXPECT_EQ(shown.version, "Rigpicker Version 2024");
-  EXPECT_FALSE(dialog.Ended());
+  ExpectAboutItemShows(backend, dialog, "About Rigpicker", "Rigpicker Version 2024");
 }
 
 TEST_F(RigpickerDialogTest, AMissingModeFileEndsTheProgramWithoutStartingTovrinW) {

@@ -229,12 +229,7 @@ TEST_F(TallymanDialogTest, OkAndEscCloseTheDialogAndStartNothing) {
 
 TEST_F(TallymanDialogTest, TheAboutItemOpensTheAboutBox) {
   dialog.Open();
-  ShownAboutBox shown;
-  ExpectAboutBox(backend, shown);
-  dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(shown.title, "About Tallyman");
-  EXPECT_EQ(shown.version, "Tallyman Version 2024");
-  EXPECT_FALSE(dialog.Ended());
+  ExpectAboutItemShows(backend, dialog, "About Tallyman", "Tallyman Version 2024");
 }
 
 }  // namespace

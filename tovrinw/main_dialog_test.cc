@@ -109,12 +109,7 @@ TEST_F(MainDialogTest, OpeningLeavesTheUserInChargeAndTheOperatorButtonsOff) {
 TEST_F(MainDialogTest, TheAboutItemShowsTovrinWsAboutBox) {
   WriteStartUpFiles();
   dialog.Open();
-  ShownAboutBox shown;
-  ExpectAboutBox(backend, shown);
-  dialog.UserSysCommand(kAboutCommand);
-  EXPECT_EQ(shown.title, "About TovrinW");
-  EXPECT_EQ(shown.version, "Tovrin Version 2024");
-  EXPECT_FALSE(dialog.Ended());
+  ExpectAboutItemShows(backend, dialog, "About TovrinW", "Tovrin Version 2024");
   // The desktop's own commands open nothing here.
   dialog.UserSysCommand(0xF060);
   EXPECT_FALSE(dialog.Ended());
