@@ -67,8 +67,12 @@ TEST(TextIoTest, AWholeValueIsTheWholeTokenOfItsType) {
     double d = -7;
     EXPECT_EQ(ReadWholeValue(forInt, i), c.isInt) << c.text;
     EXPECT_EQ(ReadWholeValue(forDouble, d), c.isDouble) << c.text;
-    if (!c.isInt) EXPECT_EQ(i, -7) << c.text;
-    if (!c.isDouble) EXPECT_EQ(d, -7) << c.text;
+    if (!c.isInt) {
+      EXPECT_EQ(i, -7) << c.text;
+    }
+    if (!c.isDouble) {
+      EXPECT_EQ(d, -7) << c.text;
+    }
   }
   std::istringstream tokens(" 3\t4.25\n");
   int three = 0;
