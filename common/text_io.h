@@ -49,6 +49,23 @@ bool ReadFirstValue(const std::string& name, T& value) {
 // range, which no value typed into a field can mean.
 double LeadingNumber(const std::string& text);
 
+// One printf conversion of a double, "%#<width>.<precision><conversion>",
+// as the "C" locale writes it.
+struct NumberFormat {
+  char conversion = 'g';   // 'f' or 'g'
+  int precision = 6;       // digits after the point ('f'), significant digits ('g')
+  int width = 0;           // padded on the left with blanks up to this
+  bool alternate = false;  // '#': 'g' keeps its point and trailing zeros
+};
+
+// Appends value to text as printf would write it in that format, in one
+// pass and without a format string to parse: the range table and the trace
+// write millions of numbers at high energies.
+void AppendNumber(std::string& text, double value, const NumberFormat& format);
+
+// Appends an integer as "%d" writes it.
+void AppendInteger(std::string& text, long long value);
+
 // A number as the default stream format writes it: "%g", six significant
 // digits, in the "C" locale.
 std::string FormatDefault(double value);
