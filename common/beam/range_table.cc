@@ -13,6 +13,9 @@ namespace {
 constexpr double kGridStep = 0.01;  // MeV/u
 constexpr double kGridEnd = 0.001;  // the last grid goal lies above this
 
+// "%#8.4g": the LETs keep four significant digits, zeros included.
+constexpr NumberFormat kLetFormat{'g', 4, 8, true};
+
 // Also for a table that did not reach the disk whole.
 constexpr const char* kRangeTableOpeningError =
     "Error opening RangeTable.txt - please fix the problem and restart the program.";
@@ -37,10 +40,23 @@ class RangeTableWriter {
   RangeTableWriter(std::ostream& out, const RangeTableInput& in)
       : out_(out), in_(in), highestLet_(in.entryLet), highestEnergy_(in.entryEnergy) {}
 
+  // "%8.2f %10.3f %7.1f %7.1f   %#8.4g   %#8.4g", made in one buffer and
+  // written at once: a table at a high energy has millions of rows.
   void Row(double e, double depth, double let) {
-    out_ << StringPrintf("%8.2f %10.3f %7.1f %7.1f   %#8.4g   %#8.4g", e, in_.mass * e, depth,
-                         std::fabs(depth * in_.cosT), let, Effective(let, in_.cosT))
-         << "\n";
+    row_.clear();
+    AppendNumber(row_, e, {'f', 2, 8});
+    row_ += ' ';
+    AppendNumber(row_, in_.mass * e, {'f', 3, 10});
+    row_ += ' ';
+    AppendNumber(row_, depth, {'f', 1, 7});
+    row_ += ' ';
+    AppendNumber(row_, std::fabs(depth * in_.cosT), {'f', 1, 7});
+    row_ += "   ";
+    AppendNumber(row_, let, kLetFormat);
+    row_ += "   ";
+    AppendNumber(row_, Effective(let, in_.cosT), kLetFormat);
+    row_ += '\n';
+    out_.write(row_.data(), row_.size());
   }
 
   // Only the grid points compete for the highest LET, not the point at rest.
@@ -69,6 +85,7 @@ class RangeTableWriter {
   const RangeTableInput& in_;
   double highestLet_;
   double highestEnergy_;
+  std::string row_;
 };
 
 }  // namespace

@@ -3,24 +3,37 @@
 #include "common/text_io.h"
 
 void CalculationTrace::WriteCall(int match, int z2, double energy, double goal, int elementCount) {
-  line_ = "match=" + std::to_string(match) + "\tZ2=" + std::to_string(z2) +
-          "\tE/A=" + FormatDefault(energy) + "\tgoal=" + FormatDefault(goal) +
-          "\tnumber of elements=" + std::to_string(elementCount);
+  line_ = "match=";
+  AppendInteger(line_, match);
+  line_ += "\tZ2=";
+  AppendInteger(line_, z2);
+  line_ += "\tE/A=";
+  AppendNumber(line_, energy, {});
+  line_ += "\tgoal=";
+  AppendNumber(line_, goal, {});
+  line_ += "\tnumber of elements=";
+  AppendInteger(line_, elementCount);
   EndLine();
 }
 
 void CalculationTrace::WriteTableUse(int icompound, const Ion& ion) {
-  line_ = "icompound=" + std::to_string(icompound) + "   iz1=" + std::to_string(ion.z) +
-          "   rm1=" + FormatDefault(ion.mass) + "   iUse13=1";
+  line_ = "icompound=";
+  AppendInteger(line_, icompound);
+  line_ += "   iz1=";
+  AppendInteger(line_, ion.z);
+  line_ += "   rm1=";
+  AppendNumber(line_, ion.mass, {});
+  line_ += "   iUse13=1";
   EndLine();
 }
 
 void CalculationTrace::WriteStep(double depth, double energy, double stopping) {
-  line_ = FormatDefault(depth);
+  line_.clear();
+  AppendNumber(line_, depth, {});
   line_ += '\t';
-  line_ += FormatDefault(energy);
+  AppendNumber(line_, energy, {});
   line_ += '\t';
-  line_ += FormatDefault(stopping);
+  AppendNumber(line_, stopping, {});
   EndLine();
 }
 

@@ -27,6 +27,8 @@ class CalculationTrace {
   void EndLine();
 
   std::ostream& out_;
+  // The line being made, written at once; kept for its room, as a pass
+  // writes a line per step.
   std::string line_;
 };
 
