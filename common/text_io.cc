@@ -107,6 +107,11 @@ void AppendInteger(std::string& text, long long value) {
   text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
+void BlockWriter::Flush() {
+  out_.write(block_.data(), block_.size());
+  block_.clear();
+}
+
 std::string FormatDefault(double value) {
   // "%g" in the "C" locale, without the cost of a stream.
   std::string text;

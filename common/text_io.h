@@ -7,7 +7,9 @@
 #include <ctime>
 #include <fstream>
 #include <istream>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 // Opens a file for reading. A path that is not a regular file (a folder, a
 // device) counts as a file that cannot be opened: the stream comes back
@@ -65,6 +67,46 @@ void AppendNumber(std::string& text, double value, const NumberFormat& format);
 
 // Appends an integer as "%d" writes it.
 void AppendInteger(std::string& text, long long value);
+
+// Lines made straight in a block of text that goes to a stream whole, when
+// it is full and at the end: the range table and the trace have millions of
+// lines at high energies, and a stream's write costs more per line than
+// the line's making.
+class BlockWriter {
+ public:
+  // out must outlive the writer.
+  explicit BlockWriter(std::ostream& out) : out_(out) {}
+  BlockWriter(const BlockWriter&) = delete;
+  BlockWriter& operator=(const BlockWriter&) = delete;
+  ~BlockWriter() { Flush(); }
+
+  BlockWriter& Text(std::string_view text) {
+    block_.append(text);
+    return *this;
+  }
+  BlockWriter& Number(double value, const NumberFormat& format = {}) {
+    AppendNumber(block_, value, format);
+    return *this;
+  }
+  BlockWriter& Integer(long long value) {
+    AppendInteger(block_, value);
+    return *this;
+  }
+  void EndLine() {
+    block_ += '\n';
+    if (block_.size() >= kBlockSize) Flush();
+  }
+
+  // Writes what the block holds to the stream; before anything else writes
+  // to the stream.
+  void Flush();
+
+ private:
+  static constexpr size_t kBlockSize = 1 << 16;
+
+  std::ostream& out_;
+  std::string block_;
+};
 
 // A number as the default stream format writes it: "%g", six significant
 // digits, in the "C" locale.

@@ -40,23 +40,12 @@ class RangeTableWriter {
   RangeTableWriter(std::ostream& out, const RangeTableInput& in)
       : out_(out), in_(in), highestLet_(in.entryLet), highestEnergy_(in.entryEnergy) {}
 
-  // "%8.2f %10.3f %7.1f %7.1f   %#8.4g   %#8.4g", made in one buffer and
-  // written at once: a table at a high energy has millions of rows.
+  // "%8.2f %10.3f %7.1f %7.1f   %#8.4g   %#8.4g".
   void Row(double e, double depth, double let) {
-    row_.clear();
-    AppendNumber(row_, e, {'f', 2, 8});
-    row_ += ' ';
-    AppendNumber(row_, in_.mass * e, {'f', 3, 10});
-    row_ += ' ';
-    AppendNumber(row_, depth, {'f', 1, 7});
-    row_ += ' ';
-    AppendNumber(row_, std::fabs(depth * in_.cosT), {'f', 1, 7});
-    row_ += "   ";
-    AppendNumber(row_, let, kLetFormat);
-    row_ += "   ";
-    AppendNumber(row_, Effective(let, in_.cosT), kLetFormat);
-    row_ += '\n';
-    out_.write(row_.data(), row_.size());
+    rows_.Number(e, {'f', 2, 8}).Text(" ").Number(in_.mass * e, {'f', 3, 10}).Text(" ");
+    rows_.Number(depth, {'f', 1, 7}).Text(" ").Number(std::fabs(depth * in_.cosT), {'f', 1, 7});
+    rows_.Text("   ").Number(let, kLetFormat).Text("   ");
+    rows_.Number(Effective(let, in_.cosT), kLetFormat).EndLine();
   }
 
   // Only the grid points compete for the highest LET, not the point at rest.
@@ -69,6 +58,7 @@ class RangeTableWriter {
   }
 
   void Trailer() {
+    rows_.Flush();
     out_ << "\n"
          << "Highest LET: " << FormatDefault(highestLet_)
          << ",  highest effective LET: " << FormatDefault(Effective(highestLet_, in_.cosT))
@@ -85,7 +75,7 @@ class RangeTableWriter {
   const RangeTableInput& in_;
   double highestLet_;
   double highestEnergy_;
-  std::string row_;
+  BlockWriter rows_{out_};  // written to out_ before the trailer
 };
 
 }  // namespace
