@@ -2,14 +2,6 @@
 // through three layers into silicon, with the trace written and the beam
 // files committed.
 //
-// WholeComputationAgainstFloor/<MeV per nucleon>: each iteration times the
-// whole computation and then its floor: one stopping evaluation for each
-// step the computation's passes took, at that step's energy (read back from
-// the trace of a computation made beforehand), with no file and no text.
-// Both are the thread's processor time. The reported time is the whole
-// computation's, "floor" the other's (ms), "ratio" the first over the
-// second and "steps" the evaluations.
-//
 // HighEntryEnergy/<MeV per nucleon>: one whole computation of the argon
 // beam at a high entry energy, whose range table grows with it.
 //
@@ -21,6 +13,14 @@
 // The last two report "trace_MB" and "table_MB", the sizes of "atempt.txt"
 // and "RangeTable.txt", and "peak_RSS_MB", the process's largest resident
 // size so far.
+//
+// WholeComputationAgainstFloor/<MeV per nucleon>: each iteration times the
+// whole computation and then its floor: one stopping evaluation for each
+// step the computation's passes took, at that step's energy (read back from
+// the trace of a computation made beforehand), with no file and no text.
+// Both are the thread's processor time. The reported time is the whole
+// computation's, "floor" the other's (ms), "ratio" the first over the
+// second and "steps" the evaluations.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -134,40 +134,6 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-void WholeComputationAgainstFloor(benchmark::State& state) {
-  BenchStation station;
-  const double energyPerNucleon = static_cast<double>(state.range(0));
-  station.WriteArgonBeam(energyPerNucleon);
-  RecomputeBeamAtTarget(nullptr);
-  const StoppingFloor floor;
-  double whole = 0;
-  double floorSeconds = 0;
-  for (auto _ : state) {
-    station.WriteArgonBeam(energyPerNucleon);
-    double start = ThreadSeconds();
-    RecomputeBeamAtTarget(nullptr);
-    double computed = ThreadSeconds();
-    benchmark::DoNotOptimize(floor.Evaluate());
-    double evaluated = ThreadSeconds();
-    whole += computed - start;
-    floorSeconds += evaluated - computed;
-    state.SetIterationTime(computed - start);
-  }
-  state.counters["floor"] =
-      benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = whole / floorSeconds;
-  state.counters["steps"] = floor.Steps();
-}
-BENCHMARK(WholeComputationAgainstFloor)
-    ->Arg(1)
-    ->Arg(15)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
-
 double Megabytes(const char* file) {
   std::error_code error;
   return static_cast<double>(std::filesystem::file_size(file, error)) / 1e6;
@@ -203,6 +169,42 @@ BENCHMARK(HeaviestIonAtTheEnergyLimit)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
+    ->ReportAggregatesOnly();
+
+// Last, since it holds every step of the largest computation: the peak
+// resident sizes above are the computations' own.
+void WholeComputationAgainstFloor(benchmark::State& state) {
+  BenchStation station;
+  const double energyPerNucleon = static_cast<double>(state.range(0));
+  station.WriteArgonBeam(energyPerNucleon);
+  RecomputeBeamAtTarget(nullptr);
+  const StoppingFloor floor;
+  double whole = 0;
+  double floorSeconds = 0;
+  for (auto _ : state) {
+    station.WriteArgonBeam(energyPerNucleon);
+    double start = ThreadSeconds();
+    RecomputeBeamAtTarget(nullptr);
+    double computed = ThreadSeconds();
+    benchmark::DoNotOptimize(floor.Evaluate());
+    double evaluated = ThreadSeconds();
+    whole += computed - start;
+    floorSeconds += evaluated - computed;
+    state.SetIterationTime(computed - start);
+  }
+  state.counters["floor"] =
+      benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = whole / floorSeconds;
+  state.counters["steps"] = floor.Steps();
+}
+BENCHMARK(WholeComputationAgainstFloor)
+    ->Arg(1)
+    ->Arg(15)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly();
 
 }  // namespace
