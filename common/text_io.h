@@ -75,7 +75,7 @@ void AppendInteger(std::string& text, long long value);
 class BlockWriter {
  public:
   // out must outlive the writer.
-  explicit BlockWriter(std::ostream& out) : out_(out) {}
+  explicit BlockWriter(std::ostream& out) : out_(out) { block_.reserve(kBlockSize + kLineRoom); }
   BlockWriter(const BlockWriter&) = delete;
   BlockWriter& operator=(const BlockWriter&) = delete;
   ~BlockWriter() { Flush(); }
@@ -102,7 +102,11 @@ class BlockWriter {
   void Flush();
 
  private:
-  static constexpr size_t kBlockSize = 1 << 16;
+  // Large enough to write few times, small enough that the memory freed
+  // after a computation is not handed back to the system and asked for
+  // again at the next.
+  static constexpr size_t kBlockSize = 1 << 15;
+  static constexpr size_t kLineRoom = 1024;  // for the line that fills it
 
   std::ostream& out_;
   std::string block_;
