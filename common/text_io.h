@@ -1,6 +1,7 @@
 // Reading and writing the station's text files: lines without their line
 // ends, white-space separated values that stay as they were when a read
-// fails, and numbers in the default stream format.
+// fails, numbers in the default stream format and in printf's conversions,
+// and lines written in blocks.
 #ifndef TOVRIN_COMMON_TEXT_IO_H_
 #define TOVRIN_COMMON_TEXT_IO_H_
 
@@ -55,7 +56,7 @@ double LeadingNumber(const std::string& text);
 // as the "C" locale writes it.
 struct NumberFormat {
   char conversion = 'g';   // 'f' or 'g'
-  int precision = 6;       // digits after the point ('f'), significant digits ('g')
+  int precision = 6;       // digits after the point ('f'), significant digits ('g'); up to 80
   int width = 0;           // padded on the left with blanks up to this
   bool alternate = false;  // '#': 'g' keeps its point and trailing zeros
 };
