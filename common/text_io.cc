@@ -1,12 +1,13 @@
 #include "common/text_io.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <vector>
 
 std::ifstream OpenInputFile(const std::string& name) {
   std::error_code error;
@@ -39,12 +40,83 @@ double LeadingNumber(const std::string& text) {
   return result.ec == std::errc() && std::isfinite(value) ? value : 0;
 }
 
+namespace {
+
+// Room for any double in 'f' with a precision the programs use: 309 digits
+// before the point.
+constexpr int kNumberRoom = 400;
+
+// '#' writes the point even with no digit after it, before the exponent if
+// there is one.
+char* WithPoint(char* first, char* end) {
+  char* e = std::find(first, end, 'e');
+  if (std::find(first, e, '.') != e) return end;
+  std::memmove(e + 1, e, end - e);
+  *e = '.';
+  return end + 1;
+}
+
+// 10 to the power n, exactly for the precisions a format can ask.
+double PowerOfTen(int n) {
+  double power = 1;
+  for (int i = 0; i < n; ++i) power *= 10;
+  return power;
+}
+
+// "%#.*g": the exponent of the "%.*e" form picks it or the "%.*f" form,
+// which to_chars writes with the same rounding as printf; the zeros stay.
+char* AlternateGeneral(char* first, char* last, double value, int precision) {
+  int p = precision == 0 ? 1 : precision;
+  auto result = std::to_chars(first, last, value, std::chars_format::scientific, p - 1);
+  char* e = std::find(first, result.ptr, 'e');
+  if (e == result.ptr) return result.ptr;  // inf or nan
+  int exponent = 0;
+  std::from_chars(e[1] == '+' ? e + 2 : e + 1, result.ptr, exponent);
+  if (p > exponent && exponent >= -4)
+    return WithPoint(
+        first, std::to_chars(first, last, value, std::chars_format::fixed, p - 1 - exponent).ptr);
+  // The C library writes a value that rounding carries up to 10^p, such as
+  // 9999.5 in "%#.4g", as "1.e+04", without the zeros after the point; the
+  // range tables written so far hold its text, so it is kept.
+  if (exponent == p && std::fabs(value) < PowerOfTen(p))
+    return WithPoint(first,
+                     std::to_chars(first, last, value, std::chars_format::scientific, 0).ptr);
+  return WithPoint(first, result.ptr);
+}
+
+}  // namespace
+
+void AppendNumber(std::string& text, double value, const NumberFormat& format) {
+  char buffer[kNumberRoom];
+  char* last = buffer + sizeof buffer - 1;  // room for the point '#' may add
+  char* end;
+  if (format.conversion == 'f') {
+    end = std::to_chars(buffer, last, value, std::chars_format::fixed, format.precision).ptr;
+    if (format.alternate && std::isfinite(value)) end = WithPoint(buffer, end);
+  } else if (format.alternate) {
+    end = AlternateGeneral(buffer, last, value, format.precision);
+  } else {
+    end = std::to_chars(buffer, last, value, std::chars_format::general, format.precision).ptr;
+  }
+  if (end - buffer < format.width) text.append(format.width - (end - buffer), ' ');
+  text.append(buffer, end);
+}
+
+void AppendInteger(std::string& text, long long value) {
+  char buffer[24];
+  text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void BlockWriter::Flush() {
+  out_.write(block_.data(), block_.size());
+  block_.clear();
+}
+
 std::string FormatDefault(double value) {
-  // to_chars with a precision is "%g" in the "C" locale, without the cost of
-  // a stream: the range calculator writes three numbers per step.
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-  return std::string(buffer, result.ptr);
+  // "%g" in the "C" locale, without the cost of a stream.
+  std::string text;
+  AppendNumber(text, value, {});
+  return text;
 }
 
 std::string FormatLocalTime(std::time_t time, const char* format) {
@@ -59,10 +131,17 @@ std::string StringPrintf(const char* format, ...) {
   va_start(args, format);
   va_list again;
   va_copy(again, args);
-  int size = std::vsnprintf(nullptr, 0, format, args);
+  // One pass into a stack buffer; only a longer text is formatted again.
+  char buffer[256];
+  int size = std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
-  std::vector<char> buffer(size > 0 ? size + 1 : 1);
-  std::vsnprintf(buffer.data(), buffer.size(), format, again);
+  std::string text;
+  if (size > 0 && static_cast<size_t>(size) < sizeof buffer) {
+    text.assign(buffer, size);
+  } else if (size > 0) {
+    text.resize(size);
+    std::vsnprintf(text.data(), size + 1, format, again);
+  }
   va_end(again);
-  return std::string(buffer.data(), size > 0 ? size : 0);
+  return text;
 }

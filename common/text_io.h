@@ -1,14 +1,17 @@
 // Reading and writing the station's text files: lines without their line
 // ends, white-space separated values that stay as they were when a read
-// fails, and numbers in the default stream format.
+// fails, numbers in the default stream format and in printf's conversions,
+// and lines written in blocks.
 #ifndef TOVRIN_COMMON_TEXT_IO_H_
 #define TOVRIN_COMMON_TEXT_IO_H_
 
 #include <ctime>
 #include <fstream>
 #include <istream>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 // Opens a file for reading. A path that is not a regular file (a folder, a
 // device) counts as a file that cannot be opened: the stream comes back
@@ -64,6 +67,67 @@ bool ReadFirstValue(const std::string& name, T& value) {
 // one gives 0, and so do infinities, "not a number" and numbers out of
 // range, which no value typed into a field can mean.
 double LeadingNumber(const std::string& text);
+
+// One printf conversion of a double, "%#<width>.<precision><conversion>",
+// as the "C" locale writes it.
+struct NumberFormat {
+  char conversion = 'g';   // 'f' or 'g'
+  int precision = 6;       // digits after the point ('f'), significant digits ('g'); up to 80
+  int width = 0;           // padded on the left with blanks up to this
+  bool alternate = false;  // '#': 'g' keeps its point and trailing zeros
+};
+
+// Appends value to text as printf would write it in that format, in one
+// pass and without a format string to parse: the range table and the trace
+// write millions of numbers at high energies.
+void AppendNumber(std::string& text, double value, const NumberFormat& format);
+
+// Appends an integer as "%d" writes it.
+void AppendInteger(std::string& text, long long value);
+
+// Lines made straight in a block of text that goes to a stream whole, when
+// it is full and at the end: the range table and the trace have millions of
+// lines at high energies, and a stream's write costs more per line than
+// the line's making.
+class BlockWriter {
+ public:
+  // out must outlive the writer.
+  explicit BlockWriter(std::ostream& out) : out_(out) { block_.reserve(kBlockSize + kLineRoom); }
+  BlockWriter(const BlockWriter&) = delete;
+  BlockWriter& operator=(const BlockWriter&) = delete;
+  ~BlockWriter() { Flush(); }
+
+  BlockWriter& Text(std::string_view text) {
+    block_.append(text);
+    return *this;
+  }
+  BlockWriter& Number(double value, const NumberFormat& format = {}) {
+    AppendNumber(block_, value, format);
+    return *this;
+  }
+  BlockWriter& Integer(long long value) {
+    AppendInteger(block_, value);
+    return *this;
+  }
+  void EndLine() {
+    block_ += '\n';
+    if (block_.size() >= kBlockSize) Flush();
+  }
+
+  // Writes what the block holds to the stream; before anything else writes
+  // to the stream.
+  void Flush();
+
+ private:
+  // Large enough to write few times, small enough that the memory freed
+  // after a computation is not handed back to the system and asked for
+  // again at the next.
+  static constexpr size_t kBlockSize = 1 << 15;
+  static constexpr size_t kLineRoom = 1024;  // for the line that fills it
+
+  std::ostream& out_;
+  std::string block_;
+};
 
 // A number as the default stream format writes it: "%g", six significant
 // digits, in the "C" locale.

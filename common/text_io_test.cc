@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
@@ -143,10 +146,68 @@ TEST(TextIoTest, DefaultFormatAgreesWithPercentG) {
     EXPECT_EQ(FormatDefault(value), StringPrintf("%g", value)) << value;
 }
 
+// Every conversion the range table and the trace write ("%8.2f",
+// "%10.3f", "%7.1f", "%#8.4g", "%g"), and their neighbours, against printf
+// itself over the values they meet: zero of either sign, the grid's small
+// and large energies, totals up to 7.14e7 MeV, negative depths and LETs,
+// what a failed computation may carry (inf, nan), and values just either
+// side of where rounding carries into a new digit or exponent.
+TEST(TextIoTest, NumbersAreWrittenAsPrintfWritesThem) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> values = {0, -0.0, 1e-5, 9.9995, 1e5, 7.14e7, 0.01, 1.0 / 3, 1234567};
+  // Halves and carries: into a new digit, into 10^precision (where "%#g"
+  // has a form of its own), and across the exponent -4 boundary.
+  for (double v : {0.005, 0.015, 0.125, 0.5, 2.5, 9.5, 99.995, 999.95, 9999.5, 99995.0, 999950.0,
+                   999999.5, 0.00099995, 9.9995e-5, 9.99949e-5, 0.0001, 0.00010005})
+    values.push_back(v);
+  // The extremes of a double, and what a failed computation may carry.
+  for (double v : {1e15, 1e-300, 5e-324, 1e308, inf, nan}) values.push_back(v);
+  for (size_t i = 0, n = values.size(); i < n; ++i) values.push_back(-values[i]);
+  for (double magnitude = 1e-7; magnitude < 1e9; magnitude *= 3.7) {
+    for (double scale : {1.0, -1.0, 0.99995, 1.00005, 0.999995, 1.000005})
+      values.push_back(magnitude * scale);
+  }
+  for (char conversion : {'f', 'g'}) {
+    for (bool alternate : {false, true}) {
+      for (int precision : {0, 1, 2, 3, 4, 6}) {
+        for (int width : {0, 7, 8, 10}) {
+          const NumberFormat format{conversion, precision, width, alternate};
+          const std::string printfFormat = std::string("%") + (alternate ? "#" : "") +
+                                           std::to_string(width) + "." + std::to_string(precision) +
+                                           conversion;
+          for (double value : values) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, printfFormat.c_str(), value);
+            std::string text = "x";
+            AppendNumber(text, value, format);
+            EXPECT_EQ(text, std::string("x") + expected) << printfFormat << " of " << value;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(TextIoTest, IntegersAreWrittenAsPrintfWritesThem) {
+  for (long long value :
+       {0LL, 1LL, -1LL, 18LL, -2147483648LL, std::numeric_limits<long long>::max(),
+        std::numeric_limits<long long>::min()}) {
+    std::string text = "x";
+    AppendInteger(text, value);
+    EXPECT_EQ(text, "x" + StringPrintf("%lld", value));
+  }
+}
+
 TEST(TextIoTest, PrintfFormatsIntoAString) {
   EXPECT_EQ(StringPrintf("%d (%s)", 3, "BeamTest"), "3 (BeamTest)");
   EXPECT_EQ(StringPrintf("%.3f", 3937.00787), "3937.008");
-  EXPECT_EQ(StringPrintf("%s", std::string(500, 'x').c_str()).size(), 500u);
+  // Either side of the first pass's room, and well beyond it.
+  for (size_t size : {255u, 256u, 257u, 500u}) {
+    std::string text(size, 'x');
+    text.back() = 'y';
+    EXPECT_EQ(StringPrintf("%s", text.c_str()), text);
+  }
 }
 
 TEST(TextIoTest, LocalTimeIsFormattedOrEmpty) {

@@ -2,13 +2,6 @@
 // through three layers into silicon, with the trace written and the beam
 // files committed.
 //
-// WholeComputationAgainstStepping: at 15 MeV/u (about 1500 range-table
-// rows), each iteration times the whole computation and then the same
-// stepping with its output sent nowhere (the degrader, layer and range-table
-// passes, their trace lines and rows formatted into a stream that discards
-// them); the reported time is the whole computation's, "stepping" the
-// other, and "ratio" the first over the second.
-//
 // HighEntryEnergy/<MeV per nucleon>: one whole computation of the argon
 // beam at a high entry energy, whose range table grows with it.
 //
@@ -20,22 +13,31 @@
 // The last two report "trace_MB" and "table_MB", the sizes of "atempt.txt"
 // and "RangeTable.txt", and "peak_RSS_MB", the process's largest resident
 // size so far.
+//
+// WholeComputationAgainstFloor/<MeV per nucleon>: each iteration times the
+// whole computation and then its floor: one stopping evaluation for each
+// step the computation's passes took, at that step's energy (read back from
+// the trace of a computation made beforehand), with no file and no text.
+// Both are the thread's processor time. The reported time is the whole
+// computation's, "floor" the other's (ms), "ratio" the first over the
+// second and "steps" the evaluations.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <chrono>
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
-#include <ostream>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "common/beam/beam_at_target.h"
 #include "common/beam/calculator_layers.h"
 #include "common/beam/range_table.h"
-#include "common/calc/calculation_run.h"
 #include "common/calc/calculation_trace.h"
-#include "common/calc/layer_passage.h"
-#include "common/calc/stopping_coefficients.h"
-#include "common/calc/stopping_table.h"
+#include "common/calc/ion.h"
+#include "common/calc/layer_stopping.h"
 #include "common/frame/messages.h"
 #include "platform/headless_backend.h"
 #include "testing/sample_layers.h"
@@ -70,64 +72,67 @@ struct BenchStation {
   platform::ScopedBackend installed{backend};
 };
 
-// The computation's passes alone: the degrader (none here), the layers in
-// beam order and the range table down to rest. Needs the coefficients
-// loaded.
-void SteppingAlone(double energyPerNucleon) {
-  std::ostream nowhere(nullptr);
-  CalculationRun run(nowhere, 1);
-  CalculatorResults results;
-  double e = energyPerNucleon;
-  ComputeLayerPassage(DegraderLayer(0), kArgonMass, kArgonZ, e, 0, kMatchDepth, 0, results, run);
-  std::vector<LayerRecord> upstream = Layers();
-  for (auto layer = upstream.rbegin(); layer != upstream.rend(); ++layer) {
-    double thickness = ArealThickness(*layer);
-    ComputeLayerPassage(LayerToPass(*layer, thickness), kArgonMass, kArgonZ, e, thickness,
-                        kMatchDepth, CompoundIndex(layer->name), results, run);
-    e = results.FinalEnergy;
+// The energies (MeV/u) at which the computation's passes evaluated the
+// stopping, pass by pass, as its trace "atempt.txt" records them: a pass
+// starts at its call line, and every line without '=' is one step.
+std::vector<std::vector<double>> TracedStepEnergies() {
+  std::vector<std::vector<double>> passes;
+  std::ifstream in(kCalculationTraceFile);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("match=")) {
+      passes.emplace_back();
+    } else if (line.find('=') == std::string::npos && !passes.empty()) {
+      std::istringstream step(line);
+      double depth = 0;
+      double energy = 0;
+      step >> depth >> energy;
+      passes.back().push_back(energy);
+    }
   }
-  RangeTableInput input;
-  input.beamName = "40Ar @ K150";
-  input.z = kArgonZ;
-  input.mass = kArgonMass;
-  input.entryEnergy = e;
-  input.entryLet = results.Let;
-  input.substrate = LayerToPass(upstream.front(), 0);
-  input.substrateName = upstream.front().name;
-  input.tLabel = "Tdeg";
-  input.legacy = true;
-  WriteRangeTable(nowhere, nullptr, input, results, run);
+  return passes;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double>(d).count();
-}
-
-void WholeComputationAgainstStepping(benchmark::State& state) {
-  BenchStation station;
-  LoadStoppingCoefficients();
-  double whole = 0;
-  double stepping = 0;
-  for (auto _ : state) {
-    station.WriteArgonBeam(15);
-    auto start = std::chrono::steady_clock::now();
-    RecomputeBeamAtTarget(nullptr);
-    auto computed = std::chrono::steady_clock::now();
-    SteppingAlone(15);
-    auto stepped = std::chrono::steady_clock::now();
-    whole += Seconds(computed - start);
-    stepping += Seconds(stepped - computed);
-    state.SetIterationTime(Seconds(computed - start));
+// One stopping evaluation per traced step, by the formulas as the legacy
+// flag asks, in the layer of its pass: the degrader (none here), the layers
+// in beam order, then the substrate for every range-table pass.
+class StoppingFloor {
+ public:
+  StoppingFloor() : passes_(TracedStepEnergies()) {
+    std::vector<LayerRecord> upstream = Layers();
+    layers_.push_back(DegraderLayer(0));
+    for (auto layer = upstream.rbegin(); layer != upstream.rend(); ++layer)
+      layers_.push_back(LayerToPass(*layer, ArealThickness(*layer)));
   }
-  state.counters["stepping"] =
-      benchmark::Counter(stepping * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = whole / stepping;
+
+  int Steps() const {
+    int steps = 0;
+    for (const auto& pass : passes_) steps += static_cast<int>(pass.size());
+    return steps;
+  }
+
+  // The evaluations' sum, so that none of them can be left out.
+  double Evaluate() const {
+    const Ion argon{kArgonZ, kArgonMass};
+    double sum = 0;
+    for (size_t k = 0; k < passes_.size(); ++k) {
+      LayerStopping stopping(layers_[std::min(k, layers_.size() - 1)], argon, nullptr, false);
+      for (double e : passes_[k]) sum += stopping.At(e * kArgonMass * 1000).total;
+    }
+    return sum;
+  }
+
+ private:
+  std::vector<std::vector<double>> passes_;
+  std::vector<CalculatorLayer> layers_;  // the substrate last
+};
+
+// The thread's processor time in seconds: the build machine is shared, and
+// the time spent waiting for a processor is not the computation's.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
-BENCHMARK(WholeComputationAgainstStepping)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
 
 double Megabytes(const char* file) {
   std::error_code error;
@@ -164,6 +169,42 @@ BENCHMARK(HeaviestIonAtTheEnergyLimit)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
+    ->ReportAggregatesOnly();
+
+// Last, since it holds every step of the largest computation: the peak
+// resident sizes above are the computations' own.
+void WholeComputationAgainstFloor(benchmark::State& state) {
+  BenchStation station;
+  const double energyPerNucleon = static_cast<double>(state.range(0));
+  station.WriteArgonBeam(energyPerNucleon);
+  RecomputeBeamAtTarget(nullptr);
+  const StoppingFloor floor;
+  double whole = 0;
+  double floorSeconds = 0;
+  for (auto _ : state) {
+    station.WriteArgonBeam(energyPerNucleon);
+    double start = ThreadSeconds();
+    RecomputeBeamAtTarget(nullptr);
+    double computed = ThreadSeconds();
+    benchmark::DoNotOptimize(floor.Evaluate());
+    double evaluated = ThreadSeconds();
+    whole += computed - start;
+    floorSeconds += evaluated - computed;
+    state.SetIterationTime(computed - start);
+  }
+  state.counters["floor"] =
+      benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = whole / floorSeconds;
+  state.counters["steps"] = floor.Steps();
+}
+BENCHMARK(WholeComputationAgainstFloor)
+    ->Arg(1)
+    ->Arg(15)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly();
 
 }  // namespace

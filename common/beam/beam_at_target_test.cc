@@ -393,4 +393,27 @@ TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
   }
 }
 
+// The coefficient files are taken as they are at each computation: one cut
+// or removed after a computation ends the next with its message, and once
+// mended the computation writes what it wrote before.
+TEST_F(BeamAtTargetTest, CoefficientFilesAreTakenAsTheyAreAtEachComputation) {
+  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr).committed);
+  const std::string table = folder.Read("RangeTable.txt");
+  const std::string text = folder.Read("scoef.95a");
+  for (bool cut : {true, false}) {
+    if (cut)
+      folder.Write("scoef.95a", text.substr(0, text.size() - 100));
+    else
+      std::filesystem::remove("scoef.95a");
+    backend.ExpectBox(
+        {.text = "Error opening file scoef.95a - please fix the problem and restart the program.",
+         .caption = "Ionpicker",
+         .icon = Icon::Error});
+    EXPECT_EQ(ExitCodeOf([] { RecomputeBeamAtTarget(nullptr); }), 1) << cut;
+  }
+  folder.Write("scoef.95a", text);
+  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr).committed);
+  EXPECT_EQ(folder.Read("RangeTable.txt"), table);
+}
+
 }  // namespace

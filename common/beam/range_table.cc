@@ -13,6 +13,9 @@ namespace {
 constexpr double kGridStep = 0.01;  // MeV/u
 constexpr double kGridEnd = 0.001;  // the last grid goal lies above this
 
+// "%#8.4g": the LETs keep four significant digits, zeros included.
+constexpr NumberFormat kLetFormat{'g', 4, 8, true};
+
 // Also for a table that did not reach the disk whole.
 constexpr const char* kRangeTableOpeningError =
     "Error opening RangeTable.txt - please fix the problem and restart the program.";
@@ -37,10 +40,12 @@ class RangeTableWriter {
   RangeTableWriter(std::ostream& out, const RangeTableInput& in)
       : out_(out), in_(in), highestLet_(in.entryLet), highestEnergy_(in.entryEnergy) {}
 
+  // "%8.2f %10.3f %7.1f %7.1f   %#8.4g   %#8.4g".
   void Row(double e, double depth, double let) {
-    out_ << StringPrintf("%8.2f %10.3f %7.1f %7.1f   %#8.4g   %#8.4g", e, in_.mass * e, depth,
-                         std::fabs(depth * in_.cosT), let, Effective(let, in_.cosT))
-         << "\n";
+    rows_.Number(e, {'f', 2, 8}).Text(" ").Number(in_.mass * e, {'f', 3, 10}).Text(" ");
+    rows_.Number(depth, {'f', 1, 7}).Text(" ").Number(std::fabs(depth * in_.cosT), {'f', 1, 7});
+    rows_.Text("   ").Number(let, kLetFormat).Text("   ");
+    rows_.Number(Effective(let, in_.cosT), kLetFormat).EndLine();
   }
 
   // Only the grid points compete for the highest LET, not the point at rest.
@@ -53,6 +58,7 @@ class RangeTableWriter {
   }
 
   void Trailer() {
+    rows_.Flush();
     out_ << "\n"
          << "Highest LET: " << FormatDefault(highestLet_)
          << ",  highest effective LET: " << FormatDefault(Effective(highestLet_, in_.cosT))
@@ -69,6 +75,7 @@ class RangeTableWriter {
   const RangeTableInput& in_;
   double highestLet_;
   double highestEnergy_;
+  BlockWriter rows_{out_};  // written to out_ before the trailer
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ class CalculationRun {
   const StoppingTable* Table(const std::string& name);
 
  private:
-  std::ofstream file_;
+  std::ofstream file_;  // before the trace, which writes its last lines as it ends
   CalculationTrace trace_;
   bool legacyRead_ = false;
   std::optional<int> legacy_;  // empty after the read: the file is missing

@@ -1,30 +1,16 @@
 #include "common/calc/calculation_trace.h"
 
-#include "common/text_io.h"
-
 void CalculationTrace::WriteCall(int match, int z2, double energy, double goal, int elementCount) {
-  line_ = "match=" + std::to_string(match) + "\tZ2=" + std::to_string(z2) +
-          "\tE/A=" + FormatDefault(energy) + "\tgoal=" + FormatDefault(goal) +
-          "\tnumber of elements=" + std::to_string(elementCount);
-  EndLine();
+  out_.Text("match=").Integer(match).Text("\tZ2=").Integer(z2);
+  out_.Text("\tE/A=").Number(energy).Text("\tgoal=").Number(goal);
+  out_.Text("\tnumber of elements=").Integer(elementCount).EndLine();
 }
 
 void CalculationTrace::WriteTableUse(int icompound, const Ion& ion) {
-  line_ = "icompound=" + std::to_string(icompound) + "   iz1=" + std::to_string(ion.z) +
-          "   rm1=" + FormatDefault(ion.mass) + "   iUse13=1";
-  EndLine();
+  out_.Text("icompound=").Integer(icompound).Text("   iz1=").Integer(ion.z);
+  out_.Text("   rm1=").Number(ion.mass).Text("   iUse13=1").EndLine();
 }
 
 void CalculationTrace::WriteStep(double depth, double energy, double stopping) {
-  line_ = FormatDefault(depth);
-  line_ += '\t';
-  line_ += FormatDefault(energy);
-  line_ += '\t';
-  line_ += FormatDefault(stopping);
-  EndLine();
-}
-
-void CalculationTrace::EndLine() {
-  line_ += '\n';
-  out_.write(line_.data(), line_.size());
+  out_.Number(depth).Text("\t").Number(energy).Text("\t").Number(stopping).EndLine();
 }

@@ -4,16 +4,17 @@
 #define TOVRIN_COMMON_CALC_CALCULATION_TRACE_H_
 
 #include <ostream>
-#include <string>
 
 #include "common/calc/ion.h"
+#include "common/text_io.h"
 
 constexpr const char* kCalculationTraceFile = "atempt.txt";
 
 class CalculationTrace {
  public:
-  // Writes the lines to out, which must outlive the trace; a stream that
-  // fails loses the lines and nothing else.
+  // Writes the lines to out, which must outlive the trace, in blocks: all
+  // of them once the trace ends. A stream that fails loses the lines and
+  // nothing else.
   explicit CalculationTrace(std::ostream& out) : out_(out) {}
 
   // The pass's inputs, first of all.
@@ -24,10 +25,7 @@ class CalculationTrace {
   void WriteStep(double depth, double energy, double stopping);
 
  private:
-  void EndLine();
-
-  std::ostream& out_;
-  std::string line_;
+  BlockWriter out_;
 };
 
 #endif  // TOVRIN_COMMON_CALC_CALCULATION_TRACE_H_

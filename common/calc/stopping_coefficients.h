@@ -53,7 +53,9 @@ bool ReadCoefficientRows(std::istream& in, Rows& rows, int rowCount, int firstCo
 // that cannot be opened is reported on standard output and leaves its part
 // of the tables as it was; reading a file stops at its first number that
 // cannot be read. Returns the name of the first file that could not be
-// opened or did not hold its whole table, "" when all three did.
+// opened or did not hold its whole table, "" when all three did. Each file
+// is read at every load, but parsed only when its text differs from that of
+// its last whole read, whose numbers are used otherwise.
 std::string LoadStoppingCoefficients();
 
 // Position (1-8) of an element in the gas list H, He, N, O, Ne, Ar, Kr, Xe;

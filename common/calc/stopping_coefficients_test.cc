@@ -114,6 +114,44 @@ TEST_F(StoppingCoefficientsTest, ReadsTheStationsPublishedSet) {
   EXPECT_EQ(GasCoefficientTable[24][1], 54);
 }
 
+// Loads of the same files give the same tables, whatever happened to the
+// tables in between; a file whose text changed is read anew, even with its
+// size and time unchanged; a file that went away or lost its table is
+// reported at every load, and read again when it is back.
+TEST_F(StoppingCoefficientsTest, EveryLoadReflectsTheFilesAsTheyAreNow) {
+  folder.CopyStationData();
+  ASSERT_EQ(LoadStoppingCoefficients(), "");
+  const ElementCoefficientRows published = ElementCoefficientTable;
+  const GasCoefficientRows publishedGas = GasCoefficientTable;
+  ElementCoefficientTable = {};
+  GasCoefficientTable = {};
+  EXPECT_EQ(LoadStoppingCoefficients(), "");
+  EXPECT_EQ(ElementCoefficientTable, published) << "the same text gives the same numbers";
+  EXPECT_EQ(GasCoefficientTable, publishedGas);
+
+  // The same length and time, one digit changed: 1 becomes 7.
+  const std::string text = folder.Read("scoefgas.95");
+  const auto time = std::filesystem::last_write_time("scoefgas.95");
+  std::string changed = text;
+  changed[changed.find(" 1 ") + 1] = '7';
+  folder.Write("scoefgas.95", changed);
+  std::filesystem::last_write_time("scoefgas.95", time);
+  EXPECT_EQ(LoadStoppingCoefficients(), "");
+  EXPECT_NE(GasCoefficientTable, publishedGas);
+  EXPECT_EQ(ElementCoefficientTable, published);
+
+  std::filesystem::remove("scoefgas.95");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(LoadStoppingCoefficients(), "scoefgas.95");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nscoefgas.95 not found.\n");
+
+  folder.Write("scoefgas.95", text.substr(0, text.size() / 2));
+  EXPECT_EQ(LoadStoppingCoefficients(), "scoefgas.95") << "cut in half";
+  folder.Write("scoefgas.95", text);
+  EXPECT_EQ(LoadStoppingCoefficients(), "");
+  EXPECT_EQ(GasCoefficientTable, publishedGas);
+}
+
 TEST(GasIndexTest, CountsTheGasElementsInTheirOrder) {
   struct Case {
     int z;
