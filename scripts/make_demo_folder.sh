@@ -235,33 +235,33 @@ printf '%s\n%s\n' "$layer_substrate" 'Polyimide
 8	15.999	5	0.20923
 25	382.331	0' > Kapton.lay
 
-# Three runs of the demo log, made by TovrinW itself, headless, so that
-# the log, the run files and the run summary table are in the station's
-# own formats: a script plays the user, TovrinW's timer ticks as fast as
-# the script goes (its clock moving one second a tick, so each run's times
-# and duration are those of its preset), and the programs it would start
-# are only written down. Each run ends at its time preset and TovrinW through
-# its exit path; the first run gets a comment in its run file and the log.
+# Three runs of the demo log, made by one TovrinW, headless, so that the
+# log, the run files and the run summary table are in the station's own
+# formats: a script plays the user, TovrinW's timer ticks as fast as the
+# script goes (its clock moving one second a tick, so the runs follow one
+# another a minute apart with the times and durations of their 60 s
+# preset), and the programs it would start are only written down. The
+# first run gets a comment in its run file and the log; TovrinW ends
+# through its exit path.
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tovrin-demo-XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
-demo_run() {  # number seconds [comment]
-  printf 'F\n%d\t0\t0\t%d\t0' $(($1 - 1)) "$2" > RunParameters.dat
-  {
-    printf 'tick 2\nbox Ok\nbox Ok Click OK to start run #%d.\nclick 1029\n' "$1"
-    printf 'box Yes\ntick %d\n' "$2"
-    [ -z "${3:-}" ] || printf 'text 1008 %s\nclick 1060\nclick 1009\n' "$3"
-    printf 'click 1055\nclick 1102\n'
-  } > "$scratch/script"
-  if ! TOVRIN_HEADLESS_SCRIPT="$scratch/script" TOVRIN_HEADLESS_STARTS="$scratch/starts" \
-    "$programs/TovrinW" > "$scratch/output" 2> "$scratch/errors"; then
-    echo "TovrinW could not make run $1 of the demo:" >&2
-    cat "$scratch/errors" >&2
-    exit 1
-  fi
-}
-demo_run 1 60 'Tuning done'
-demo_run 2 120
-demo_run 3 30
+printf 'F\n0\t0\t0\t60\t0' > RunParameters.dat
+{
+  printf 'tick 2\n'
+  for run in 1 2 3; do  # the background flux warning, then the run itself
+    printf 'box Ok\nbox Ok Click OK to start run #%d.\nclick 1029\n' "$run"
+    printf 'box Yes\ntick 60\n'
+    [ "$run" != 1 ] || printf 'text 1008 Tuning done\nclick 1060\nclick 1009\n'
+    printf 'tick 60\n'
+  done
+  printf 'click 1055\nclick 1102\n'
+} > "$scratch/script"
+if ! TOVRIN_HEADLESS_SCRIPT="$scratch/script" TOVRIN_HEADLESS_STARTS="$scratch/starts" \
+  "$programs/TovrinW" > "$scratch/output" 2> "$scratch/errors"; then
+  echo "TovrinW could not make the demo's runs:" >&2
+  cat "$scratch/errors" >&2
+  exit 1
+fi
 # What the station shows between runs: the calibration factor the demo
 # starts with, the last comment, a fluence preset of 1E7 for the next run,
 # no copies of the comment's views, and none of the files that TovrinW's
