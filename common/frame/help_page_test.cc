@@ -1,8 +1,8 @@
-#include "common/common_state.h"
 #include "common/frame/help_page.h"
 
 #include <gtest/gtest.h>
 
+#include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
 #include "platform/headless_backend.h"
 
@@ -14,7 +14,7 @@ using platform::ProcessCall;
 
 class HelpPageTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetCommonState("Plypicker"); }
+  void SetUp() override { ResetFrameState("Plypicker"); }
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};
 };

@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "common/common_state.h"
+#include "common/frame/frame_reset.h"
 #include "common/station/station_mode.h"
+#include "common/station/station_reset.h"
 #include "platform/headless_backend.h"
 #include "testing/run_files.h"
 #include "testing/working_folder.h"
@@ -86,7 +87,10 @@ TEST(RunSummaryTableHeadTest, ThirtyNineNamesOfTwentyFiveCharacters) {
 
 class RunSummaryTableTest : public ::testing::Test {
  protected:
-  RunSummaryTableTest() { ResetCommonState("Tovrin"); }
+  RunSummaryTableTest() {
+    ResetFrameState("Tovrin");
+    ResetStationState();
+  }
 
   // A finished run: the opening, the block and the comments.
   void WriteRun(const std::string& runFile, int number, const Texts& comments = {}) {
