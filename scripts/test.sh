@@ -15,7 +15,8 @@ case "${1:-}" in
     ;;
   --sanitize)
     ./scripts/setup.sh
-    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVRIN_SANITIZE=ON \
+    # Debug info for the reports; TOVRIN_SANITIZE optimises at -O1.
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOVRIN_SANITIZE=ON \
       -DTOVRIN_BENCHMARKS=OFF >/dev/null
     cmake --build build-sanitize -j "$(nproc)"
     # Only the font library's known leaks in the window tests are suppressed.
