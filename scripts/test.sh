@@ -15,7 +15,7 @@ case "${1:-}" in
     ;;
   --sanitize)
     ./scripts/setup.sh
-    # Debug info for the reports; TOVRIN_SANITIZE optimises at -O1.
+    # TOVRIN_SANITIZE sets its own optimisation and debug info (-O1 -g1).
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTOVRIN_SANITIZE=ON \
       -DTOVRIN_BENCHMARKS=OFF >/dev/null
     cmake --build build-sanitize -j "$(nproc)"
