@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/common_state.h"
 #include "common/frame/messages.h"
+#include "common/state/common_state.h"
 #include "platform/headless_backend.h"
 #include "testing/demo_files.h"
 #include "testing/exit_code.h"

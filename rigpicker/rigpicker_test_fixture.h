@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/common_state.h"
+#include "common/state/common_state.h"
 #include "platform/headless_backend.h"
 #include "testing/working_folder.h"
 

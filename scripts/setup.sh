@@ -7,7 +7,10 @@ set -eu
 # recommendation of Qt's GUI library); the fonts give the offscreen tests and
 # the screenshots a sans-serif face. nlohmann-json3-dev is the JSON parser
 # with which the tests read the run record back. cups-client brings lp, the
-# printing command of the suite's viewer.
+# printing command of the suite's viewer. The sanitizer build
+# (test.sh --sanitize) needs nothing more: g++ brings GCC's AddressSanitizer
+# and UndefinedBehaviorSanitizer runtimes (libasan, libubsan), and the layer
+# check runs on sh, find and awk, which every Debian system has.
 packages="g++ make cmake libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation cups-client"
 

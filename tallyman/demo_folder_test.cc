@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/common_state.h"
+#include "common/state/common_state.h"
 #include "common/station/run_summary_table.h"
 #include "common/text_io.h"
 #include "platform/headless_backend.h"

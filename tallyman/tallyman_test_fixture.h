@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/common_state.h"
+#include "common/state/common_state.h"
 #include "platform/headless_backend.h"
 #include "tallyman/main_dialog.h"
 #include "tallyman/main_dialog_template.h"

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "common/beam/beam_at_target.h"
-#include "common/common_state.h"
 #include "common/frame/messages.h"
+#include "common/state/common_state.h"
 #include "common/station/layer_reports.h"
 #include "common/station/station_files.h"
 #include "common/station/station_mode.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "common/common_state.h"
+#include "common/state/common_state.h"
 #include "common/station/run_file_names.h"
 #include "common/station/run_summary_table.h"
 #include "platform/headless_backend.h"

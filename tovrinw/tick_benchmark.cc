@@ -14,7 +14,7 @@
 #include <chrono>
 #include <functional>
 
-#include "common/common_state.h"
+#include "common/state/common_state.h"
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
 #include "testing/working_folder.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/common_state.h"
+#include "common/state/common_state.h"
 #include "common/station/station_mode.h"
 #include "platform/headless_backend.h"
 #include "testing/station_folder.h"

@@ -6,8 +6,8 @@
 
 #include "common/calc/calculation_run.h"
 #include "common/calc/stopping_coefficients.h"
-#include "common/common_state.h"
 #include "common/frame/messages.h"
+#include "common/state/common_state.h"
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
 #include "testing/file_size_limit.h"

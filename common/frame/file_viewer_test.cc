@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "common/common_state.h"
+#include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "platform/headless_backend.h"
@@ -40,7 +40,7 @@ TEST(FileCopyNameTest, FollowsTheCopyNameRules) {
 
 class FileViewerTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetCommonState("Plypicker"); }
+  void SetUp() override { ResetFrameState("Plypicker"); }
 
   WorkingFolder folder;
   platform::HeadlessBackend backend;

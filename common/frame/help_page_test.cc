@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/common_state.h"
+#include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
 #include "platform/headless_backend.h"
 #include "testing/working_folder.h"
@@ -15,7 +15,7 @@ using platform::ProcessCall;
 
 class HelpPageTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetCommonState("Plypicker"); }
+  void SetUp() override { ResetFrameState("Plypicker"); }
   WorkingFolder folder;
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};

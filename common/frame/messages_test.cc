@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/common_state.h"
+#include "common/frame/frame_reset.h"
 #include "platform/dialog.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
@@ -30,7 +30,7 @@ class FailingTicks : public platform::Dialog {
 // The fatal box stops the owner's timers before it opens: no tick under it
 // raises the same box again.
 TEST(FailFatallyTest, StopsTheOwnersTimersFirst) {
-  ResetCommonState("Tovrin");
+  ResetFrameState("Tovrin");
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed(backend);
   FailingTicks dialog;

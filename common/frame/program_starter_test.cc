@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/common_state.h"
+#include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "platform/headless_backend.h"
@@ -14,7 +14,7 @@ using platform::Icon;
 
 class ProgramStarterTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetCommonState("Plypicker"); }
+  void SetUp() override { ResetFrameState("Plypicker"); }
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};
 };

@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "common/common_state.h"
+#include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
+#include "common/station/station_reset.h"
 #include "platform/dialog.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
@@ -19,7 +20,10 @@ using platform::Icon;
 
 class BeamFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetCommonState("Ionpicker"); }
+  void SetUp() override {
+    ResetFrameState("Ionpicker");
+    ResetStationState();
+  }
   WorkingFolder folder;
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};

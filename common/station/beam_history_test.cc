@@ -1,9 +1,10 @@
-#include "common/common_state.h"
 #include "common/station/beam_history.h"
 
 #include <gtest/gtest.h>
 
+#include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
+#include "common/station/station_reset.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/working_folder.h"
@@ -14,7 +15,10 @@ using platform::LocalTime;
 
 class BeamHistoryTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetCommonState("Ionpicker"); }
+  void SetUp() override {
+    ResetFrameState("Ionpicker");
+    ResetStationState();
+  }
   WorkingFolder folder;
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};

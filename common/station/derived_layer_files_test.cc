@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "common/common_state.h"
+#include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
+#include "common/station/station_reset.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/file_size_limit.h"
@@ -37,7 +38,8 @@ std::string LayerFile(int count) {
 class DerivedLayerFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetCommonState("Plypicker");
+    ResetFrameState("Plypicker");
+    ResetStationState();
     folder.Write("CurrentLayerFileName.dat", "Old.lay\n");
     folder.Write("LayerSummary.dat", "old summary\n");
     folder.Write("CurrentLayersReversed.dat", "old reversed\n");

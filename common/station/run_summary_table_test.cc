@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "common/common_state.h"
+#include "common/frame/frame_reset.h"
 #include "common/station/run_file_names.h"
 #include "common/station/station_mode.h"
+#include "common/station/station_reset.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/file_size_limit.h"
@@ -90,7 +91,10 @@ TEST(RunSummaryTableHeadTest, ThirtyNineNamesOfTwentyFiveCharacters) {
 
 class RunSummaryTableTest : public ::testing::Test {
  protected:
-  RunSummaryTableTest() { ResetCommonState("Tovrin"); }
+  RunSummaryTableTest() {
+    ResetFrameState("Tovrin");
+    ResetStationState();
+  }
 
   // A finished run: the opening, the block and the comments.
   void WriteRun(const std::string& runFile, int number, const Texts& comments = {}) {

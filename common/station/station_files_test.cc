@@ -4,9 +4,10 @@
 
 #include <filesystem>
 
-#include "common/common_state.h"
+#include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
 #include "common/station/station_mode.h"
+#include "common/station/station_reset.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
@@ -29,7 +30,10 @@ std::string SetupFile(const std::array<double, kAxisCount>& offsets,
 
 class StationFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetCommonState("Tovrin"); }
+  void SetUp() override {
+    ResetFrameState("Tovrin");
+    ResetStationState();
+  }
 
   // Runs body, which must show the opening error of name and end the
   // program with exit code 1.

@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "common/common_state.h"
+#include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
+#include "common/station/station_reset.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/exit_code.h"
@@ -155,7 +156,10 @@ TEST(StationOptionsTest, AMissingOrBrokenFileIsReported) {
 
 class OperationOptionsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetCommonState("Tovrin"); }
+  void SetUp() override {
+    ResetFrameState("Tovrin");
+    ResetStationState();
+  }
   WorkingFolder folder;
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/common_state.h"
+#include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/station/station_mode.h"
+#include "common/station/station_reset.h"
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
 #include "testing/working_folder.h"
@@ -19,7 +20,8 @@ using platform::LocalTime;
 class UserLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetCommonState("Tovrin");
+    ResetFrameState("Tovrin");
+    ResetStationState();
     backend.SetNow(LocalTime(2024, 3, 15, 14, 5, 9));
   }
 
