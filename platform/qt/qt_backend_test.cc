@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/cp1252.h"
 #include "platform/dialog.h"
@@ -212,6 +215,15 @@ void RunDialog(Dialog& dialog) {
   dialog.DoModal();
 }
 
+// A file of this test run's own in the temporary folder, so that runs side
+// by side (the plain and the sanitized build) never share it. A death test's
+// child runs the test body again in a new process; it inherits the tag of
+// the process that started it.
+fs::path OwnTemporaryFile(const std::string& name) {
+  setenv("TOVRIN_TEST_RUN_TAG", std::to_string(getpid()).c_str(), 0);
+  return fs::temp_directory_path() / (std::getenv("TOVRIN_TEST_RUN_TAG") + ("-" + name));
+}
+
 void RunDialogThatExitsFatally(const fs::path& marker) {
   TickingDialog dialog;
   dialog.onTick = [](int) { FatalExit(7); };
@@ -221,7 +233,7 @@ void RunDialogThatExitsFatally(const fs::path& marker) {
 
 TEST(QtBackendExitTest, AFatalExitInAHandlerEndsTheProcessWithItsCodeAndNothingElse) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  fs::path marker = fs::temp_directory_path() / "tovrin-exit-path-ran";
+  fs::path marker = OwnTemporaryFile("tovrin-exit-path-ran");
   fs::remove(marker);
   EXPECT_EXIT(RunDialogThatExitsFatally(marker), ::testing::ExitedWithCode(7), "");
   EXPECT_FALSE(fs::exists(marker));
@@ -235,7 +247,7 @@ void RunDialogWithScreenshot(const fs::path& shot) {
 
 TEST(QtBackendExitTest, TheScreenshotVariableSavesTheWindowAndEnds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  fs::path shot = fs::temp_directory_path() / "tovrin-screenshot-test.png";
+  fs::path shot = OwnTemporaryFile("tovrin-screenshot-test.png");
   fs::remove(shot);
   EXPECT_EXIT(RunDialogWithScreenshot(shot), ::testing::ExitedWithCode(0), "screenshot written to");
   std::ifstream png(shot, std::ios::binary);
