@@ -1,11 +1,10 @@
 // TovrinW's side of the run summary table: the table of the current log,
 // built for the reports list and before Diarypicker takes over, with its
 // progress in the status line.
-#include "common/station/run_summary_table.h"
-
 #include <optional>
 #include <string>
 
+#include "common/station/run_summary_table.h"
 #include "common/station/user_log.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/main_dialog_template.h"

@@ -20,8 +20,8 @@ std::string FileCopyName(const std::string& source);
 // Copies the file named in WorkString and opens the copy in the text
 // viewer. Failures are shown (owned by owner, which may be null) and the
 // program goes on; a copy that did not reach the disk whole is reported as
-// one that cannot be created and is not shown. On return WorkString holds "notepad " + the copy's name
-// and CommandBuffer its cut form.
+// one that cannot be created and is not shown. On return WorkString holds "notepad " + the copy's
+// name and CommandBuffer its cut form.
 void ViewFileCopy(platform::Dialog* owner);
 
 // WorkString := name, then ViewFileCopy.

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,8 +15,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/cp1252.h"
 #include "platform/dialog.h"
