@@ -63,11 +63,11 @@ bool Backend::StartProgram(const std::vector<std::string>& argv) { return StartD
 
 int Backend::RunAndWait(const std::vector<std::string>& argv) { return RunAndWaitFor(argv); }
 
-bool Backend::OpenDocument(const std::string& path) { return OpenWithDesktop(path); }
+bool Backend::OpenDocument(const std::string& path) { return OpenPageInViewer(path); }
 
 bool Backend::ViewTextFile(const std::string& path) { return ViewWithTextViewer(path); }
 
-bool Backend::PrintTextFile(const std::string& path) { return PrintWithPrinter(path); }
+bool Backend::PrintTextFile(const std::string& path) { return PrintThroughViewer(path); }
 
 void WaitTicks(int ms) {
   Backend& backend = Current();

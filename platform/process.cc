@@ -150,7 +150,7 @@ int RunAndWaitFor(const std::vector<std::string>& argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool OpenWithDesktop(const std::string& path) {
+bool OpenPageInViewer(const std::string& path) {
   // The viewer reports a page it cannot read in its own window; a missing
   // page is a failure here, as the shell's "open" reports it.
   std::error_code error;
@@ -160,7 +160,7 @@ bool OpenWithDesktop(const std::string& path) {
 
 bool ViewWithTextViewer(const std::string& path) { return StartDetached({kTextViewer, path}); }
 
-bool PrintWithPrinter(const std::string& path) {
+bool PrintThroughViewer(const std::string& path) {
   return StartDetached({kTextViewer, "--print", path});
 }
 

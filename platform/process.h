@@ -38,9 +38,9 @@ inline constexpr char kTextViewer[] = "Pageturner";
 
 // Each starts the viewer on path as StartDetached does. A help page that is
 // not a file fails as the shell's "open" reports it.
-bool OpenWithDesktop(const std::string& path);
+bool OpenPageInViewer(const std::string& path);
 bool ViewWithTextViewer(const std::string& path);
-bool PrintWithPrinter(const std::string& path);
+bool PrintThroughViewer(const std::string& path);
 
 }  // namespace platform
 

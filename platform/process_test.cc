@@ -120,8 +120,8 @@ TEST_F(ProcessTest, ViewsPrintsAndHelpPagesGoToTheSuitesViewer) {
     std::string arguments;
   } cases[] = {
       {ViewWithTextViewer, "Copy of run7(#0a).txt", "Copy of run7(#0a).txt\n"},
-      {PrintWithPrinter, "Copy of run7(#0a).txt", "--print\nCopy of run7(#0a).txt\n"},
-      {OpenWithDesktop, "TovrinW.htm", "TovrinW.htm\n"},
+      {PrintThroughViewer, "Copy of run7(#0a).txt", "--print\nCopy of run7(#0a).txt\n"},
+      {OpenPageInViewer, "TovrinW.htm", "TovrinW.htm\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -130,7 +130,7 @@ TEST_F(ProcessTest, ViewsPrintsAndHelpPagesGoToTheSuitesViewer) {
     EXPECT_EQ(ReadWhenThere("args.txt"), c.arguments);
   }
   // A page that is not there fails before anything starts.
-  EXPECT_FALSE(OpenWithDesktop("Plywright.htm"));
+  EXPECT_FALSE(OpenPageInViewer("Plywright.htm"));
   // Without the viewer nothing can be shown.
   fs::remove(folder_ / kTextViewer);
   EXPECT_FALSE(ViewWithTextViewer("Copy of run7(#0a).txt"));
