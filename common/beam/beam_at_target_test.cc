@@ -343,7 +343,7 @@ TEST_F(BeamAtTargetTest, WithoutAStoppingTableNothingIsCommitted) {
 }
 
 TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
-  enum Damage { kMissing, kFolder, kCut };
+  enum Damage { kMissing, kFolder, kCut, kOtherTable };
   struct Case {
     const char* file;
     const char* message;
@@ -368,6 +368,9 @@ TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
        "Error opening file scoef.95b - please fix the problem and restart the program.", kCut},
       {"scoefgas.95",
        "Error opening file scoefgas.95 - please fix the problem and restart the program.", kCut},
+      {"scoef.95a",
+       "Error opening file scoef.95a - please fix the problem and restart the program.",
+       kOtherTable},
       {"CurrentLayersReversed.dat",
        "Error opening file CurrentLayersReversed.dat - please fix the problem and restart "
        "the program."},
@@ -382,8 +385,12 @@ TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
     WriteStationFiles(folder, setup);
     WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
     WriteLayerSet(folder, "Stack.lay", {Substrate()}, false);
+    // scoef.95b's table in scoef.95a's place was once taken as coefficients,
+    // and gave a range hundreds of times too long.
+    const std::string otherTable = folder.Read("scoef.95b");
     std::filesystem::remove(c.file);
     if (c.damage == kFolder) std::filesystem::create_directory(c.file);
+    if (c.damage == kOtherTable) folder.Write(c.file, otherTable);
     if (c.damage == kCut) folder.Write(c.file, "only the header\nlines\n1 2 3\n");
     std::filesystem::remove("CurrentBeamDELReB.dat");
     backend.ExpectBox({.text = c.message, .caption = "Ionpicker", .icon = Icon::Error});
