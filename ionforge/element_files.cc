@@ -42,10 +42,11 @@ std::vector<ElementMatch> SearchElementIdentifiers(platform::Dialog* owner,
 std::string LookUpElementMass(platform::Dialog* owner, int z) {
   std::ifstream in = OpenOrExit(owner, kElementCoefficientsFile);
   if (!HasCoefficients(z)) return "";
-  // A table that is not whole is a broken data file, not a mass to ask the
-  // operator for: reported as the file that cannot be opened.
+  // A table that is not whole, or not laid out as this file's own, is a
+  // broken data file, not a mass to ask the operator for: reported as the
+  // file that cannot be opened.
   auto rows = std::make_unique<ElementCoefficientRows>();
-  if (!ReadCoefficientRows(in, *rows, kGridRow, 1, kFirstFileLastColumn))
+  if (!ReadCoefficientRows(ReadRemainingText(in), kStoppingCoefficientsA, *rows))
     FailFatally(owner, OpeningErrorText(kElementCoefficientsFile));
   // Row z: the atomic number, the mass number, then the mass.
   return FormatDefault((*rows)[z][3]);

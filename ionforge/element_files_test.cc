@@ -94,12 +94,14 @@ TEST_F(ElementFilesTest, WordsBeyondTheirLimitAreCutAndMissingWordsReadEmpty) {
   EXPECT_EQ(LookUpElementName(nullptr, 20), "");
 }
 
-// A coefficient file that does not hold its whole table is broken, as the
-// range calculator counts it: its opening message, never a request for the
-// operator's mass.
+// A coefficient file that does not hold its whole table, or holds another
+// file's, is broken, as the range calculator counts it: its opening
+// message, never a request for the operator's mass or a wrong mass.
 TEST_F(ElementFilesTest, ACoefficientFileWithoutItsWholeTableEndsTheProgram) {
   const std::string whole = folder.Read("scoef.95a");
   const std::string cases[] = {
+      folder.Read("scoef.95b"),
+      folder.Read("scoefgas.95"),
       "",
       whole.substr(0, whole.size() / 2),
       "heading\nheading\n  1   1   1.008\n  2   x   4.003\n",

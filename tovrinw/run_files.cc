@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -121,13 +122,17 @@ void WriteRunParameters(platform::Dialog* owner, const RunParameters& p) {
     FailFatally(owner, OpeningErrorText("runparameters.dat"));
 }
 
-int ReadRunIncrement(platform::Dialog* owner) {
+int ReadNextRunNumber(platform::Dialog* owner, int latest) {
   std::ifstream in = OpenInputFile(kRunIncrementFile);
   const std::string message = OpeningErrorText(kRunIncrementFile, kRestartEndingNoStop);
   if (!in) FailFatally(owner, message);
   int increment = 0;
   if (!ReadWholeValue(in, increment)) FailBrokenNumbering(owner, message);
-  return increment;
+  // Summed where both fit, so that a number beyond int is seen rather than
+  // wrapped round into the question, the log and the files.
+  const long long next = static_cast<long long>(latest) + increment;
+  if (next < INT_MIN || next > INT_MAX) FailBrokenNumbering(owner, message);
+  return static_cast<int>(next);
 }
 
 void WriteRunFileHeader(platform::Dialog* owner) {

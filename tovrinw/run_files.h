@@ -59,11 +59,14 @@ void ReadRunParameters(platform::Dialog* owner, RunParameters& parameters);
 // that cannot be written ends the program as above.
 void WriteRunParameters(platform::Dialog* owner, const RunParameters& parameters);
 
-// The step from one run number to the next; a file that cannot be opened
-// ends the program with its message (without a full stop), and so does one
-// whose first token is not a whole number of the int range, after the
-// empty run file is removed as above.
-int ReadRunIncrement(platform::Dialog* owner);
+// The number of the run to start: latest, the run number read from
+// "RunParameters.dat", plus the step of "RunNumberIncrement.dat". A file
+// that cannot be opened ends the program with its message (without a full
+// stop), and so does one whose first token is not a whole number of the int
+// range, or whose step takes the run number out of that range, after the
+// empty run file is removed as above. The step is the file at fault there:
+// the latest number stands as a run that was started.
+int ReadNextRunNumber(platform::Dialog* owner, int latest);
 
 // Writes the header (RunFileHeader, common/station/run_file_names.h) into the run file from its
 // beginning; a file that cannot be opened logs "... - run aborted" and ends the program.

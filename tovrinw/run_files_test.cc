@@ -142,7 +142,7 @@ TEST_F(RunFilesTest, RunFileNameAndRunParametersKeepTheirLayouts) {
   EXPECT_EQ(::Run.TimePreset, 10);
   EXPECT_EQ(::Run.EventsPreset, 500);
   folder.Write("RunNumberIncrement.dat", "1\n");
-  parameters.RunNumber += ReadRunIncrement(&dialog);
+  parameters.RunNumber = ReadNextRunNumber(&dialog, parameters.RunNumber);
   WriteRunParameters(&dialog, parameters);
   EXPECT_EQ(folder.Read("RunParameters.dat"), "F\n42\t1.23457\t7\t10\t500");
 }
@@ -156,7 +156,7 @@ TEST_F(RunFilesTest, MissingNumberingFilesEndTheProgram) {
   ExpectError(
       "Error opening file RunNumberIncrement.dat - please fix the problem and restart "
       "the program");
-  EXPECT_EQ(ExitCodeOf([&] { ReadRunIncrement(&dialog); }), 1);
+  EXPECT_EQ(ExitCodeOf([&] { ReadNextRunNumber(&dialog, 41); }), 1);
   // A folder in the file's place counts as a missing file.
   fs::create_directory("RunFileName.dat");
   ExpectError(

@@ -59,12 +59,12 @@ void CTovrinWDlg::OnBnClickedRun() {
   if (!ChooseRunFileName(this)) return;
   RunParameters parameters;
   ReadRunParameters(this, parameters);
-  int increment = ReadRunIncrement(this);
-  if (!ConfirmRunNumber(Run.RunNumber + increment)) return;
+  const int next = ReadNextRunNumber(this, Run.RunNumber);
+  if (!ConfirmRunNumber(next)) return;
   std::remove(kRunRecordFile);
   WriteRunFileNameFile(this);
   AppendLogLine(this, "Run file name " + Run.RunFileName + " created.");
-  Run.RunNumber += increment;
+  Run.RunNumber = next;
   parameters.RunNumber = Run.RunNumber;
   WriteRunParameters(this, parameters);
   if (Run.CountsInRunFile == 'Y') WriteRunFileHeader(this);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/program_exit.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"
@@ -13,6 +15,10 @@ constexpr const char* kRunFile = "run2024.#00";
 constexpr const char* kParameters = "N\n41\t1\t7\t3\t0";
 constexpr int kMeanDraw = 16384;
 constexpr int kLowDraw = 0;
+constexpr const char* kParametersError =
+    "Error opening file runparameters.dat - please fix the problem and restart the program.";
+constexpr const char* kIncrementError =
+    "Error opening file RunNumberIncrement.dat - please fix the problem and restart the program";
 
 // An idle station with a good simulated beam (7800 counts a detector a
 // tick: uniformity 100, shift 0, gain 1, flux 7.80E+04), the DUT in the
@@ -56,6 +62,17 @@ class RunCommandTest : public TovrinWTest {
   void ClickRun() {
     dialog.EnableItem(kRunButtonId, true);
     dialog.UserClick(kRunButtonId);
+  }
+  // A numbering file refused as broken: its opening error before the run
+  // number is asked, no run, nothing rewritten, and the empty run file gone.
+  void ExpectNumberingRefused(const std::string& message) {
+    ExpectError(message);
+    EXPECT_THROW(ClickRun(), platform::ProgramExit);
+    EXPECT_FALSE(folder.Exists(kRunFile));
+    EXPECT_EQ(folder.Read("RunFileName.dat"), "earlier.#00\n");
+    EXPECT_EQ(folder.Read("Run_Data.json"), "{}");
+    EXPECT_EQ(Flags.RunInProgress, 0);
+    EXPECT_EQ(LogMessages().back(), "Clicked Run.");
   }
   void ExpectNothingStarted() {
     EXPECT_EQ(Flags.RunInProgress, 0);
@@ -274,20 +291,51 @@ TEST_F(RunCommandTest, BrokenNumberingFilesAreReportedAndStartNothing) {
     folder.Write("RunNumberIncrement.dat", "1\n");
     folder.Write(c.file, c.content);
     std::string file = c.file;
-    ExpectError(file == "RunParameters.dat"
-                    ? "Error opening file runparameters.dat - please fix the problem and restart "
-                      "the program."
-                    : "Error opening file RunNumberIncrement.dat - please fix the problem and "
-                      "restart the program");
-    EXPECT_THROW(ClickRun(), platform::ProgramExit);
+    ExpectNumberingRefused(file == "RunParameters.dat" ? kParametersError : kIncrementError);
     EXPECT_EQ(folder.Read(c.file), c.content);
-    EXPECT_FALSE(folder.Exists(kRunFile));
-    EXPECT_EQ(folder.Read("RunFileName.dat"), "earlier.#00\n");
-    EXPECT_EQ(folder.Read("Run_Data.json"), "{}");
-    EXPECT_EQ(Flags.RunInProgress, 0);
-    EXPECT_EQ(LogMessages().back(), "Clicked Run.");
   }
   EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+// The run about to start must have a number of the int range. A step that
+// would take it out (either way) is refused like a broken increment file:
+// the latest number stands as a run that was started, the step cannot be
+// taken from it. Up to the ends of the range the runs start.
+TEST_F(RunCommandTest, ARunNumberBeyondTheIntRangeIsRefused) {
+  struct Case {
+    const char* parameters;
+    const char* increment;
+  };
+  const Case cases[] = {
+      {"F\n2147483647\t1\t7\t0\t0", "1\n"},
+      {"N\n41\t1\t7\t3\t0", "2147483607\n"},
+      {"N\n2147483647\t1\t7\t3\t0", "2147483647\n"},
+      {"N\n-2147483648\t1\t7\t3\t0", "-1\n"},
+      {"N\n-41\t1\t7\t3\t0", "-2147483608\n"},
+      {"N\n-2147483648\t1\t7\t3\t0", "-2147483648\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.parameters) + " and the step " + c.increment);
+    folder.Write("RunParameters.dat", c.parameters);
+    folder.Write("RunNumberIncrement.dat", c.increment);
+    ExpectNumberingRefused(kIncrementError);
+    EXPECT_EQ(folder.Read("RunParameters.dat"), c.parameters);
+    EXPECT_EQ(folder.Read("RunNumberIncrement.dat"), c.increment);
+  }
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+
+  folder.Write("RunParameters.dat", "N\n-2147483647\t1\t7\t3\t0");
+  folder.Write("RunNumberIncrement.dat", "-1\n");
+  ExpectStart(INT_MIN, Answer::Cancel);
+  ClickRun();
+  folder.Write("RunParameters.dat", "F\n2147483646\t1\t7\t0\t0");
+  folder.Write("RunNumberIncrement.dat", "1\n");
+  ExpectStart(INT_MAX, Answer::Ok);
+  ClickRun();
+  EXPECT_EQ(folder.Read("RunParameters.dat"), "F\n2147483647\t1\t7\t0\t0");
+  EXPECT_EQ(LogMessages().back(),
+            "Run #2147483647 started. Presets: effective fluence = 1.00E+07 ions/cm\xB2   time = "
+            "0 s   events = 0");
 }
 
 TEST_F(RunCommandTest, NoCountsInTheRunFileWithoutTheFlag) {

@@ -241,6 +241,24 @@ void RecordBeamAtDut(platform::Dialog* owner, const BeamDefinition& beam, const 
   HighestLetEnergy = output.highestLetEnergy;
 }
 
+// The passes and what they give the device; false when the computation
+// ends without committing anything.
+bool CarryBeam(platform::Dialog* owner, const BeamDefinition& beam, double e, int legacy, double t,
+               BeamAtTargetView& view, CalculationRun& run) {
+  Passage passage;
+  view.substrateName = kDegraderPassName;
+  if (!PassDegrader(owner, beam, e, passage, run)) {
+    BeamCalculationOk = 0;
+    return false;
+  }
+  if (!passage.stopped && !PassLayers(owner, beam, t, passage, view, run)) return false;
+  if (passage.stopped)
+    RecordStoppedBeam(owner, beam, passage.stoppedIn);
+  else
+    RecordBeamAtDut(owner, beam, passage, legacy, t, view, run);
+  return true;
+}
+
 }  // namespace
 
 BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero) {
@@ -268,17 +286,11 @@ BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero
   CalculationRun run(TraceStart::kEmpty, legacy);
   if (!run.TraceOpened()) FailFatally(owner, OpeningErrorText(kCalculationTraceFile));
 
-  Passage passage;
-  view.substrateName = kDegraderPassName;
-  if (!PassDegrader(owner, beam, e, passage, run)) {
-    BeamCalculationOk = 0;
-    return view;
-  }
-  if (!passage.stopped && !PassLayers(owner, beam, t, passage, view, run)) return view;
-  if (passage.stopped)
-    RecordStoppedBeam(owner, beam, passage.stoppedIn);
-  else
-    RecordBeamAtDut(owner, beam, passage, legacy, t, view, run);
+  const bool carried = CarryBeam(owner, beam, e, legacy, t, view, run);
+  // A trace the disk cut short is reported as one that cannot be opened,
+  // before anything is committed, as the range table is.
+  if (!run.FinishTrace()) FailFatally(owner, OpeningErrorText(kCalculationTraceFile));
+  if (!carried) return view;
 
   WriteBeamAtTargetResult(owner, beam.number);
   CommitBeamFiles(owner);

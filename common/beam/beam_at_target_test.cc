@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "common/frame/messages.h"
@@ -304,18 +305,31 @@ TEST_F(BeamAtTargetTest, ABeamProgramRefusesAnEnergyThatIsNotAboveZero) {
 }
 
 TEST_F(BeamAtTargetTest, OutputsThatDoNotReachTheDiskCommitNothing) {
+  // The trace is by far the largest output: room for the whole range table
+  // still cuts it.
+  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr).committed);
+  const long rangeTable = static_cast<long>(std::filesystem::file_size("RangeTable.txt"));
+  ASSERT_GT(std::filesystem::file_size("atempt.txt"), 2 * rangeTable);
   const std::string committed = folder.Read("CurrentBeamDELReB.dat");
+  const char* const kTraceError =
+      "Error opening file atempt.txt - please fix the problem and restart the program.";
+  const std::function<void()> compute = [] { RecomputeBeamAtTarget(nullptr); };
   struct Case {
     const char* what;
     double s;  // axis S: 8 stops the beam in the degrader, so no range table
     long bytes;
     const char* message;
+    std::function<void()> step;
   } cases[] = {
       {"range table", 0, 4096,
-       "Error opening RangeTable.txt - please fix the problem and restart the program."},
-      {"result record", 8, 0,
+       "Error opening RangeTable.txt - please fix the problem and restart the program.", compute},
+      {"trace beside a whole range table", 0, rangeTable, kTraceError, compute},
+      {"trace of a beam stopped in the degrader", 8, 4096, kTraceError, compute},
+      // Written once the trace is whole, which is far larger: cut on its own.
+      {"result record", 0, 0,
        "Error opening file CurrentBeamDELReB.tmp - please fix the problem and restart the "
-       "program."},
+       "program.",
+       [] { WriteBeamAtTargetResult(nullptr, 54); }},
   };
   for (const Case& c : cases) {
     WritePositions(folder, 0, 0, c.s);
@@ -323,8 +337,7 @@ TEST_F(BeamAtTargetTest, OutputsThatDoNotReachTheDiskCommitNothing) {
     platform::ScopedBackend use(desk);
     if (c.s == 8) desk.ExpectBox({.text = "Beam fully stopped in Al degrader."});
     desk.ExpectBox({.text = c.message, .icon = Icon::Error});
-    EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, c.bytes, [] { RecomputeBeamAtTarget(nullptr); }), 1)
-        << c.what;
+    EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, c.bytes, c.step), 1) << c.what;
     EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), committed) << c.what;
   }
 }
@@ -343,7 +356,7 @@ TEST_F(BeamAtTargetTest, WithoutAStoppingTableNothingIsCommitted) {
 }
 
 TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
-  enum Damage { kMissing, kFolder, kCut };
+  enum Damage { kMissing, kFolder, kCut, kOtherTable };
   struct Case {
     const char* file;
     const char* message;
@@ -368,6 +381,9 @@ TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
        "Error opening file scoef.95b - please fix the problem and restart the program.", kCut},
       {"scoefgas.95",
        "Error opening file scoefgas.95 - please fix the problem and restart the program.", kCut},
+      {"scoef.95a",
+       "Error opening file scoef.95a - please fix the problem and restart the program.",
+       kOtherTable},
       {"CurrentLayersReversed.dat",
        "Error opening file CurrentLayersReversed.dat - please fix the problem and restart "
        "the program."},
@@ -382,8 +398,12 @@ TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
     WriteStationFiles(folder, setup);
     WriteBeam(folder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
     WriteLayerSet(folder, "Stack.lay", {Substrate()}, false);
+    // scoef.95b's table in scoef.95a's place was once taken as coefficients,
+    // and gave a range hundreds of times too long.
+    const std::string otherTable = folder.Read("scoef.95b");
     std::filesystem::remove(c.file);
     if (c.damage == kFolder) std::filesystem::create_directory(c.file);
+    if (c.damage == kOtherTable) folder.Write(c.file, otherTable);
     if (c.damage == kCut) folder.Write(c.file, "only the header\nlines\n1 2 3\n");
     std::filesystem::remove("CurrentBeamDELReB.dat");
     backend.ExpectBox({.text = c.message, .caption = "Ionpicker", .icon = Icon::Error});

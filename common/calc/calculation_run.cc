@@ -12,6 +12,13 @@ CalculationRun::CalculationRun(TraceStart start, std::optional<int> legacy)
 CalculationRun::CalculationRun(std::ostream& out, std::optional<int> legacy)
     : trace_(out), legacyRead_(legacy.has_value()), legacy_(legacy) {}
 
+bool CalculationRun::FinishTrace() {
+  bool whole = trace_.Finish();
+  // A trace sent to a stream of the caller's leaves file_ unopened, which
+  // closes without fault.
+  return CloseWrittenFile(file_) && whole;
+}
+
 bool CalculationRun::LegacyFlag(int& legacy) {
   if (!legacyRead_) {
     legacyRead_ = true;

@@ -35,6 +35,10 @@ class CalculationRun {
   CalculationTrace& trace() { return trace_; }
   // False when "atempt.txt" could not be opened.
   bool TraceOpened() const { return file_.is_open(); }
+  // Ends the trace: writes its last lines and closes "atempt.txt". False
+  // when the trace did not reach its file (or stream) whole: it could not
+  // be opened, or a write failed (a full disk). Nothing is traced after it.
+  bool FinishTrace();
 
   // The integer of "DoLegacyCalculations.dat" (0 when it holds none); false
   // when the file cannot be opened.

@@ -14,3 +14,8 @@ void CalculationTrace::WriteTableUse(int icompound, const Ion& ion) {
 void CalculationTrace::WriteStep(double depth, double energy, double stopping) {
   out_.Number(depth).Text("\t").Number(energy).Text("\t").Number(stopping).EndLine();
 }
+
+bool CalculationTrace::Finish() {
+  out_.Flush();
+  return !stream_.fail();
+}

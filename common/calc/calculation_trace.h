@@ -15,7 +15,7 @@ class CalculationTrace {
   // Writes the lines to out, which must outlive the trace, in blocks: all
   // of them once the trace ends. A stream that fails loses the lines and
   // nothing else.
-  explicit CalculationTrace(std::ostream& out) : out_(out) {}
+  explicit CalculationTrace(std::ostream& out) : stream_(out), out_(out) {}
 
   // The pass's inputs, first of all.
   void WriteCall(int match, int z2, double energy, double goal, int elementCount);
@@ -24,7 +24,12 @@ class CalculationTrace {
   // Depth, energy per nucleon and total stopping at one step.
   void WriteStep(double depth, double energy, double stopping);
 
+  // Writes the lines still held to the stream; false when any of the
+  // trace's writes failed (a full disk cuts it short).
+  bool Finish();
+
  private:
+  std::ostream& stream_;
   BlockWriter out_;
 };
 

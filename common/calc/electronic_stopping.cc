@@ -75,18 +75,18 @@ double HeavyIonStopping(int z1, int z2, double e, const ProtonStoppingSource& sp
 
 double ScreeningLength(int z1, double q) {
   const auto& grid = ElementCoefficientTable[kGridRow];
-  int k = 22;
-  while (k <= 39 && !(grid[k] >= q)) ++k;
-  int j = std::clamp(k - 1, 22, 38);
+  int k = kScreeningGridFirst;
+  while (k <= kScreeningGridLast && !(grid[k] >= q)) ++k;
+  int j = std::clamp(k - 1, kScreeningGridFirst, kScreeningGridLast - 1);
   return InterpolateColumns(z1, j, q) / std::pow(z1, 0.33333);
 }
 
 double TargetFactor(int z2, double e) {
   double x = std::min(e, 9999.0);
   const auto& grid = ElementCoefficientTable[kGridRow];
-  int k = 41;
-  while (k <= 53 && !(grid[k] > x)) ++k;
-  int j = std::clamp(k - 1, 41, 53);
+  int k = kEnergyGridFirst;
+  while (k < kEnergyGridLast && !(grid[k] > x)) ++k;
+  int j = std::clamp(k - 1, kEnergyGridFirst, kEnergyGridLast - 1);
   return InterpolateColumns(z2, j, x);
 }
 

@@ -1,10 +1,13 @@
 #include "common/calc/stopping_coefficients.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/text_io.h"
@@ -13,6 +16,10 @@ ElementCoefficientRows ElementCoefficientTable{};
 GasCoefficientRows GasCoefficientTable{};
 
 namespace {
+
+constexpr int kGasElements[kGasElementCount] = {1, 2, 7, 8, 10, 18, 36, 54};
+// The widest row of the three files: that of "scoef.95b".
+constexpr int kMostRowNumbers = kElementColumns - kFirstFileLastColumn;
 
 // What a coefficient file held at its last whole read: its text and its
 // numbers in reading order. A file with the same text again is not parsed
@@ -23,65 +30,138 @@ struct ParsedFile {
   std::vector<double> numbers;
 };
 
-// The whole text of a file that is open.
-std::string ReadWhole(std::ifstream& in) {
+// The white space between numbers; '\r' ends the lines of a CR LF file.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The next line from at on, without its line end; at moves past it. False
+// at the end of the text.
+bool NextLine(std::string_view text, size_t& at, std::string_view& line) {
+  if (at >= text.size()) return false;
+  size_t end = text.find('\n', at);
+  if (end == text.npos) end = text.size();
+  line = text.substr(at, end - at);
+  at = end + 1;
+  return true;
+}
+
+// Reads exactly count finite decimal numbers, the whole line, into values.
+// from_chars gives the same doubles as a stream's extraction, correctly
+// rounded, without a stream's cost; it takes no plus sign of its own.
+bool ParseNumbers(std::string_view line, int count, double* values) {
+  const char* at = line.data();
+  const char* end = at + line.size();
+  int read = 0;
+  for (;;) {
+    while (at != end && IsBlank(*at)) ++at;
+    if (at == end) return read == count;
+    if (read == count) return false;
+    if (*at == '+' && end - at > 1 && at[1] != '-') ++at;
+    auto [next, error] = std::from_chars(at, end, values[read]);
+    if (error != std::errc() || (next != end && !IsBlank(*next)) || !std::isfinite(values[read]))
+      return false;
+    ++read;
+    at = next;
+  }
+}
+
+// Whether values[first..last] rise from each to the next.
+bool Rises(const double* values, int first, int last) {
+  for (int i = first; i < last; ++i)
+    if (!(values[i] < values[i + 1])) return false;
+  return true;
+}
+
+// Whether a row read whole carries its file's mark (see CoefficientRowMark);
+// values[0] is the row's number of column file.firstColumn.
+bool RowIsMarked(const CoefficientFile& file, int row, const double* values) {
+  switch (file.mark) {
+    case CoefficientRowMark::kAtomicNumber:
+      return !HasCoefficients(row) || values[0] == row;
+    case CoefficientRowMark::kGasElement:
+      return values[0] == kGasElements[(row - 1) % kGasElementCount];
+    case CoefficientRowMark::kRisingGrids: {
+      const int f = file.firstColumn;
+      return row != file.rows || (Rises(values, kScreeningGridFirst - f, kScreeningGridLast - f) &&
+                                  Rises(values, kEnergyGridFirst - f, kEnergyGridLast - f));
+    }
+  }
+  return false;
+}
+
+// A coefficient file read into its part of a table; a file that cannot be
+// opened is reported on standard output.
+template <typename Rows>
+bool ReadCoefficientFile(const CoefficientFile& file, Rows& rows) {
+  static std::map<std::string, ParsedFile> parsed;
+  std::ifstream in = OpenInputFile(file.name);
+  if (!in) {
+    std::printf("\n%s not found.\n", file.name);
+    std::fflush(stdout);
+    return false;
+  }
+  std::string text = ReadRemainingText(in);
+  // Passes each entry of the file's part of the table, in reading order.
+  auto forEachEntry = [&](auto visit) {
+    for (int row = 1; row <= file.rows; ++row)
+      for (int column = file.firstColumn; column <= file.lastColumn; ++column)
+        visit(rows[row][column]);
+  };
+  auto last = parsed.find(file.name);
+  if (last != parsed.end() && last->second.text == text) {
+    auto number = last->second.numbers.begin();
+    forEachEntry([&](double& entry) { entry = *number++; });
+    return true;
+  }
+  if (!ReadCoefficientRows(text, file, rows)) return false;
+  std::vector<double> numbers;
+  forEachEntry([&](double entry) { numbers.push_back(entry); });
+  parsed[file.name] = {std::move(text), std::move(numbers)};
+  return true;
+}
+
+}  // namespace
+
+bool ParseCoefficientRows(std::string_view text, const CoefficientFile& file,
+                          const std::function<double*(int row)>& rowStart) {
+  const int count = file.lastColumn - file.firstColumn + 1;
+  if (count < 1 || count > kMostRowNumbers) return false;
+  size_t at = 0;
+  std::string_view line;
+  for (int heading = 0; heading < 2; ++heading)
+    if (!NextLine(text, at, line)) return false;
+  for (int row = 1; row <= file.rows; ++row) {
+    // Taken whole or not at all.
+    double values[kMostRowNumbers];
+    if (!NextLine(text, at, line) || !ParseNumbers(line, count, values) ||
+        !RowIsMarked(file, row, values))
+      return false;
+    std::copy(values, values + count, rowStart(row));
+  }
+  return true;
+}
+
+std::string ReadRemainingText(std::istream& in) {
   std::string text;
   char chunk[16384];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, in.gcount());
   return text;
 }
 
-// A coefficient file read into its part of a table; a file that cannot be
-// opened is reported on standard output.
-template <typename Rows>
-bool ReadCoefficientFile(const char* name, Rows& rows, int rowCount, int firstColumn,
-                         int lastColumn) {
-  static std::map<std::string, ParsedFile> parsed;
-  std::ifstream file = OpenInputFile(name);
-  if (!file) {
-    std::printf("\n%s not found.\n", name);
-    std::fflush(stdout);
-    return false;
-  }
-  std::string text = ReadWhole(file);
-  // Passes each entry of the file's part of the table, in reading order.
-  auto forEachEntry = [&](auto visit) {
-    for (int row = 1; row <= rowCount; ++row)
-      for (int column = firstColumn; column <= lastColumn; ++column) visit(rows[row][column]);
-  };
-  auto last = parsed.find(name);
-  if (last != parsed.end() && last->second.text == text) {
-    auto number = last->second.numbers.begin();
-    forEachEntry([&](double& entry) { entry = *number++; });
-    return true;
-  }
-  std::istringstream in(text);
-  if (!ReadCoefficientRows(in, rows, rowCount, firstColumn, lastColumn)) return false;
-  std::vector<double> numbers;
-  forEachEntry([&](double entry) { numbers.push_back(entry); });
-  parsed[name] = {std::move(text), std::move(numbers)};
-  return true;
-}
-
-}  // namespace
-
 std::string LoadStoppingCoefficients() {
   std::string incomplete;
   auto note = [&](bool whole, const char* name) {
     if (!whole && incomplete.empty()) incomplete = name;
   };
-  note(ReadCoefficientFile("scoef.95a", ElementCoefficientTable, kGridRow, 1, kFirstFileLastColumn),
-       "scoef.95a");
-  note(ReadCoefficientFile("scoef.95b", ElementCoefficientTable, kGridRow, kFirstFileLastColumn + 1,
-                           kElementColumns),
-       "scoef.95b");
-  note(ReadCoefficientFile("scoefgas.95", GasCoefficientTable, kGasRows, 1, kGasColumns),
-       "scoefgas.95");
+  note(ReadCoefficientFile(kStoppingCoefficientsA, ElementCoefficientTable),
+       kStoppingCoefficientsA.name);
+  note(ReadCoefficientFile(kStoppingCoefficientsB, ElementCoefficientTable),
+       kStoppingCoefficientsB.name);
+  note(ReadCoefficientFile(kGasStoppingCoefficients, GasCoefficientTable),
+       kGasStoppingCoefficients.name);
   return incomplete;
 }
 
 int GasIndex(int z) {
-  static constexpr int kGasElements[kGasElementCount] = {1, 2, 7, 8, 10, 18, 36, 54};
   for (int i = 0; i < kGasElementCount; ++i)
     if (kGasElements[i] == z) return i + 1;
   return 0;

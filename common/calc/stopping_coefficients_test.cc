@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "testing/working_folder.h"
 
@@ -18,38 +24,85 @@ class StoppingCoefficientsTest : public ::testing::Test {
   WorkingFolder folder;
 };
 
-// count numbers 1, 2, 3 ... separated by blanks and, every `perLine`
-// numbers, a line end.
-std::string Numbers(int count, int perLine, int first = 1) {
-  std::string text;
-  for (int i = 0; i < count; ++i)
-    text += std::to_string(first + i) + ((i + 1) % perLine ? " " : "\r\n");
+const std::string kHeader = "any text 1 2 3\n-------- 4.5\n";
+
+// The atomic number each row of a file begins with; 0 for none.
+int RowMark(const CoefficientFile& file, int row) {
+  if (file.mark == CoefficientRowMark::kAtomicNumber) return row <= 92 ? row : 0;
+  if (file.mark == CoefficientRowMark::kGasElement) {
+    const int gases[] = {1, 2, 7, 8, 10, 18, 36, 54};
+    return gases[(row - 1) % 8];
+  }
+  return -1;
+}
+
+// Table entry (row, column) of the made files: the mark where the row has
+// one, otherwise row * 100 + column, which rises along every row (so the
+// grids of scoef.95b rise).
+double Entry(const CoefficientFile& file, int row, int column) {
+  if (column == 1 && RowMark(file, row) >= 0) return RowMark(file, row);
+  return row * 100 + column;
+}
+
+// The rows of a made file, each a line of its numbers.
+std::vector<std::string> Rows(const CoefficientFile& file) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= file.rows; ++row) {
+    std::string line;
+    for (int column = file.firstColumn; column <= file.lastColumn; ++column)
+      line += " " + std::to_string(static_cast<long>(Entry(file, row, column)));
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+std::string Text(const std::vector<std::string>& rows, const std::string& lineEnd = "\n") {
+  std::string text = kHeader;
+  for (const std::string& row : rows) text += row + lineEnd;
   return text;
 }
 
-const std::string kHeader = "any text 1 2 3\n-------- 4.5\n";
+const CoefficientFile* const kFiles[] = {&kStoppingCoefficientsA, &kStoppingCoefficientsB,
+                                         &kGasStoppingCoefficients};
+
+void WriteMadeFiles(const WorkingFolder& folder) {
+  for (const CoefficientFile* file : kFiles) folder.Write(file->name, Text(Rows(*file)));
+}
+
+// Whether every entry of the file's part of the tables is the made one.
+template <typename Table>
+bool HoldsMadeEntries(const Table& table, const CoefficientFile& file) {
+  for (int row = 1; row <= file.rows; ++row)
+    for (int column = file.firstColumn; column <= file.lastColumn; ++column)
+      if (table[row][column] != Entry(file, row, column)) return false;
+  return true;
+}
 
 TEST_F(StoppingCoefficientsTest, FillsTheColumnsOfEachFileRowByRow) {
-  // Line breaks between numbers do not matter: scoef.95a is written 10 to a
-  // line here, the others 7 and 5.
-  folder.Write("scoef.95a", kHeader + Numbers(93 * 16, 10));
-  folder.Write("scoef.95b", kHeader + Numbers(93 * 38, 7, 100000));
-  folder.Write("scoefgas.95", kHeader + Numbers(24 * 11, 5, 900000));
+  WriteMadeFiles(folder);
   EXPECT_EQ(LoadStoppingCoefficients(), "") << "every table read whole";
-  EXPECT_EQ(ElementCoefficientTable[1][1], 1);
-  EXPECT_EQ(ElementCoefficientTable[1][16], 16);
-  EXPECT_EQ(ElementCoefficientTable[2][1], 17);
-  EXPECT_EQ(ElementCoefficientTable[93][16], 93 * 16);
-  EXPECT_EQ(ElementCoefficientTable[1][17], 100000);
-  EXPECT_EQ(ElementCoefficientTable[1][54], 100037);
-  EXPECT_EQ(ElementCoefficientTable[93][54], 100000 + 93 * 38 - 1);
-  EXPECT_EQ(GasCoefficientTable[1][1], 900000);
-  EXPECT_EQ(GasCoefficientTable[24][11], 900000 + 24 * 11 - 1);
+  EXPECT_TRUE(HoldsMadeEntries(ElementCoefficientTable, kStoppingCoefficientsA));
+  EXPECT_TRUE(HoldsMadeEntries(ElementCoefficientTable, kStoppingCoefficientsB));
+  EXPECT_TRUE(HoldsMadeEntries(GasCoefficientTable, kGasStoppingCoefficients));
+  EXPECT_EQ(ElementCoefficientTable[2][1], 2);
+  EXPECT_EQ(ElementCoefficientTable[2][16], 216);
+  EXPECT_EQ(ElementCoefficientTable[2][17], 217);
+  EXPECT_EQ(ElementCoefficientTable[93][54], 9354);
+  EXPECT_EQ(GasCoefficientTable[11][1], 7);
   EXPECT_EQ(ElementCoefficientTable[0][0], 0) << "row and column 0 are not filled";
+
+  // White space of any kind between the numbers, CR LF line ends, a plus
+  // sign and lines after the table change nothing.
+  SetUp();
+  std::vector<std::string> rows = Rows(kStoppingCoefficientsA);
+  rows[0] = "\t+1\t 102.0 \v1.03e2" + rows[0].substr(rows[0].find(" 104"));
+  folder.Write("scoef.95a", Text(rows, "\r\n") + "\nnotes after the table\n");
+  EXPECT_EQ(LoadStoppingCoefficients(), "");
+  EXPECT_TRUE(HoldsMadeEntries(ElementCoefficientTable, kStoppingCoefficientsA));
 }
 
 TEST_F(StoppingCoefficientsTest, AMissingFileIsReportedAndLeavesItsPartAsItWas) {
-  folder.Write("scoef.95b", kHeader + Numbers(93 * 38, 38));
+  folder.Write("scoef.95b", Text(Rows(kStoppingCoefficientsB)));
   ElementCoefficientTable[5][3] = -7;
   GasCoefficientTable[2][2] = -8;
   testing::internal::CaptureStdout();
@@ -58,39 +111,114 @@ TEST_F(StoppingCoefficientsTest, AMissingFileIsReportedAndLeavesItsPartAsItWas) 
             "\nscoef.95a not found.\n\nscoefgas.95 not found.\n");
   EXPECT_EQ(ElementCoefficientTable[5][3], -7);
   EXPECT_EQ(GasCoefficientTable[2][2], -8);
-  EXPECT_EQ(ElementCoefficientTable[1][17], 1) << "the file that exists is read";
+  EXPECT_TRUE(HoldsMadeEntries(ElementCoefficientTable, kStoppingCoefficientsB))
+      << "the file that exists is read";
 }
 
-TEST_F(StoppingCoefficientsTest, ReadingStopsAtTheFirstNumberThatCannotBeRead) {
-  ElementCoefficientTable[1][4] = -1;
-  ElementCoefficientTable[1][5] = -1;
-  ElementCoefficientTable[2][1] = -1;
-  folder.Write("scoef.95a", kHeader + "1 2 3 x 5 6\n");
+// A row is taken whole or not at all: the rows before the first that does
+// not fit are filled, that one and every later one keep what they held.
+TEST_F(StoppingCoefficientsTest, ReadingStopsAtTheFirstRowThatDoesNotFit) {
+  WriteMadeFiles(folder);
+  std::vector<std::string> rows = Rows(kStoppingCoefficientsA);
+  rows[1] = "2 202 203 x";
+  folder.Write("scoef.95a", Text(rows));
   folder.Write("scoefgas.95", "only one header line\n");
+  ElementCoefficientTable[2][1] = -1;
+  ElementCoefficientTable[2][3] = -1;
+  ElementCoefficientTable[3][1] = -1;
   GasCoefficientTable[1][1] = -2;
   EXPECT_EQ(LoadStoppingCoefficients(), "scoef.95a");
-  EXPECT_EQ(ElementCoefficientTable[1][3], 3);
-  EXPECT_EQ(ElementCoefficientTable[1][4], -1);
-  EXPECT_EQ(ElementCoefficientTable[1][5], -1);
+  EXPECT_EQ(ElementCoefficientTable[1][1], 1);
+  EXPECT_EQ(ElementCoefficientTable[1][16], 116);
   EXPECT_EQ(ElementCoefficientTable[2][1], -1);
+  EXPECT_EQ(ElementCoefficientTable[2][3], -1);
+  EXPECT_EQ(ElementCoefficientTable[3][1], -1);
   EXPECT_EQ(GasCoefficientTable[1][1], -2);
 }
 
-TEST_F(StoppingCoefficientsTest, AFileShortOfItsTableIsNamed) {
-  folder.Write("scoef.95a", kHeader + Numbers(93 * 16, 16));
-  folder.Write("scoefgas.95", kHeader + Numbers(24 * 11, 11));
+// Each file must hold its own table: its rows one a line, each with its
+// number of columns and its mark. Another file's table in its place gives
+// wrong stopping (a range of 106648 um where 225.7 is right), so it is
+// named like a cut file.
+TEST_F(StoppingCoefficientsTest, AFileThatDoesNotHoldItsOwnTableIsNamed) {
+  folder.CopyStationData();
+  std::map<std::string, std::string> published;
+  for (const CoefficientFile* file : kFiles) published[file->name] = folder.Read(file->name);
+  auto stationText = [&](const char* name) { return published[name]; };
+  // The published scoef.95b with its grid row first: its rows carry no
+  // atomic number, but the last row is then an element's, whose screening
+  // lengths fall.
+  std::string gridFirst = published["scoef.95b"];
+  const size_t gridRow = gridFirst.rfind('\n', gridFirst.size() - 2) + 1;
+  const size_t firstRow = gridFirst.find('\n', gridFirst.find('\n') + 1) + 1;
+  gridFirst.insert(firstRow, gridFirst.substr(gridRow));
+  gridFirst.erase(gridFirst.rfind('\n', gridFirst.size() - 2) + 1);
+  auto changed = [](const CoefficientFile& file, auto change) {
+    std::vector<std::string> rows = Rows(file);
+    change(rows);
+    return Text(rows);
+  };
+  const CoefficientFile& a = kStoppingCoefficientsA;
+  const CoefficientFile& b = kStoppingCoefficientsB;
+  const CoefficientFile& gas = kGasStoppingCoefficients;
   struct Case {
     const char* what;
-    std::string content;  // of scoef.95b
+    const CoefficientFile& file;
+    std::string content;
   } cases[] = {
-      {"empty", ""},
-      {"cut after its headers", kHeader},
-      {"one number short", kHeader + Numbers(93 * 38 - 1, 38)},
-      {"infinity in place of a number", kHeader + "inf " + Numbers(93 * 38 - 1, 38)},
+      {"scoef.95b's table", a, stationText("scoef.95b")},
+      {"scoefgas.95's table", a, stationText("scoefgas.95")},
+      {"scoef.95a's table", b, stationText("scoef.95a")},
+      {"scoefgas.95's table", b, stationText("scoefgas.95")},
+      {"scoef.95a's table", gas, stationText("scoef.95a")},
+      {"scoef.95b's table", gas, stationText("scoef.95b")},
+      {"empty", b, ""},
+      {"cut after its headers", b, kHeader},
+      {"one number short", b, changed(b, [](auto& r) { r[92].erase(r[92].rfind(' ')); })},
+      {"one number more", a, changed(a, [](auto& r) { r[40] += " 1"; })},
+      {"a row over two lines", gas, changed(gas, [](auto& r) { r[3].insert(10, "\n"); })},
+      {"two rows on one line", a,
+       changed(a,
+               [](auto& r) {
+                 r[4] += r[5];
+                 r.erase(r.begin() + 5);
+               })},
+      {"an empty line between rows", a, changed(a, [](auto& r) { r.insert(r.begin() + 9, ""); })},
+      {"rows out of order", a, changed(a, [](auto& r) { std::swap(r[30], r[31]); })},
+      {"gas rows out of order", gas, changed(gas, [](auto& r) { std::swap(r[17], r[18]); })},
+      {"its grid row first", b, gridFirst},
+      {"a screening grid that falls", b,
+       changed(b, [](auto& r) { r[92].replace(r[92].find(" 9323"), 5, " 9399"); })},
+      {"an energy grid that stands still", b,
+       changed(b, [](auto& r) { r[92].replace(r[92].find(" 9342"), 5, " 9341"); })},
+      {"infinity in place of a number", b, changed(b, [](auto& r) { r[0].replace(0, 4, " inf"); })},
+      {"not a number", gas,
+       changed(gas, [](auto& r) { r[5].replace(r[5].find(" 604"), 4, " nan"); })},
+      {"a number beyond double", a,
+       changed(a,
+               [](auto& r) {
+                 r[7] += " 1e999";
+                 r[7].erase(r[7].find(" 816"), 4);
+               })},
+      {"a number with a tail", a,
+       changed(a, [](auto& r) { r[2].replace(r[2].find(" 303"), 4, " 3.0x"); })},
+      {"a number in hexadecimal", gas,
+       changed(gas, [](auto& r) { r[0].replace(r[0].find(" 102"), 4, " 0x66"); })},
   };
   for (const Case& c : cases) {
-    folder.Write("scoef.95b", c.content);
-    EXPECT_EQ(LoadStoppingCoefficients(), "scoef.95b") << c.what;
+    SCOPED_TRACE(std::string(c.file.name) + " holding " + c.what);
+    WriteMadeFiles(folder);
+    folder.Write(c.file.name, c.content);
+    ElementCoefficientTable = {};
+    GasCoefficientTable = {};
+    EXPECT_EQ(LoadStoppingCoefficients(), c.file.name);
+    for (const CoefficientFile* other : kFiles) {
+      if (other == &c.file) continue;
+      if (other == &gas)
+        EXPECT_TRUE(HoldsMadeEntries(GasCoefficientTable, *other)) << other->name;
+      else
+        EXPECT_TRUE(HoldsMadeEntries(ElementCoefficientTable, *other)) << other->name;
+    }
   }
   std::filesystem::remove("scoef.95b");
   std::filesystem::create_directory("scoef.95b");
@@ -99,6 +227,9 @@ TEST_F(StoppingCoefficientsTest, AFileShortOfItsTableIsNamed) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nscoef.95b not found.\n");
 }
 
+// The published files are read to the very doubles a formatted extraction
+// gives, number by number, so every result computed from them stays the
+// same to the last bit.
 TEST_F(StoppingCoefficientsTest, ReadsTheStationsPublishedSet) {
   folder.CopyStationData();
   EXPECT_EQ(LoadStoppingCoefficients(), "");
@@ -112,6 +243,23 @@ TEST_F(StoppingCoefficientsTest, ReadsTheStationsPublishedSet) {
   EXPECT_EQ(ElementCoefficientTable[kGridRow][54], 10000);
   EXPECT_EQ(GasCoefficientTable[1][1], 1);
   EXPECT_EQ(GasCoefficientTable[24][1], 54);
+
+  auto extracted = [&](const CoefficientFile& file, auto& table) {
+    std::istringstream in(folder.Read(file.name));
+    std::string heading;
+    std::getline(in, heading);
+    std::getline(in, heading);
+    for (int row = 1; row <= file.rows; ++row)
+      for (int column = file.firstColumn; column <= file.lastColumn; ++column) {
+        double number = 0;
+        ASSERT_TRUE(in >> number) << file.name;
+        ASSERT_EQ(std::memcmp(&number, &table[row][column], sizeof number), 0)
+            << file.name << " row " << row << " column " << column;
+      }
+  };
+  extracted(kStoppingCoefficientsA, ElementCoefficientTable);
+  extracted(kStoppingCoefficientsB, ElementCoefficientTable);
+  extracted(kGasStoppingCoefficients, GasCoefficientTable);
 }
 
 // Loads of the same files give the same tables, whatever happened to the
@@ -129,11 +277,12 @@ TEST_F(StoppingCoefficientsTest, EveryLoadReflectsTheFilesAsTheyAreNow) {
   EXPECT_EQ(ElementCoefficientTable, published) << "the same text gives the same numbers";
   EXPECT_EQ(GasCoefficientTable, publishedGas);
 
-  // The same length and time, one digit changed: 1 becomes 7.
+  // The same length and time, one digit changed: 1.53256E-02 becomes
+  // 7.53256E-02.
   const std::string text = folder.Read("scoefgas.95");
   const auto time = std::filesystem::last_write_time("scoefgas.95");
   std::string changed = text;
-  changed[changed.find(" 1 ") + 1] = '7';
+  changed[changed.find(" 1.53256E-02") + 1] = '7';
   folder.Write("scoefgas.95", changed);
   std::filesystem::last_write_time("scoefgas.95", time);
   EXPECT_EQ(LoadStoppingCoefficients(), "");

@@ -66,8 +66,12 @@ constexpr const char* kStartLineMark = "Run number";
 constexpr size_t kLongestValue = kCommandBufferSize - 1;
 constexpr std::string_view kCutMark = "...";
 
-// Padded with blanks to the field's width; a longer value stays whole.
+// Ends at its first NUL, as a C string would, and is padded with blanks to
+// the field's width counting only the bytes before it; a longer value stays
+// whole. A NUL in a run file's line would otherwise write itself and the
+// rest of the value into a table people read.
 std::string Padded(std::string value) {
+  if (size_t end = value.find('\0'); end != value.npos) value.resize(end);
   if (value.size() < kRunSummaryFieldWidth) value.resize(kRunSummaryFieldWidth, ' ');
   return value;
 }

@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using Texts = std::vector<std::string>;
 
 const std::string kBlankField(25, ' ');
@@ -61,6 +62,12 @@ TEST(RunSummaryFieldTest, CleansTheValueAfterTheFirstColon) {
       {"an empty comment", "Comment: ", ""},
       {"a value of blanks only", "Position set name :      ", ""},
       {"a value of underscores only", "Position set name : ___", ""},
+      // A NUL ends the value as it ends a C string, after the cleaning.
+      {"a NUL ends the value", "Selected beam : 40Ar\0 junk"s, "40Ar"},
+      {"a NUL first leaves nothing", "Comment: \0junk"s, ""},
+      {"a NUL ends the cut form of a long value",
+       "L: " + alphabet30.substr(0, 15) + std::string(1, '\0') + alphabet30.substr(16),
+       "...jklmno"},
   };
   for (const FieldCase& c : cases) {
     std::optional<std::string> field = RunSummaryField(c.line);
@@ -315,6 +322,20 @@ TEST_F(RunSummaryTableTest, AppendRunToTableWritesNothingForAMissingOrUnfinished
   EXPECT_TRUE(AppendRunToTable(table, "log.#00"));
   EXPECT_EQ(table.str(), "");
   WriteRun("log.#00", 4);
+  EXPECT_TRUE(AppendRunToTable(table, "log.#00"));
+  EXPECT_EQ(table.str(), "\n" + SummaryBlockRow(4, "log.#00"));
+}
+
+// A NUL inside a run file's line stays out of the table, and the row keeps
+// its columns: the value ends there, padded to its width.
+TEST_F(RunSummaryTableTest, ANulInARunFileEndsItsValue) {
+  WriteRun("log.#00", 4);
+  std::string run = folder.Read("log.#00");
+  const size_t number = run.find(": 4\n", run.find("Run number"));
+  ASSERT_NE(number, std::string::npos);
+  run.replace(number, 3, ": 4\0 and more"s);
+  folder.Write("log.#00", run);
+  std::ostringstream table;
   EXPECT_TRUE(AppendRunToTable(table, "log.#00"));
   EXPECT_EQ(table.str(), "\n" + SummaryBlockRow(4, "log.#00"));
 }
