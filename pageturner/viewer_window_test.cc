@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -42,7 +42,13 @@ TEST_F(ViewerWindowTest, ACopyShowsReadOnlyInAFixedWidthFontUnderItsName) {
   EXPECT_EQ(view->toPlainText(), QString::fromUtf8("Run   Fluence (ions/cm\u00B2)") +
                                      QString(150, '.') + "end\n  1   1.000E+07\n");
   EXPECT_TRUE(view->isReadOnly());
-  EXPECT_TRUE(QFontInfo(view->font()).fixedPitch()) << view->font().family().toStdString();
+  // Every character of a table takes the same width, in whatever face the
+  // desktop gives for fixed-width text (Qt calls not all such faces fixed
+  // pitch).
+  QFontMetrics metrics(view->font());
+  for (const char* c : {"W", "0", ".", "\u00B2", " "})
+    EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8(c)), metrics.horizontalAdvance("i"))
+        << "\"" << c << "\" in " << view->font().family().toStdString();
   // Long rows scroll sideways instead of breaking, so columns stay columns.
   EXPECT_EQ(view->lineWrapMode(), QPlainTextEdit::NoWrap);
   window->show();

@@ -165,6 +165,11 @@ class Dialog {
   void UserEscape();
   void UserClose();
   void UserSysCommand(int command);
+  // The user moved the keyboard focus to control id (kNoId: a control
+  // without one), or the window moved it off a control that went away.
+  // Nothing is shown again: the window already shows it. A later
+  // SetFocusTo of the control that had the focus is a move again.
+  void UserFocus(int id) { focus_ = id; }
   // Whether the edit's character filter (and a digits-only style) lets c
   // through; a window asks before it lets an edit take a typed character.
   bool PassesCharFilter(int id, char c) const;

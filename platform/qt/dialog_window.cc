@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -61,9 +62,16 @@ DialogWindow::DialogWindow(Dialog& dialog, QWidget* parent)
   }
   FrameChanged();
   dialog_.SetView(this);
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { FocusMovedTo(now); });
 }
 
-DialogWindow::~DialogWindow() { dialog_.SetView(nullptr); }
+DialogWindow::~DialogWindow() {
+  // Qt deletes the widgets, which moves its focus, after this window's
+  // members are gone: FocusMovedTo must not hear of it.
+  disconnect(focusWatch_);
+  dialog_.SetView(nullptr);
+}
 
 void DialogWindow::Build() {
   const std::vector<ControlSpec>& controls = dialog_.Controls();
@@ -178,17 +186,29 @@ bool DialogWindow::RoutesToHiddenEdit(int focus) const {
 void DialogWindow::FollowFocus(int changedId) {
   int focus = dialog_.Focus();
   if (focus == kNoId || changedId != focus) return;
+  // The dialog's focus is where Qt's was last (FocusMovedTo), so this moves
+  // Qt's focus only when the dialog asks for a control that does not have
+  // it: TovrinW's timer asks for its keystroke trap at every tick of a
+  // measurement, and wins back the keys from whatever the user clicked.
   // A hidden edit cannot hold Qt's focus: the window takes the keys and
-  // hands them to it (see keyPressEvent). It is asked for again and again
-  // while a measurement runs, so the keys keep going there.
-  bool hidden = RoutesToHiddenEdit(focus);
-  if (focus == shownFocus_ && !hidden) return;
-  shownFocus_ = focus;
-  QWidget* widget = WidgetFor(focus);
-  if (hidden)
+  // hands them to it (see keyPressEvent).
+  if (RoutesToHiddenEdit(focus)) {
     setFocus(Qt::OtherFocusReason);
-  else if (widget && widget->isEnabled())
+  } else if (QWidget* widget = WidgetFor(focus); widget && widget->isEnabled()) {
     widget->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void DialogWindow::FocusMovedTo(QWidget* now) {
+  // The focus may be on a part of a control (an arrow of an up-down), or
+  // on the window itself, which hands the keys to a hidden edit; it is
+  // elsewhere while a box or another window is in front.
+  for (QWidget* widget = now; widget && widget != this; widget = widget->parentWidget()) {
+    auto found = std::find(widgets_.begin(), widgets_.end(), widget);
+    if (found == widgets_.end()) continue;
+    dialog_.UserFocus(dialog_.Controls()[found - widgets_.begin()].id);
+    return;
+  }
 }
 
 void DialogWindow::Repaint(int id) {

@@ -55,6 +55,7 @@ class DialogWindow : public QDialog, public DialogView {
   void Connect(size_t index);
   void Show(size_t index);
   void FollowFocus(int changedId);
+  void FocusMovedTo(QWidget* now);
   void PopUpSystemMenu(const QPoint& where);
   bool RoutesToHiddenEdit(int focus) const;
 
@@ -63,7 +64,7 @@ class DialogWindow : public QDialog, public DialogView {
   Font dialogFont_;
   std::vector<QWidget*> widgets_;
   std::map<int, size_t> indexOf_;
-  int shownFocus_ = kNoId;
+  QMetaObject::Connection focusWatch_;
 };
 
 // The character a key gives an edit: '\r' for Enter, 27 for Esc, '\b' for

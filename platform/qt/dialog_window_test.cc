@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <Qt>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "platform/headless_backend.h"
@@ -255,6 +256,52 @@ TEST_F(DialogWindowTest, KeysReachAHiddenEditThatHasTheFocus) {
   EXPECT_EQ(dialog.clicks[kGo], 0);
   EXPECT_EQ(dialog.cancels, 0);
   EXPECT_EQ(dialog.GetItemText(kTrap), "x ");
+}
+
+// Each focus request of the dialog sends the keys to the control it names,
+// whatever took them since: a measurement's timer asks for its keystroke
+// trap again at every tick, and the user may have clicked a button.
+TEST_F(DialogWindowTest, AFocusRequestWinsTheKeysBackFromWhateverTookThem) {
+  dialog.EnableItem(kTrap, true);
+  WindowProbe probe(dialog);
+  struct Case {
+    const char* name;
+    int target;
+    std::function<void()> takeKeys;
+  };
+  const Case cases[] = {
+      {"a click on a button, then an edit", kEdit, [&] { probe.ClickWithMouse(kGo); }},
+      {"a click on a button, then a hidden edit", kTrap, [&] { probe.ClickWithMouse(kGo); }},
+      {"the edit hidden and shown again", kEdit,
+       [&] {
+         dialog.ShowItem(kEdit, false);
+         dialog.ShowItem(kEdit, true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog.SetItemText(c.target, "");
+    dialog.SetFocusTo(c.target);
+    c.takeKeys();
+    int clicks = dialog.clicks[kGo];
+    dialog.SetFocusTo(c.target);
+    probe.PressKey(Qt::Key_Space);
+    EXPECT_EQ(dialog.GetItemText(c.target), " ");
+    EXPECT_EQ(dialog.clicks[kGo], clicks);  // the space bar pressed no button
+  }
+  EXPECT_EQ(dialog.clicks[kGo], 2);  // the mouse clicks themselves
+}
+
+// The user's click moves the dialog's focus too: the program showing a new
+// text in the edit that had the focus takes the keys back from nobody.
+TEST_F(DialogWindowTest, TheProgramChangingAControlLeavesTheFocusWhereTheUserPutIt) {
+  WindowProbe probe(dialog);
+  dialog.SetFocusTo(kEdit);
+  probe.ClickWithMouse(kGo);
+  dialog.SetItemText(kEdit, "12");
+  probe.PressKey(Qt::Key_Space);
+  EXPECT_EQ(dialog.clicks[kGo], 2);  // the click and the space bar
+  EXPECT_EQ(dialog.GetItemText(kEdit), "12");
 }
 
 TEST_F(DialogWindowTest, EnterEscapeAndTheCloseBoxGoToTheDialog) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 #include <cstdlib>
 
@@ -211,6 +212,15 @@ void WindowProbe::Click(int id) {
   ProcessEvents();
 }
 
+void WindowProbe::ClickWithMouse(int id) {
+  // To the window at the control's place, so the press goes to whatever
+  // widget is there, and Qt gives the focus as for a click on the screen.
+  if (QWidget* widget = window_->WidgetFor(id))
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(window_.get(), widget->rect().center()));
+  ProcessEvents();
+}
+
 void WindowProbe::Spin(int id, int step) {
   QWidget* widget = window_->WidgetFor(id);
   if (!widget) return;
@@ -239,10 +249,12 @@ void WindowProbe::Type(int id, const std::string& text) {
 }
 
 void WindowProbe::PressKey(int qtKey) {
-  QString typed = qtKey >= 0x20 && qtKey < 0x7F ? QString(QChar(qtKey)).toLower() : QString();
-  QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, typed);
-  QWidget* focus = QApplication::focusWidget();
-  QApplication::sendEvent(focus ? focus : window_.get(), &press);
+  QTest::keyClick(window_->windowHandle(), static_cast<Qt::Key>(qtKey));
+  ProcessEvents();
+}
+
+void WindowProbe::TypeAtFocus(const std::string& text) {
+  for (char c : text) QTest::keyClick(window_->windowHandle(), c);
   ProcessEvents();
 }
 

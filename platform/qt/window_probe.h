@@ -85,10 +85,19 @@ class WindowProbe {
 
   // Acting as the user does, on the widgets.
   void Click(int id);
+  // A press and release of the left mouse button in the middle of the
+  // control, delivered to the window as the window system delivers them:
+  // the control takes the keyboard focus as a user's click gives it.
+  void ClickWithMouse(int id);
   // An arrow of an up-down control: step 1 the up arrow, -1 the down arrow.
   void Spin(int id, int step);
   void Type(int id, const std::string& text);  // key by key, at the end
-  void PressKey(int qtKey);                    // to the widget with the keyboard focus
+  // A press and release of a key, delivered to the window as the window
+  // system delivers them: Qt hands them to the widget with the focus.
+  void PressKey(int qtKey);
+  // Each character (printable ASCII) as the press and release of its key,
+  // as PressKey delivers them.
+  void TypeAtFocus(const std::string& text);
   void SelectRow(int id, int row);
   void Close();  // the window's close box
   void ProcessEvents();
