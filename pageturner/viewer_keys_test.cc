@@ -107,6 +107,7 @@ TEST_F(ViewerKeysTest, CtrlFFindsTextAndF3TheNextMatchFromTheTopAgain) {
   Press(Qt::Key_Return);
   EXPECT_EQ(foundLine(), 1);
   EXPECT_EQ(view->textCursor().selectedText(), "beam");
+  window->grab().save(TOVRIN_SCREENSHOT_DIR "/Pageturner-find.png", "PNG");
   Press(Qt::Key_F3);
   EXPECT_EQ(foundLine(), 3);  // whatever the case
   EXPECT_EQ(status->text(), "");
