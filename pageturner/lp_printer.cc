@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -14,6 +15,13 @@ extern char** environ;
 namespace pageturner {
 
 namespace {
+
+// What of lp's output the box shows: enough to see what went wrong, and
+// no screenful of it. Only the start of the output is kept (the rest is
+// read and dropped, so that lp never waits on a full pipe).
+constexpr size_t kShownLines = 5;
+constexpr size_t kShownCharacters = 400;
+constexpr size_t kKeptOutput = 4096;
 
 // Runs argv with its output and errors collected; the exit status, or
 // nullopt when it could not run.
@@ -35,12 +43,29 @@ std::optional<int> RunCollecting(const std::string& program, std::vector<std::st
   close(pipeEnds[1]);
   char buffer[512];
   for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-    said->append(buffer, got);
+    if (said->size() < kKeptOutput) said->append(buffer, got);
   close(pipeEnds[0]);
   if (spawned != 0) return std::nullopt;
   int status = 0;
   if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) return std::nullopt;
   return WEXITSTATUS(status);
+}
+
+// The first lines of what lp said, with a last line saying where it was
+// cut.
+std::string FirstLines(std::string said) {
+  while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
+  size_t end = 0;
+  for (size_t lines = 0; lines < kShownLines && end < said.size(); ++lines) {
+    size_t lineEnd = said.find('\n', end);
+    end = lineEnd == std::string::npos ? said.size() : lineEnd + 1;
+  }
+  if (end < said.size()) --end;  // the last line shown ends without its line end
+  end = std::min(end, kShownCharacters);
+  if (end >= said.size()) return said;
+  // lp speaks UTF-8: a character is cut whole.
+  while (end > 0 && (static_cast<unsigned char>(said[end]) & 0xC0) == 0x80) --end;
+  return said.substr(0, end) + "\n[lp said more; only its first lines are shown.]";
 }
 
 }  // namespace
@@ -53,8 +78,8 @@ std::string PrintThroughLp(const std::string& path) {
   // "--" ends lp's options, whatever the file is called.
   std::optional<int> status = RunCollecting(*lp, {"lp", "--", path}, &said);
   if (status == 0) return "";
-  while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
-  return "Unable to print " + name + ": no printer took it. Is a printer set up?\n\n" + said;
+  return "Unable to print " + name + ": no printer took it. Is a printer set up?\n\n" +
+         FirstLines(said);
 }
 
 }  // namespace pageturner

@@ -48,6 +48,36 @@ TEST_F(LpPrinterTest, NoPrinterIsReportedWithWhatLpSaid) {
             "up?\n\nlp: Error - No default destination.");
 }
 
+TEST_F(LpPrinterTest, LpsMessageIsCutToItsFirstLines) {
+  const std::string kCut = "\n[lp said more; only its first lines are shown.]";
+  const std::string kStart = "Unable to print x.txt: no printer took it. Is a printer set up?\n\n";
+  struct Case {
+    const char* what;
+    const char* script;  // what the stand-in lp says
+    std::string shown;
+  } cases[] = {
+      // 2 MB of messages, a line each (PATH holds only lp: shell built-ins).
+      {"many lines",
+       "i=0; while [ $i -lt 80000 ]; do echo 'lp: Error - printer gone'; i=$((i+1)); done >&2\n"
+       "exit 1\n",
+       "lp: Error - printer gone\nlp: Error - printer gone\nlp: Error - printer gone\n"
+       "lp: Error - printer gone\nlp: Error - printer gone" +
+           kCut},
+      // One line of 131 072 characters.
+      {"one long line",
+       "s=e; i=0; while [ $i -lt 17 ]; do s=$s$s; i=$((i+1)); done; printf %s \"$s\" >&2\n"
+       "exit 1\n",
+       std::string(400, 'e') + kCut},
+      // Five lines are all shown.
+      {"five lines", "printf 'a\\nb\\nc\\nd\\ne\\n' >&2\nexit 1\n", "a\nb\nc\nd\ne"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InstallLp(c.script);
+    EXPECT_EQ(pageturner::PrintThroughLp("x.txt"), kStart + c.shown);
+  }
+}
+
 TEST_F(LpPrinterTest, AMissingLpIsReported) {
   EXPECT_EQ(pageturner::PrintThroughLp("Copy of x(dat).txt"),
             "Unable to print Copy of x(dat).txt: the printing command lp is not installed.");

@@ -1,14 +1,18 @@
 // Pageturner, the station's text viewer: "Pageturner FILE" shows a copy of
 // a station file, or a help page, and "Pageturner --print FILE" prints it
-// without asking anything. The programs start it and never wait for it.
+// without asking anything (arguments.h). The programs start it and never
+// wait for it.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "pageturner/arguments.h"
+#include "pageturner/file_names.h"
 #include "pageturner/lp_printer.h"
 #include "pageturner/viewer_window.h"
 #include "platform/display.h"
@@ -40,23 +44,21 @@ void ArrangeScreenshot(QWidget& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string usage = std::string("usage: ") + platform::kTextViewer + " [--print] FILE";
-  bool print = argc == 3 && std::string(argv[1]) == "--print";
-  if (argc != 2 && !print) {
-    std::cerr << usage << "\n";
+  std::optional<pageturner::Arguments> arguments = pageturner::ParseArguments(argc, argv);
+  if (!arguments) {
+    std::cerr << pageturner::Usage() << "\n";
     return 2;
   }
-  std::string path = argv[argc - 1];
-  if (print) {
+  const std::string& path = arguments->file;
+  if (arguments->print) {
     std::string failure = pageturner::PrintThroughLp(path);
-    return failure.empty() ? 0 : Fail(argc, argv, QString::fromLocal8Bit(failure));
+    return failure.empty() ? 0 : Fail(argc, argv, pageturner::DisplayText(failure));
   }
   if (!platform::HasDisplay())
-    return Fail(argc, argv, "No display to show " + QString::fromLocal8Bit(path));
+    return Fail(argc, argv, "No display to show " + pageturner::DisplayName(path));
   QApplication application(argc, argv);
   QString error;
-  std::unique_ptr<QWidget> window =
-      pageturner::OpenViewerWindow(QString::fromLocal8Bit(path), &error);
+  std::unique_ptr<QWidget> window = pageturner::OpenViewerWindow(path, &error);
   if (!window) return Fail(argc, argv, error);
   window->show();
   ArrangeScreenshot(*window);

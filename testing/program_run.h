@@ -23,4 +23,10 @@ ProgramRun RunProgramScripted(const std::string& program, const std::string& scr
 ProgramRun RunProgramStartingForReal(const std::string& program, const std::string& script,
                                      const std::vector<std::string>& environment);
 
+// The program run with arguments and no script (Pageturner), environment
+// added as above.
+ProgramRun RunProgramWithArguments(const std::string& program,
+                                   const std::vector<std::string>& arguments,
+                                   const std::vector<std::string>& environment);
+
 #endif  // TOVRIN_TESTING_PROGRAM_RUN_H_
