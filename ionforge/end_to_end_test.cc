@@ -52,19 +52,26 @@ TEST_F(IonforgeRunTest, CalciumAt15MevPerNucleonReachesTheDeviceAndHandsOver) {
   EXPECT_TRUE(std::regex_search(log, std::regex("\n[0-9]{2}/[0-9]{2}/[0-9]{2}   [0-9:]{8}   "
                                                 "New Ionforge: 15\\.0 MeV/u Ca @ K150\n$")))
       << log;
-  const std::string entry = Read("HistoryOfAllBeams.dat");
-  EXPECT_TRUE(std::regex_match(entry, std::regex("  0  [0-9/]{8}  [0-9:]{8}\n"))) << entry;
+  // The history holds the demo's selection of its 40Ar beam, then this
+  // one; only the entries of beam number 0 are listed as Ionforge's.
+  const std::string history = Read("HistoryOfAllBeams.dat");
+  ASSERT_TRUE(std::regex_match(history, std::regex(" 66  .*\n  0  [0-9/]{8}  [0-9:]{8}\n")))
+      << history;
+  const std::string entry = history.substr(history.find('\n') + 1);
   EXPECT_EQ(Read("HistoryOfCurrentBeam.dat"),
             "Ionforge \nhas been selected on \n \n" + entry.substr(3));
 }
 
 TEST_F(IonforgeRunTest, CancelStartsTovrinWByItsLowerCaseNameAndWritesNothing) {
+  const std::string historyBefore = Read("HistoryOfAllBeams.dat");
+  const std::string currentHistoryBefore = Read("HistoryOfCurrentBeam.dat");
   ProgramRun run = RunProgramScripted("Ionforge", "text 1000 19\nspin 1012 1\nescape\n");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.starts, std::vector<std::string>{"tovrinw.exe"});
   EXPECT_EQ(Read("CurrentBeamNZAMeV.dat"), "66   18   39.9624   599.436\n");
   EXPECT_EQ(Read("CurrentBeamNZAMeV.tmp"), "66   18   39.9624   599.436");
-  EXPECT_FALSE(std::filesystem::exists("HistoryOfAllBeams.dat"));
+  EXPECT_EQ(Read("HistoryOfAllBeams.dat"), historyBefore);
+  EXPECT_EQ(Read("HistoryOfCurrentBeam.dat"), currentHistoryBefore);
 }
 
 }  // namespace

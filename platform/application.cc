@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -30,12 +31,12 @@ constexpr int kUnusedBoxExit = 5;
 class ScriptedBackend : public HeadlessBackend {
  public:
   ScriptedBackend(std::vector<ScriptStep> steps, const char* startsFile,
-                  std::optional<unsigned> randomSeed)
+                  std::optional<unsigned> randomSeed, std::optional<std::time_t> startTime)
       : steps_(std::move(steps)),
         startsFile_(startsFile ? startsFile : ""),
         randomSeed_(randomSeed) {
     SetProcessMode(startsFile_.empty() ? ProcessMode::Real : ProcessMode::Resolve);
-    SetNow(std::time(nullptr));
+    SetNow(startTime.value_or(std::time(nullptr)));
   }
 
   int RunModal(Dialog& dialog) override {
@@ -95,6 +96,24 @@ class ScriptedBackend : public HeadlessBackend {
   std::vector<ScriptStep> unusedBoxLines_;
 };
 
+// The whole number an environment variable holds: true with value left
+// empty when the variable is not set, false (named on stderr) when it holds
+// anything else.
+template <typename Number>
+bool WholeNumberFromEnvironment(const char* name, std::optional<Number>* value) {
+  const char* text = std::getenv(name);
+  if (!text) return true;
+  Number number{};
+  const char* end = text + std::strlen(text);
+  auto [stop, error] = std::from_chars(text, end, number);
+  if (error != std::errc() || stop != end || stop == text) {
+    std::cerr << name << " is not a whole number: " << text << "\n";
+    return false;
+  }
+  *value = number;
+  return true;
+}
+
 std::unique_ptr<ScriptedBackend> MakeScriptedBackend(const char* scriptFile) {
   std::ifstream in(scriptFile);
   if (!in) {
@@ -109,18 +128,15 @@ std::unique_ptr<ScriptedBackend> MakeScriptedBackend(const char* scriptFile) {
     std::cerr << error << "\n";
     return nullptr;
   }
+  // Only a scripted run reads these: a run with a window keeps the real
+  // clock and its own seed.
   std::optional<unsigned> seed;
-  if (const char* seedText = std::getenv("TOVRIN_RANDOM_SEED")) {
-    seed = 0;
-    const char* end = seedText + std::strlen(seedText);
-    auto [stop, error] = std::from_chars(seedText, end, *seed);
-    if (error != std::errc() || stop != end || stop == seedText) {
-      std::cerr << "TOVRIN_RANDOM_SEED is not a whole number: " << seedText << "\n";
-      return nullptr;
-    }
-  }
+  std::optional<std::time_t> startTime;
+  if (!WholeNumberFromEnvironment("TOVRIN_RANDOM_SEED", &seed) ||
+      !WholeNumberFromEnvironment("TOVRIN_START_TIME", &startTime))
+    return nullptr;
   return std::make_unique<ScriptedBackend>(std::move(steps), std::getenv("TOVRIN_HEADLESS_STARTS"),
-                                           seed);
+                                           seed, startTime);
 }
 
 int RunBody(const std::function<int()>& body) {

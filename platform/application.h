@@ -5,10 +5,13 @@
 // the program runs without a window and the named script (see
 // headless_script.h) plays the user; then TOVRIN_HEADLESS_STARTS, when set,
 // names a file that receives each program start as a line instead of the
-// program being started. A scripted run ends with exit code 3 on a box or
-// dialog the script did not expect (or answered with a button the box does
-// not have), 4 when the script ends with the dialog open and 5 when a box
-// line of the script was never used.
+// program being started, TOVRIN_RANDOM_SEED (a whole number) the seed of
+// its random sequence and TOVRIN_START_TIME (seconds since 1970, as
+// `date +%s` prints them) the time its clock starts at instead of the
+// present; a run with a window reads neither. A scripted run ends with
+// exit code 3 on a box or dialog the script did not expect (or answered
+// with a button the box does not have), 4 when the script ends with the
+// dialog open and 5 when a box line of the script was never used.
 #ifndef TOVRIN_PLATFORM_APPLICATION_H_
 #define TOVRIN_PLATFORM_APPLICATION_H_
 

@@ -37,11 +37,16 @@ if [ -z "$screenshot" ]; then
   echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set):"
 fi
 echo "running TovrinW offscreen for a few seconds to take a screenshot."
-rm -f "$screenshot"
+# TovrinW names the screenshot it wrote (on stderr) and ends with exit code
+# 0; this script names it once, below, and shows what TovrinW said only when
+# it took none.
+errors="$(mktemp "${TMPDIR:-/tmp}/tovrin-screenshot-XXXXXX")"
+trap 'rm -f "$errors"' EXIT
 status=0
 QT_QPA_PLATFORM=offscreen TOVRIN_SCREENSHOT="$screenshot" \
-  timeout 60 ../build/bin/TovrinW || status=$?
-if [ ! -f "$screenshot" ]; then
+  timeout 60 ../build/bin/TovrinW 2> "$errors" || status=$?
+if [ "$status" -ne 0 ] || [ ! -f "$screenshot" ]; then
+  cat "$errors" >&2
   echo "TovrinW ended (exit code $status) without a screenshot." >&2
   exit 1
 fi

@@ -3,49 +3,76 @@
 # station mode 3 (both kinds of hardware emulated), the K150 cyclotron, the
 # device in the vacuum chamber, a 40Ar beam on a small three-layer device,
 # legacy calculations on, the station's coefficient files, the K150 beam
-# list, the element files, and the log "demo-log" with three finished runs
-# for Tallyman's run summary table, made by the built TovrinW (headless).
+# list, the element files, and a short day at the station played by the
+# built programs themselves (headless): the layers chosen in Plypicker, the
+# beam in Ionpicker, and three finished runs of the log "demo-log" in
+# TovrinW, for Tallyman's run summary table.
 #
 # Usage: make_demo_folder.sh [FOLDER]   (default: demo/ in the repository)
 #
+# The folder may be new or empty. Beyond those it replaces only a folder
+# it made itself (it leaves the marker file .tovrin-demo-folder there) and
+# the repository's own demo/; it refuses any other folder that holds
+# something, so that no file of a user's is ever deleted.
+#
 # Installed (cmake --install) it is bin/tovrin-demo-folder FOLDER, and takes
-# its files from share/tovrin/ of the same prefix and TovrinW from beside
-# itself; in the repository TovrinW comes from $TOVRIN_BIN_DIR, by default
+# its files from share/tovrin/ of the same prefix and the programs from
+# beside itself; it then never replaces a folder that holds something. In
+# the repository the programs come from $TOVRIN_BIN_DIR, by default
 # build/bin/.
 set -eu
 here="$(cd "$(dirname "$0")" && pwd)"
+marker=.tovrin-demo-folder
 if [ -d "$here/../share/tovrin" ]; then
   data="$(cd "$here/../share/tovrin" && pwd)"
   [ -n "${1:-}" ] || { echo "usage: $0 FOLDER" >&2; exit 2; }
   folder="$1"
-  # The user names any folder here: never empty one that holds something.
-  if [ -e "$folder" ] && [ -n "$(ls -A "$folder" 2>/dev/null || echo x)" ]; then
-    echo "$folder exists and is not empty; name a new folder" >&2
-    exit 1
-  fi
+  repo_demo=""
   programs="$here"
   help_pages="$data/help"
   demo_files="$data/demo-files"
   station_data="${TOVRIN_STATION_DATA:-$data/station-data}"
 else
-  repo="$(cd "$here/.." && pwd)"
+  repo="$(cd "$here/.." && pwd -P)"
   folder="${1:-$repo/demo}"
+  repo_demo="$repo/demo"
   help_pages="$repo/scripts/help"
   demo_files="$repo/scripts/demo-files"
   station_data="${TOVRIN_STATION_DATA:-$repo/station-data}"
   programs="${TOVRIN_BIN_DIR:-$repo/build/bin}"
 fi
-if [ ! -x "$programs/TovrinW" ]; then
-  echo "no TovrinW in $programs: build the programs first (scripts/build.sh)" >&2
-  exit 1
-fi
+for program in TovrinW IonpickerK150 Plypicker; do
+  if [ ! -x "$programs/$program" ]; then
+    echo "no $program in $programs: build the programs first (scripts/build.sh)" >&2
+    exit 1
+  fi
+done
 
-case "$folder" in
-  "" | "/") echo "refusing to use the folder '$folder'" >&2; exit 1 ;;
-esac
-rm -rf "$folder"
+# A name that begins with "-" is a name, not an option of the commands
+# below.
+case "$folder" in -*) folder="./$folder" ;; esac
+
+# Whether the folder may be replaced (never in the installed form): one
+# this script made, which holds its marker, or the repository's demo/.
+may_replace() {
+  [ -n "$repo_demo" ] && [ -d "$folder" ] && {
+    { [ -f "$folder/$marker" ] && [ ! -L "$folder/$marker" ]; } ||
+      [ "$(cd "$folder" && pwd -P)" = "$repo_demo" ]
+  }
+}
+if [ -e "$folder" ] || [ -L "$folder" ]; then
+  if [ -d "$folder" ] && [ -z "$(ls -A "$folder" 2>/dev/null || echo x)" ]; then
+    :  # an empty folder becomes the demo as it is
+  elif may_replace; then
+    rm -rf "$folder"
+  else
+    echo "$folder exists and is not empty; name a new or empty folder" >&2
+    exit 1
+  fi
+fi
 mkdir -p "$folder/users"
 cd "$folder"
+printf 'Made by the demo folder maker, which may replace this folder.\n' > "$marker"
 
 # Station state, as the hardware programs leave it.
 printf '3' > DemoStatus.dat
@@ -117,14 +144,12 @@ N
 0.1
 END
 
-# The current beam and where it stands after the degrader and the layers.
+# The beam the station had before the day, on the bare die (below), which
+# Ionpicker selects again: choosing layers carries the current beam through
+# them.
 printf '66   18   39.9624   599.436\n' > CurrentBeamNZAMeV.dat
 printf '%-22s\n' '15.0 MeV/u 40Ar @ K150' > CurrentBeamName.dat
-printf '66   0   593.642   7.75799   225.675   599.436   28.3733\n' > CurrentBeamDELReB.dat
-# The staging copies a beam selection leaves behind.
-printf '66   18   39.9624   599.436' > CurrentBeamNZAMeV.tmp
-cp CurrentBeamName.dat CurrentBeamName.tmp
-cp CurrentBeamDELReB.dat CurrentBeamDELReB.tmp
+printf '66   0   599.436   7.70933   228.903   599.436   28.3733\n' > CurrentBeamDELReB.dat
 
 # Detector bias settings: beam number, energy 1, nine voltages at energy 1,
 # nine at energy 2, energy 2.
@@ -133,8 +158,8 @@ cat > DetectorBiasLog.dat <<'END'
 58 300 450 440 445 452 430 425 410 431 420 380 372 375 381 360 355 342 361 350 900
 END
 
-# The layer set, upstream order (the device's substrate first), and the
-# files derived from it as the layer programs write them.
+# The layer set, upstream order (the device's substrate first), which
+# Plypicker makes current below.
 layer_silicon='Silicon
 2.321	1	1
 14	28.0855	1	1
@@ -149,39 +174,29 @@ layer_aluminium='Aluminum
 13	26.9815	1	1
 2	26.9815	0'
 printf '%s\n%s\n%s\n' "$layer_silicon" "$layer_oxide" "$layer_aluminium" > BeamTest.lay
-printf '%s\n%s\n%s\n' "$layer_aluminium" "$layer_oxide" "$layer_silicon" > CurrentLayersReversed.dat
-printf 'BeamTest.lay\n' > CurrentLayerFileName.dat
-cat > LayerSummary.dat <<'END'
-Silicon   ROT   0 um
-Silicon dioxide   ROT   1 um
-Aluminum   ROT   2 um
-END
-# LayerDetails.dat: a heading line, then each layer with its elements.
-details_layer() {  # number name density element-count
-  printf '\nLayer %s: %s\n   Layer density (g/cm3) = %s\n' "$1" "$2" "$3"
-  printf '   Status: rotating\n   Number of elements in molecule = %s\n' "$4"
-}
-details_element() {  # number name Z molar-mass atoms mass-fraction
-  printf '   Element %s: %s\n      Atomic number = %s\n' "$1" "$2" "$3"
-  printf '      Molar mass (g) = %s\n      Number of atoms per molecule = %s\n' "$4" "$5"
-  printf '      Mass fraction in molecule = %s\n' "$6"
-}
-details_end() {  # total-molar-mass thickness
-  printf '   Total molar mass (g) = %s\n   Layer thickness = %s um\n' "$1" "$2"
-}
-{
-  printf 'Layer data from file "BeamTest.lay"\n'
-  details_layer 0 Silicon 2.321 1
-  details_element 1 silicon 14 28.0855 1 1
-  details_end 28.0855 0
-  details_layer 1 'Silicon dioxide' 2.2 2
-  details_element 1 silicon 14 28.0855 1 0.467435
-  details_element 2 oxygen 8 15.9994 2 0.532565
-  details_end 60.0843 1
-  details_layer 2 Aluminum 2.702 1
-  details_element 1 aluminum 13 26.9815 1 1
-  details_end 26.9815 2
-} > LayerDetails.dat
+
+# Two more layer files for Plypicker to choose from (mode 3: the working
+# folder), each with a substrate of no thickness, so the beam reaches it:
+# the bare die, and the die under a 25 um polyimide film (C22H10N2O5, mass
+# fractions by element).
+layer_substrate='Silicon
+2.321	1	0
+14	28.0855	1	1
+0	28.0855	0'
+printf '%s\n' "$layer_substrate" > BareDie.lay
+printf '%s\n%s\n' "$layer_substrate" 'Polyimide
+1.42	4	1
+6	12.011	22	0.691134
+1	1.008	10	0.026364
+7	14.007	2	0.073271
+8	15.999	5	0.20923
+25	382.331	0' > Kapton.lay
+
+# Before the day the bare die was the current layer set: the derived files
+# that choosing another set replaces, as Plypicker wrote them.
+printf 'BareDie.lay\n' > CurrentLayerFileName.dat
+printf 'Silicon   FIX   0  um\n' > LayerSummary.dat
+printf '%s\n' "$layer_substrate" > CurrentLayersReversed.dat
 
 # The user's log, comment, calibration and run numbering: no run yet (the
 # runs are made at the end, by TovrinW itself).
@@ -214,39 +229,45 @@ fi
 # number, the symbol and the name, the other two files the symbol and the
 # name alone. The tests copy the same files.
 cp "$demo_files"/*.dat .
-# The history flag as Ionpicker leaves it when it hands over: Ionforge
-# records its beams.
-printf '0\n' > UpdateHistory.dat
 
-# Two more layer files for Plypicker to choose from (mode 3: the working
-# folder), each with a substrate of no thickness, so the beam reaches it:
-# the bare die, and the die under a 25 um polyimide film (C22H10N2O5, mass
-# fractions by element).
-layer_substrate='Silicon
-2.321	1	0
-14	28.0855	1	1
-0	28.0855	0'
-printf '%s\n' "$layer_substrate" > BareDie.lay
-printf '%s\n%s\n' "$layer_substrate" 'Polyimide
-1.42	4	1
-6	12.011	22	0.691134
-1	1.008	10	0.026364
-7	14.007	2	0.073271
-8	15.999	5	0.20923
-25	382.331	0' > Kapton.lay
-
-# Three runs of the demo log, made by one TovrinW, headless, so that the
-# log, the run files and the run summary table are in the station's own
-# formats: a script plays the user, TovrinW's timer ticks as fast as the
-# script goes (its clock moving one second a tick, so the runs follow one
-# another a minute apart with the times and durations of their 60 s
-# preset), and the programs it would start are only written down. The
-# first run gets a comment in its run file and the log; TovrinW ends
-# through its exit path.
+# The station's day, played by the built programs, headless, so that every
+# file they leave is in the station's own format: a script plays the user
+# of each, and the programs it would start are only written down. Each
+# program's clock starts at the time given to it (TOVRIN_START_TIME) and
+# moves one second a tick of its timer, so that the day, ten minutes
+# before now, ends before the folder is made. Plypicker makes BeamTest.lay
+# the current layer set (the derived layer files); a minute later Ionpicker
+# selects the 40Ar beam again (the beam files, the range table, the beam
+# history, the log's first line); from the minute after, TovrinW makes
+# three runs of the demo log, its timer ticking as fast as the script goes,
+# so that the runs follow one another a minute apart with the times and
+# durations of their 60 s preset. The first run gets a comment in its run
+# file and the log; TovrinW ends through its exit path.
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tovrin-demo-XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
+day_start=$(($(date +%s) - 600))
+play() {  # PROGRAM MINUTE: runs PROGRAM MINUTE minutes into the day, the script on stdin
+  cat > "$scratch/script"
+  if ! TOVRIN_HEADLESS_SCRIPT="$scratch/script" TOVRIN_HEADLESS_STARTS="$scratch/starts" \
+    TOVRIN_START_TIME=$((day_start + 60 * $2)) \
+    "$programs/$1" > "$scratch/output" 2> "$scratch/errors"; then
+    echo "$1 could not play its part in the demo:" >&2
+    cat "$scratch/errors" >&2
+    exit 1
+  fi
+}
+play Plypicker 0 <<'END'
+box Ok File BeamTest.lay has been selected.
+select 1017 1
+click 1011
+END
+play IonpickerK150 1 <<'END'
+click 1023
+box Ok 15.0 MeV/u 40Ar @ K150 beam selected successfully.
+click 1
+END
 printf 'F\n0\t0\t0\t60\t0' > RunParameters.dat
-{
+runs_script() {
   printf 'tick 2\n'
   for run in 1 2 3; do  # the background flux warning, then the run itself
     printf 'box Ok\nbox Ok Click OK to start run #%d.\nclick 1029\n' "$run"
@@ -255,16 +276,12 @@ printf 'F\n0\t0\t0\t60\t0' > RunParameters.dat
     printf 'tick 60\n'
   done
   printf 'click 1055\nclick 1102\n'
-} > "$scratch/script"
-if ! TOVRIN_HEADLESS_SCRIPT="$scratch/script" TOVRIN_HEADLESS_STARTS="$scratch/starts" \
-  "$programs/TovrinW" > "$scratch/output" 2> "$scratch/errors"; then
-  echo "TovrinW could not make the demo's runs:" >&2
-  cat "$scratch/errors" >&2
-  exit 1
-fi
+}
+runs_script | play TovrinW 2
 # What the station shows between runs: the calibration factor the demo
 # starts with, the last comment, a fluence preset of 1E7 for the next run,
-# no copies of the comment's views, and none of the files that TovrinW's
+# no copies of the views the day opened (the comment's, the beam
+# history's), and none of the files that TovrinW's
 # start-up and exit path write (the positioner's log grows at every start).
 printf '10' > CalibrationFactor.dat
 printf 'Demo working folder ready.\n' > LastComment.dat

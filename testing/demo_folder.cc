@@ -4,12 +4,20 @@
 
 #include "platform/process.h"
 
-std::filesystem::path MakeDemoFolder(const WorkingFolder& folder) {
+std::filesystem::path DemoFolderMaker() { return TOVRIN_SOURCE_DIR "/scripts/make_demo_folder.sh"; }
+
+int RunDemoFolderMaker(const std::filesystem::path& script,
+                       const std::vector<std::string>& arguments) {
   setenv("TOVRIN_STATION_DATA", TOVRIN_STATION_DATA, 1);
-  // The demo's runs are made by the TovrinW of this build.
+  // The demo's day is played by the programs of this build.
   setenv("TOVRIN_BIN_DIR", TOVRIN_BIN_DIR, 1);
+  std::vector<std::string> argv = {"/bin/sh", script.string()};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return platform::RunAndWaitFor(argv);
+}
+
+std::filesystem::path MakeDemoFolder(const WorkingFolder& folder) {
   std::filesystem::path demo = folder.path() / "demo";
-  int status = platform::RunAndWaitFor(
-      {"/bin/sh", TOVRIN_SOURCE_DIR "/scripts/make_demo_folder.sh", demo.string()});
-  return status == 0 ? demo : std::filesystem::path();
+  return RunDemoFolderMaker(DemoFolderMaker(), {demo.string()}) == 0 ? demo
+                                                                     : std::filesystem::path();
 }

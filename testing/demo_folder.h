@@ -5,11 +5,22 @@
 #define TOVRIN_TESTING_DEMO_FOLDER_H_
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "testing/working_folder.h"
 
 // Makes "demo" below the folder from the repository's station data; returns
 // its path, or an empty path when the script failed.
 std::filesystem::path MakeDemoFolder(const WorkingFolder& folder);
+
+// Runs a copy of the maker (script) with the arguments in the current
+// folder, on this build's programs and the repository's station data;
+// returns its exit status.
+int RunDemoFolderMaker(const std::filesystem::path& script,
+                       const std::vector<std::string>& arguments);
+
+// The repository's maker.
+std::filesystem::path DemoFolderMaker();
 
 #endif  // TOVRIN_TESTING_DEMO_FOLDER_H_

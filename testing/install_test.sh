@@ -25,15 +25,22 @@ done
 
 "$prefix/bin/tovrin-demo-folder" "$prefix/station"
 cd "$prefix/station"
+# The installed programs played the demo's day: every report of TovrinW's
+# list has its file.
 for file in scoef.95a scoef.95b scoefgas.95 TovrinW.htm Ionforge.htm \
-  ListOfBeamNamesK150.dat ChemicalElementSymbols.dat demo-log BeamTest.lay; do
+  ListOfBeamNamesK150.dat ChemicalElementSymbols.dat demo-log BeamTest.lay \
+  LayerDetails.dat RangeTable.txt HistoryOfCurrentBeam.dat; do
   [ -s "$file" ] || fail "the working folder has no $file"
 done
-# A folder that holds something is never emptied.
+# A folder that holds something is never emptied, not even one the command
+# made.
 if "$prefix/bin/tovrin-demo-folder" "$prefix/station" 2>/dev/null; then
   fail "the command reused a folder that holds files"
 fi
 [ -s demo-log ] || fail "the command emptied the folder"
+# A name that begins with "-" names a folder.
+(cd "$prefix" && "$prefix/bin/tovrin-demo-folder" -x) || fail "no folder -x"
+[ -s "$prefix/-x/demo-log" ] || fail "the folder -x was not made"
 
 # TovrinW opens on the demo station, shows its controls, and hands over
 # to the installed beam program (the starts are written down, once the

@@ -1,12 +1,17 @@
 // The demo working folder that scripts/make_demo_folder.sh makes holds
-// every file TovrinW's start-up reads, in the layouts the readers expect.
+// every file TovrinW's start-up reads, in the layouts the readers expect,
+// and what the day its programs played left, all of it stamped before the
+// folder was made. The maker replaces no folder it did not make.
 #include "testing/demo_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/beam/beam_at_target.h"
 #include "common/frame/messages.h"
@@ -16,6 +21,7 @@
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
 #include "platform/process.h"
+#include "testing/time_stamps.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -26,6 +32,7 @@ class DemoFolderTest : public ::testing::Test {
  protected:
   DemoFolderTest() {
     demo = MakeDemoFolder(folder);
+    made = std::time(nullptr);
     EXPECT_FALSE(demo.empty());
     fs::current_path(demo);
   }
@@ -56,6 +63,7 @@ class DemoFolderTest : public ::testing::Test {
 
   WorkingFolder folder;
   fs::path demo;
+  std::time_t made;  // when the maker had finished
 };
 
 TEST_F(DemoFolderTest, EveryFileTheStartUpReadsIsThere) {
@@ -155,17 +163,115 @@ TEST_F(DemoFolderTest, TheCommittedBeamIsWhatTheComputationGives) {
   EXPECT_EQ(Lines("CurrentBeamDELReB.dat")[0], committed);
 }
 
+// Plypicker made BeamTest.lay the current set and wrote the files derived
+// from it (its unit names carry a blank of their own).
 TEST_F(DemoFolderTest, TheDerivedLayerFilesFollowTheLayerFile) {
   EXPECT_EQ(Lines("CurrentLayerFileName.dat"), std::vector<std::string>{"BeamTest.lay"});
   std::vector<std::string> layers = Lines("BeamTest.lay");  // mode 3: working folder
-  std::vector<std::string> summary = Lines("LayerSummary.dat");
-  ASSERT_EQ(summary.size(), 3u);
-  EXPECT_EQ(summary[0], "Silicon   ROT   0 um");
+  EXPECT_EQ(Lines("LayerSummary.dat"),
+            (std::vector<std::string>{"Silicon   ROT   0  um", "Silicon dioxide   ROT   1  um",
+                                      "Aluminum   ROT   2  um"}));
   std::vector<std::string> reversed = Lines("CurrentLayersReversed.dat");
   ASSERT_EQ(reversed.size(), layers.size());
   EXPECT_EQ(layers.front(), "Silicon");
   EXPECT_EQ(reversed.front(), "Aluminum");
   EXPECT_EQ(Lines("LayerDetails.dat")[0], "Layer data from file \"BeamTest.lay\"");
+}
+
+// The beam and the layers are chosen as at the station, through Ionpicker
+// and Plypicker: the range table and the beam history are theirs, and the
+// log records the selection before the runs.
+TEST_F(DemoFolderTest, TheBeamAndLayerSelectionsLeaveTheirReports) {
+  std::vector<std::string> table = Lines("RangeTable.txt");
+  ASSERT_GT(table.size(), 5u);
+  EXPECT_EQ(table[0].rfind("15.0 MeV/u 40Ar @ K150   at ", 0), 0u) << table[0];
+  EXPECT_NE(table[0].find(" MeV)   in Silicon at "), std::string::npos) << table[0];
+  EXPECT_EQ(table[2].rfind("   MeV/u        MeV", 0), 0u) << table[2];
+  EXPECT_EQ(table[table.size() - 2].rfind("Highest LET: ", 0), 0u);
+
+  std::vector<std::string> selections = Lines("HistoryOfAllBeams.dat");
+  ASSERT_EQ(selections.size(), 1u);
+  EXPECT_EQ(selections[0].substr(0, 3), " 66");
+  EXPECT_EQ(Lines("HistoryOfCurrentBeam.dat"),
+            (std::vector<std::string>{"15.0 MeV/u 40Ar @ K150 ", "has been selected on ", " ",
+                                      selections[0].substr(3)}));
+
+  std::vector<std::string> log = Lines("demo-log");
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0].substr(22), "New beam: 15.0 MeV/u 40Ar @ K150");
+}
+
+// The day the programs played ended before the folder was made: a TovrinW
+// started at once writes its log lines after the last one there.
+TEST_F(DemoFolderTest, EveryTimeStampLiesBeforeTheFolderWasMade) {
+  std::vector<std::string> log = Lines("demo-log");
+  ASSERT_GT(log.size(), 3u);
+  std::time_t previous = 0;
+  for (const std::string& line : log) {
+    std::time_t stamped = StampTime(line);
+    EXPECT_NE(stamped, -1) << line;
+    EXPECT_LE(stamped, made) << line;
+    EXPECT_GE(stamped, previous) << "out of order: " << line;
+    previous = stamped;
+  }
+  for (const std::string& line : Lines("HistoryOfAllBeams.dat")) {
+    EXPECT_NE(StampTime(line.substr(3)), -1) << line;
+    EXPECT_LE(StampTime(line.substr(3)), made) << line;
+  }
+}
+
+// The maker makes a new or empty folder into the demo, and replaces a
+// folder only when it made it itself; any other folder that holds
+// something keeps what it holds. A name that begins with "-" is a name.
+TEST(DemoFolderMakerTest, ReplacesOnlyAFolderItMade) {
+  WorkingFolder folder;
+  fs::create_directory("empty");
+  folder.Write("mine/thesis.txt", "five years");
+  folder.Write("-mine/thesis.txt", "five years");
+  fs::create_directory_symlink("mine", "link");
+  const struct {
+    const char* name;
+    const char* added;  // a file put into the folder after the run before
+    bool made;
+  } cases[] = {
+      {"-x", nullptr, true},    {"-x", "-x/notes.txt", true}, {"empty", nullptr, true},
+      {"mine", nullptr, false}, {"-mine", nullptr, false},    {"link", nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.added) folder.Write(c.added, "added");
+    int status = RunDemoFolderMaker(DemoFolderMaker(), {c.name});
+    EXPECT_EQ(status == 0, c.made) << status;
+    EXPECT_EQ(folder.Exists(std::string(c.name) + "/demo-log"), c.made);
+    if (c.added) EXPECT_FALSE(folder.Exists(c.added));
+  }
+  EXPECT_EQ(folder.Read("mine/thesis.txt"), "five years");
+  EXPECT_EQ(folder.Read("-mine/thesis.txt"), "five years");
+  EXPECT_TRUE(fs::is_symlink("link"));
+}
+
+// Run without a folder, the maker replaces the repository's demo/ (even
+// one made before the makers left their marker), also named as "demo"
+// from the repository, as scripts/demo.sh names it.
+TEST(DemoFolderMakerTest, ReplacesTheRepositorysDemoFolder) {
+  WorkingFolder folder;
+  // A copy of the repository's scripts, so that its demo/ is the test's.
+  fs::create_directories("repo/scripts");
+  fs::copy_file(DemoFolderMaker(), "repo/scripts/make_demo_folder.sh");
+  for (const char* files : {"help", "demo-files"})
+    fs::create_directory_symlink(DemoFolderMaker().parent_path() / files,
+                                 fs::path("repo/scripts") / files);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, std::vector<std::string>{"demo"}}) {
+    SCOPED_TRACE(arguments.size());
+    folder.Write("repo/demo/old-run.txt", "from an older demo");
+    fs::remove("repo/demo/.tovrin-demo-folder");  // the marker of the run before
+    fs::current_path(folder.path() / "repo");
+    EXPECT_EQ(RunDemoFolderMaker(folder.path() / "repo/scripts/make_demo_folder.sh", arguments), 0);
+    fs::current_path(folder.path());
+    EXPECT_FALSE(folder.Exists("repo/demo/old-run.txt"));
+    EXPECT_TRUE(folder.Exists("repo/demo/demo-log"));
+  }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <iomanip>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -16,6 +15,7 @@
 
 #include "testing/demo_folder.h"
 #include "testing/program_run.h"
+#include "testing/time_stamps.h"
 #include "testing/working_folder.h"
 #include "tovrinw/main_dialog_template.h"
 
@@ -56,15 +56,6 @@ std::string BlockValue(const std::string& runFile, const std::string& label) {
   if (at == std::string::npos) return "";
   size_t value = runFile.find(": ", at) + 2;
   return runFile.substr(value, runFile.find('\n', value) - value);
-}
-
-// The local time a "yy/mm/dd   HH:MM:SS" stamp names; -1 for another text.
-std::time_t StampTime(const std::string& stamp) {
-  std::tm when = {};
-  when.tm_isdst = -1;
-  std::istringstream in(stamp);
-  in >> std::get_time(&when, "%y/%m/%d %H:%M:%S");
-  return in ? std::mktime(&when) : -1;
 }
 
 // The five detectors' counts of a "controls" block, in one text.
@@ -223,8 +214,7 @@ TEST_F(TovrinWRunTest, TheBeamChangesEverySecond) {
 }
 
 // The random sequence of a scripted run follows TOVRIN_RANDOM_SEED when it
-// is set, so the simulated counts repeat; a seed that is not a whole number
-// is refused before anything runs.
+// is set, so the simulated counts repeat.
 TEST_F(TovrinWRunTest, TheSeedFromTheEnvironmentRepeatsTheCounts) {
   auto countsWithSeed = [](const char* seed) {
     setenv("TOVRIN_RANDOM_SEED", seed, 1);
@@ -239,12 +229,42 @@ TEST_F(TovrinWRunTest, TheSeedFromTheEnvironmentRepeatsTheCounts) {
   std::string first = countsWithSeed("12345");
   EXPECT_NE(countsWithSeed("54321"), first);
   EXPECT_EQ(countsWithSeed("12345"), first);
-  setenv("TOVRIN_RANDOM_SEED", "12a", 1);
-  ProgramRun refused = RunProgramScripted("TovrinW", "controls\n");
-  unsetenv("TOVRIN_RANDOM_SEED");
-  EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_NE(refused.errors.find("TOVRIN_RANDOM_SEED is not a whole number: 12a"), std::string::npos)
-      << refused.errors;
+}
+
+// A scripted run's clock starts at TOVRIN_START_TIME when it is set (a day
+// back here) and moves on a second a tick: the log line of the sixth
+// second bears that time.
+TEST_F(TovrinWRunTest, TheStartTimeFromTheEnvironmentSetsTheClock) {
+  const std::time_t dayBack = std::time(nullptr) - 24 * 60 * 60;
+  setenv("TOVRIN_START_TIME", std::to_string(dayBack).c_str(), 1);
+  ProgramRun run =
+      RunProgramScripted("TovrinW", "tick 5\nclick " + std::to_string(kClearButtonId) + "\n");
+  unsetenv("TOVRIN_START_TIME");
+  EXPECT_EQ(run.exitCode, 4) << run.errors;
+  std::istringstream added(Read("demo-log").substr(logBefore.size()));
+  std::string line, last;
+  while (std::getline(added, line)) {
+    EXPECT_GE(StampTime(line), dayBack) << line;
+    last = line;
+  }
+  EXPECT_EQ(last.substr(22), "Status bar cleared.");
+  EXPECT_EQ(StampTime(last), dayBack + 5) << last;
+}
+
+// A seed or a start time that is not a whole number is refused before
+// anything runs.
+TEST_F(TovrinWRunTest, AVariableThatIsNotAWholeNumberIsRefused) {
+  for (const char* variable : {"TOVRIN_RANDOM_SEED", "TOVRIN_START_TIME"}) {
+    for (const char* value : {"12a", "", "1.5"}) {
+      setenv(variable, value, 1);
+      ProgramRun refused = RunProgramScripted("TovrinW", "controls\n");
+      unsetenv(variable);
+      EXPECT_EQ(refused.exitCode, 2) << variable << "=" << value;
+      EXPECT_NE(refused.errors.find(std::string(variable) + " is not a whole number: " + value),
+                std::string::npos)
+          << refused.errors;
+    }
+  }
 }
 
 // The operator hands the beam over and leaves through "Exit Program".

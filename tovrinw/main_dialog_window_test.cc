@@ -1,13 +1,18 @@
 // TovrinW's main dialog in a real window (offscreen when there is no
 // display): every control is there as the table says, its caption fits,
-// the reports list builds a table, and screenshots of the window land in
-// the build folder.
+// the reports list builds a table and opens every report of a fresh demo
+// folder, and screenshots of the window land in the build folder.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
 
 #include "common/frame/about_dialog.h"
 #include "common/frame/dialog_frame.h"
+#include "common/frame/file_viewer.h"
 #include "platform/qt/window_probe.h"
 #include "testing/about_box.h"
+#include "testing/demo_folder.h"
 #include "testing/run_files.h"
 #include "tovrinw/calibration_progress.h"
 #include "tovrinw/main_dialog.h"
@@ -174,6 +179,68 @@ TEST_F(MainDialogWindowTest, ChoosingRunSummaryInTheListBuildsTheLogsTable) {
   EXPECT_EQ(probe.Control(kReportsListId).selection, kRunSummaryReport);
   EXPECT_EQ(LogMessages("BeamTest").back(), "Status bar cleared.");
   EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+// TovrinW on a fresh demo folder, as scripts/demo.sh starts it.
+class DemoFolderWindowTest : public TovrinWTest {
+ protected:
+  DemoFolderWindowTest() : demo(MakeDemoFolder(folder)) {
+    EXPECT_FALSE(demo.empty());
+    std::filesystem::current_path(demo);
+    dialog.Open();
+  }
+  std::string Read(const std::string& name) const { return folder.Read("demo/" + name); }
+
+  std::filesystem::path demo;
+  CTovrinWDlg dialog;
+};
+
+// Every item of the reports list, chosen in the window, opens without a
+// box: the outside run-file viewer starts, and each report's file (the
+// demo's own, or one the item writes) reaches the viewer as a whole copy.
+TEST_F(DemoFolderWindowTest, EveryItemOfTheReportsListOpens) {
+  const struct {
+    ViewableReport item;
+    const char* shown;  // the program started, or the file the copy is of
+    bool writtenByTheItem;
+  } items[] = {
+      {kUserFileContentsReport, kRunFileViewerProgram, false},
+      {kRunSummaryReport, "demo-log.rep", true},
+      {kLayerDetailsReport, "LayerDetails.dat", false},
+      {kLogFileReport, "demo-log", false},
+      {kUserOptionsReport, kUserOptionsFile, true},
+      {kCurrentSettingsReport, kCurrentSettingsFile, true},
+      {kRangeTableReport, "RangeTable.txt", false},
+      {kBeamHistoryReport, "HistoryOfCurrentBeam.dat", false},
+  };
+  ASSERT_EQ(std::size(items), static_cast<size_t>(kReportCount));
+  platform::WindowProbe probe(dialog);
+  for (const auto& [item, shown, writtenByTheItem] : items) {
+    SCOPED_TRACE(kReportItems[item]);
+    const bool started = item == kUserFileContentsReport;
+    // A file the viewer cannot copy would end the test in a box.
+    if (!started && !writtenByTheItem && !std::filesystem::is_regular_file(shown)) {
+      ADD_FAILURE() << "the demo folder has no " << shown;
+      continue;
+    }
+    const size_t callsBefore = backend.ProcessCalls().size();
+    probe.SelectRow(kReportsListId, item);
+    probe.ProcessEvents();
+    ASSERT_EQ(backend.ProcessCalls().size(), callsBefore + 1);
+    const platform::ProcessCall& call = backend.ProcessCalls().back();
+    EXPECT_TRUE(call.succeeded);
+    if (started) {
+      EXPECT_EQ(call.kind, platform::ProcessCall::Kind::Start);
+      EXPECT_EQ(call.argv, std::vector<std::string>{shown});
+    } else {
+      EXPECT_EQ(call.kind, platform::ProcessCall::Kind::ViewText);
+      EXPECT_EQ(call.argv, std::vector<std::string>{FileCopyName(shown)});
+      EXPECT_FALSE(Read(shown).empty());
+      EXPECT_EQ(Read(FileCopyName(shown)), Read(shown));
+    }
+    EXPECT_EQ(probe.Control(kReportsListId).selection, item);
+  }
+  EXPECT_TRUE(backend.ShownBoxes().empty());
 }
 
 }  // namespace
