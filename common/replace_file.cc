@@ -1,11 +1,56 @@
 #include "common/replace_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "common/text_io.h"
 
+namespace fs = std::filesystem;
+
+namespace {
+
+// Whether a write in place could open target. Opening it for appending
+// meets what such a write would (a read-only file for an ordinary user,
+// but not for the administrator; a read-only file system) and changes
+// nothing in it.
+bool WritableInPlace(const std::string& target) {
+  return std::ofstream(target, std::ios::app).is_open();
+}
+
+// A stream that tests false, as one whose open failed.
+std::ofstream Unopened() {
+  std::ofstream none;
+  none.setstate(std::ios::failbit);
+  return none;
+}
+
+}  // namespace
+
+std::ofstream CreateFileAnew(const std::string& name, const std::string& target) {
+  std::error_code error;
+  // Only a file is looked at: a link at target is replaced, never followed.
+  const fs::file_status replaced = fs::symlink_status(target, error);
+  const bool replacesFile = fs::is_regular_file(replaced);
+  if (replacesFile && !WritableInPlace(target)) return Unopened();
+  // A folder is never cleared away; the exclusive open below fails on it.
+  if (!fs::is_directory(fs::symlink_status(name, error))) fs::remove(name, error);
+  std::ofstream out(name, std::ios::out | std::ios::noreplace);
+  if (!out || !replacesFile) return out;
+  fs::permissions(name, replaced.permissions(), error);
+  if (!error) return out;
+  out.close();
+  fs::remove(name, error);
+  return Unopened();
+}
+
+std::ofstream CreateFileAnew(const std::string& name) { return CreateFileAnew(name, name); }
+
 std::string StagingFileName(const std::string& name) { return name + ".new"; }
+
+std::ofstream OpenStagingFile(const std::string& name) {
+  return CreateFileAnew(StagingFileName(name), name);
+}
 
 bool CommitStagedFile(std::ofstream& staged, const std::string& name) {
   const std::string stagedName = StagingFileName(name);
@@ -18,7 +63,7 @@ bool CommitStagedFile(std::ofstream& staged, const std::string& name) {
 }
 
 bool ReplaceFileContent(const std::string& name, const std::string& content) {
-  std::ofstream out(StagingFileName(name), std::ios::binary | std::ios::trunc);
+  std::ofstream out = OpenStagingFile(name);
   if (out) out << content;
   return CommitStagedFile(out, name);
 }

@@ -1,17 +1,34 @@
-// Replacing a small file's whole content in one step: the content is
-// written to a file beside it and renamed over it only once it is complete,
-// so a crash or a full disk leaves either the old content or the new one,
-// never an empty or cut file.
+// Files written anew and files whose whole content is replaced in one step.
+// A file is always created anew, never opened through what stood at its
+// name: a link left there would carry the content to its target, outside
+// the working folder. A replaced file's content is written to a file
+// beside it and renamed over it only once it is complete, so a crash or a
+// full disk leaves either the old content or the new one, never an empty
+// or cut file.
 #ifndef TOVRIN_COMMON_REPLACE_FILE_H_
 #define TOVRIN_COMMON_REPLACE_FILE_H_
 
 #include <fstream>
 #include <string>
 
+// Opens name as a new, empty file for writing what is to stand at target
+// (name itself for a file written in its own place). Whatever stands at
+// name (a leftover file, a link) is removed first and the file is created
+// exclusively, so a link put there in the meantime fails the open instead
+// of being followed. A target that exists as a file an in-place write could
+// not open (read-only) is refused, as it would be in place; otherwise the
+// new file takes the target's permissions. The stream is not open when the
+// target is refused or name cannot be cleared (a folder) or created.
+std::ofstream CreateFileAnew(const std::string& name, const std::string& target);
+std::ofstream CreateFileAnew(const std::string& name);
+
 // The file beside name that the new content is written to first.
 std::string StagingFileName(const std::string& name);
 
-// Closes staged, a stream opened on StagingFileName(name) that holds the
+// Creates StagingFileName(name) anew for name's new content.
+std::ofstream OpenStagingFile(const std::string& name);
+
+// Closes staged, a stream opened by OpenStagingFile(name) that holds the
 // whole new content, and renames it over name. False (with name untouched
 // and the staging file removed) when the stream never opened, a write or
 // the close failed (a full disk), or the rename failed.
@@ -19,7 +36,8 @@ bool CommitStagedFile(std::ofstream& staged, const std::string& name);
 
 // Writes content byte for byte to the staging file, then renames that over
 // name. False (with name untouched and nothing left behind) when the file
-// cannot be written or renamed, as when name is a folder.
+// cannot be written or renamed, as when name is a folder or a read-only
+// file.
 bool ReplaceFileContent(const std::string& name, const std::string& content);
 
 #endif  // TOVRIN_COMMON_REPLACE_FILE_H_

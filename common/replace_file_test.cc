@@ -7,11 +7,15 @@
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/file_size_limit.h"
+#include "testing/ordinary_user.h"
+#include "testing/outside_file.h"
 #include "testing/working_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+fs::perms Mode(const std::string& name) { return fs::status(name).permissions(); }
 
 TEST(ReplaceFileTest, TheNewContentReplacesTheOldByteForByteAndNothingIsLeftBeside) {
   WorkingFolder folder;
@@ -52,6 +56,94 @@ TEST(ReplaceFileTest, AFailedWriteLeavesTheOldContent) {
       << "the failed write was reported as success";
   EXPECT_EQ(folder.Read("Value.dat"), "10");
   EXPECT_FALSE(folder.Exists(StagingFileName("Value.dat")));
+}
+
+// A link left at the staging name (or put there) would carry the content
+// to its target, outside the folder, and the rename would then make the
+// file itself that link.
+TEST(ReplaceFileTest, WhatStandsAtTheStagingNameIsRemovedNeverWrittenThrough) {
+  enum class Left { kLink, kDanglingLink, kFile };
+  for (Left left : {Left::kLink, Left::kDanglingLink, Left::kFile}) {
+    SCOPED_TRACE(static_cast<int>(left));
+    WorkingFolder folder;
+    OutsideFile outside;
+    folder.Write("Value.dat", "old");
+    if (left == Left::kLink) outside.LinkAt("Value.dat.new");
+    if (left == Left::kDanglingLink) outside.DanglingLinkAt("Value.dat.new");
+    if (left == Left::kFile) folder.Write("Value.dat.new", "left by a kill");
+    ASSERT_TRUE(ReplaceFileContent("Value.dat", "new"));
+    EXPECT_TRUE(outside.Untouched());
+    EXPECT_TRUE(IsPlainFile("Value.dat"));
+    EXPECT_EQ(folder.Read("Value.dat"), "new");
+    EXPECT_FALSE(fs::exists(fs::symlink_status("Value.dat.new")));
+  }
+}
+
+// A file written in its own place is made anew just the same.
+TEST(ReplaceFileTest, AFileCreatedAnewReplacesALinkAtItsName) {
+  WorkingFolder folder;
+  OutsideFile outside;
+  outside.LinkAt("Staged.tmp");
+  std::ofstream out = CreateFileAnew("Staged.tmp");
+  ASSERT_TRUE(out.is_open());
+  out << "staged";
+  out.close();
+  EXPECT_TRUE(outside.Untouched());
+  EXPECT_TRUE(IsPlainFile("Staged.tmp"));
+  EXPECT_EQ(folder.Read("Staged.tmp"), "staged");
+}
+
+TEST(ReplaceFileTest, AFolderAtTheStagingNameRefusesTheReplacement) {
+  WorkingFolder folder;
+  folder.Write("Value.dat", "old");
+  folder.Write("Value.dat.new/inside", "kept");
+  EXPECT_FALSE(ReplaceFileContent("Value.dat", "new"));
+  EXPECT_EQ(folder.Read("Value.dat"), "old");
+  EXPECT_EQ(folder.Read("Value.dat.new/inside"), "kept");
+  fs::create_directory("Empty.tmp");
+  EXPECT_FALSE(CreateFileAnew("Empty.tmp")) << "an empty folder is not cleared away either";
+  EXPECT_TRUE(fs::is_directory("Empty.tmp"));
+}
+
+// A file an ordinary user cannot write is refused as a write in place would
+// refuse it, and stays as it was.
+TEST(ReplaceFileTest, AReadOnlyFileIsNotReplaced) {
+  WorkingFolder folder;
+  folder.Write("Value.dat", "old");
+  folder.Write("Staged.tmp", "old staged");
+  fs::permissions("Value.dat", fs::perms::owner_read | fs::perms::group_read);
+  fs::permissions("Staged.tmp", fs::perms::owner_read);
+  platform::HeadlessBackend backend;
+  EXPECT_EQ(ExitCodeAsOrdinaryUser(backend, folder.path(),
+                                   [] {
+                                     if (ReplaceFileContent("Value.dat", "new")) return;
+                                     if (CreateFileAnew("Staged.tmp")) return;
+                                     platform::FatalExit(1);
+                                   }),
+            1)
+      << "a read-only file was replaced";
+  EXPECT_EQ(folder.Read("Value.dat"), "old");
+  EXPECT_EQ(Mode("Value.dat"), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(folder.Read("Staged.tmp"), "old staged");
+  EXPECT_FALSE(folder.Exists("Value.dat.new"));
+}
+
+// Modes no default (whatever the umask) gives: the replaced file keeps its
+// own, as it would after a write in place.
+TEST(ReplaceFileTest, TheReplacedFileKeepsItsMode) {
+  using fs::perms;
+  for (perms mode : {perms::owner_read | perms::owner_write | perms::group_write,
+                     perms::owner_read | perms::owner_write | perms::others_read}) {
+    WorkingFolder folder;
+    folder.Write("Value.dat", "old");
+    folder.Write("Staged.tmp", "old staged");
+    fs::permissions("Value.dat", mode);
+    fs::permissions("Staged.tmp", mode);
+    ASSERT_TRUE(ReplaceFileContent("Value.dat", "new"));
+    EXPECT_EQ(Mode("Value.dat"), mode);
+    ASSERT_TRUE(CreateFileAnew("Staged.tmp"));
+    EXPECT_EQ(Mode("Staged.tmp"), mode);
+  }
 }
 
 }  // namespace

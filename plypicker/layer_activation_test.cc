@@ -10,6 +10,7 @@
 #include "testing/beam_hand_over_checks.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
+#include "testing/ordinary_user.h"
 
 namespace {
 
@@ -205,6 +206,23 @@ TEST_F(LayerActivationTest, ALayerSetThatDoesNotReachTheDiskIsNotMadeCurrent) {
   EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 0, [&] { dialog.UserClick(kActivateButtonId); }),
             1);
   EXPECT_EQ(DerivedFiles(), before);
+}
+
+// The details of the previous set, made read-only, stay as they are for an
+// ordinary user, who is told so as a write in place would tell.
+TEST_F(LayerActivationTest, ReadOnlyLayerDetailsStayProtected) {
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+  folder.Write("LayerDetails.dat", "Layer data from file \"Current.lay\"\n");
+  fs::permissions("LayerDetails.dat", readOnly);
+  OpenAndSelect("Thin.lay");
+  ExpectBox("Error opening file LayerDetails.dat - layer selection aborted.", Icon::Error);
+  EXPECT_EQ(
+      ExitCodeAsOrdinaryUser(backend, folder.path(), [&] { dialog.UserClick(kActivateButtonId); }),
+      1);
+  EXPECT_EQ(folder.Read("LayerDetails.dat"), "Layer data from file \"Current.lay\"\n");
+  EXPECT_EQ(fs::status("LayerDetails.dat").permissions(), readOnly);
 }
 
 TEST_F(LayerActivationTest, FailuresAfterTheCommitsEndWithoutSuccessor) {

@@ -7,6 +7,7 @@
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/frame/program_starter.h"
+#include "common/replace_file.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_reports.h"
 #include "common/station/layer_set_check.h"
@@ -75,7 +76,7 @@ bool CPlywrightDlg::NewNameIsGiven() {
 }
 
 void CPlywrightDlg::WriteStagedLayerFile() {
-  std::ofstream staged(kStagedLayers, std::ios::trunc);
+  std::ofstream staged = CreateFileAnew(kStagedLayers);
   for (int k = 0; staged && k <= Layers.last; ++k) WriteLayerRecord(staged, Layers.layers[k]);
   // A file that could not be written whole must not become a layer file.
   if (!CloseWrittenFile(staged)) FailFatally(this, OpeningErrorText(kStagedLayers));

@@ -10,6 +10,7 @@
 #include "plywright/plywright_test_fixture.h"
 #include "testing/beam_hand_over_checks.h"
 #include "testing/file_size_limit.h"
+#include "testing/outside_file.h"
 
 namespace {
 
@@ -69,6 +70,19 @@ TEST_F(LayerSetSaveTest, SavesTheEditedSetMakesItCurrentAndRecomputesTheBeam) {
   ExpectBeamRecomputed(folder, resultBefore);
   ExpectBeamHandedOver(folder, backend, dialog, "Edited.lay", "TovrinW.exe");
   EXPECT_TRUE(backend.ShownBoxes().empty());
+}
+
+// A link left at the staging name never takes the new set out of the
+// folder, nor becomes the new layer file.
+TEST_F(LayerSetSaveTest, TheStagedLayerFileIsMadeAnewNeverThroughALink) {
+  OutsideFile outside;
+  outside.LinkAt("CurrentLayers.tmp");
+  dialog.Open();
+  SaveAs("Edited");
+  EXPECT_TRUE(outside.Untouched());
+  EXPECT_TRUE(IsPlainFile("Edited.lay"));
+  EXPECT_EQ(folder.Read("Edited.lay"), LayerFileText({Substrate(), Gold(1), Aluminium(10)}));
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Edited.lay\n");
 }
 
 TEST_F(LayerSetSaveTest, InModesZeroAndOneTheFileGoesToTheUsersFolder) {

@@ -7,6 +7,7 @@
 #include "common/station/run_file_names.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
+#include "testing/outside_file.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
@@ -145,6 +146,32 @@ TEST_F(RunFilesTest, RunFileNameAndRunParametersKeepTheirLayouts) {
   parameters.RunNumber = ReadNextRunNumber(&dialog, parameters.RunNumber);
   WriteRunParameters(&dialog, parameters);
   EXPECT_EQ(folder.Read("RunParameters.dat"), "F\n42\t1.23457\t7\t10\t500");
+}
+
+// The numbering files are staged in files made anew: a link there never
+// takes the numbering out of the folder, and a folder there is the
+// numbering file's opening error, with the file kept.
+TEST_F(RunFilesTest, NumberingFilesAreStagedAnewNeverThroughALink) {
+  RunParameters parameters{.PresetFlag = 'N', .RunNumber = 8};
+  {
+    OutsideFile outside;
+    outside.LinkAt("RunParameters.dat.new");
+    outside.LinkAt("RunFileName.dat.new");
+    WriteRunParameters(&dialog, parameters);
+    ::Run.RunFileName = "Test.#00";
+    WriteRunFileNameFile(&dialog);
+    EXPECT_TRUE(outside.Untouched());
+    EXPECT_TRUE(IsPlainFile("RunParameters.dat"));
+    EXPECT_EQ(folder.Read("RunParameters.dat"), "N\n8\t0\t0\t0\t0");
+    EXPECT_EQ(folder.Read("RunFileName.dat"), "Test.#00\n");
+  }
+  fs::create_directory("RunParameters.dat.new");
+  parameters.RunNumber = 9;
+  ExpectError(
+      "Error opening file runparameters.dat - please fix the problem and restart the "
+      "program.");
+  EXPECT_EQ(ExitCodeOf([&] { WriteRunParameters(&dialog, parameters); }), 1);
+  EXPECT_EQ(folder.Read("RunParameters.dat"), "N\n8\t0\t0\t0\t0");
 }
 
 TEST_F(RunFilesTest, MissingNumberingFilesEndTheProgram) {

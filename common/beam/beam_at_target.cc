@@ -14,6 +14,7 @@
 #include "common/calc/stopping_table.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
+#include "common/replace_file.h"
 #include "common/station/beam_files.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_record.h"
@@ -101,7 +102,7 @@ int ReadLegacyFlagOrExit(platform::Dialog* owner) {
 
 void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber) {
   const std::string name = StagedBeamFile(kBeamResultBase);
-  std::ofstream out(name, std::ios::trunc);
+  std::ofstream out = CreateFileAnew(name);
   if (!out) FailFatally(owner, OpeningErrorText(name));
   out << beamNumber;
   for (double value : {DegraderEffectiveThickness, BeamEnergyAtDut, NominalLet, NominalRange,

@@ -14,6 +14,7 @@
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
+#include "testing/outside_file.h"
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 
@@ -88,6 +89,22 @@ TEST_F(BeamAtTargetTest, CarriesTheBeamThroughTheLayersToTheDevice) {
   EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), folder.Read("CurrentBeamNZAMeV.tmp") + "\n");
   EXPECT_EQ(folder.Read("CurrentBeamName.dat"), "40Ar 15 MeV/u @ K150\n");
   EXPECT_FALSE(folder.Read("atempt.txt").empty());
+}
+
+// The result is written to a file made anew and committed whole: a link at
+// either of its names never takes the beam out of the folder.
+TEST_F(BeamAtTargetTest, TheResultIsWrittenAnewNeverThroughALink) {
+  OutsideFile outside;
+  for (const char* name : {"CurrentBeamDELReB.tmp", "CurrentBeamDELReB.dat"}) {
+    std::filesystem::remove(name);
+    outside.LinkAt(name);
+  }
+  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr).committed);
+  EXPECT_TRUE(outside.Untouched());
+  EXPECT_TRUE(IsPlainFile("CurrentBeamDELReB.tmp"));
+  EXPECT_TRUE(IsPlainFile("CurrentBeamDELReB.dat"));
+  EXPECT_EQ(Fields(folder.Read("CurrentBeamDELReB.dat"))[0], 54);
+  EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), folder.Read("CurrentBeamDELReB.dat"));
 }
 
 TEST_F(BeamAtTargetTest, TheResultFileReadsBackFieldByField) {

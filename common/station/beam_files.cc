@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "common/frame/messages.h"
+#include "common/replace_file.h"
 #include "common/text_io.h"
 #include "platform/dialog.h"
 
@@ -11,7 +12,7 @@ std::string StagedBeamFile(const char* base) { return std::string(base) + ".tmp"
 std::string CommittedBeamFile(const char* base) { return std::string(base) + ".dat"; }
 
 void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass, double energy) {
-  std::ofstream out(StagedBeamFile(kBeamDefinitionBase), std::ios::trunc);
+  std::ofstream out = CreateFileAnew(StagedBeamFile(kBeamDefinitionBase));
   if (!out) FailFatally(owner, OpeningErrorText(StagedBeamFile(kBeamDefinitionBase)));
   out << number << "   " << z << "   " << FormatDefault(mass) << "   " << FormatDefault(energy);
   if (!CloseWrittenFile(out))
@@ -19,7 +20,7 @@ void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass
 }
 
 void WriteBeamName(platform::Dialog* owner, const std::string& name, int width) {
-  std::ofstream out(StagedBeamFile(kBeamNameBase), std::ios::trunc);
+  std::ofstream out = CreateFileAnew(StagedBeamFile(kBeamNameBase));
   if (!out) FailFatally(owner, OpeningErrorText(StagedBeamFile(kBeamNameBase)));
   std::string padded = name;
   if (static_cast<int>(padded.size()) < width) padded.resize(width, ' ');
@@ -66,12 +67,12 @@ std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symb
 CopyLineResult CopyFirstLine(const std::string& from, const std::string& to) {
   std::ifstream in = OpenInputFile(from);
   if (!in) return CopyLineResult::kSourceFailed;
-  std::ofstream out(to, std::ios::trunc);
-  if (!out) return CopyLineResult::kTargetFailed;
   std::string line;
   ReadLine(in, line);
-  out << line << "\n";
-  return CloseWrittenFile(out) ? CopyLineResult::kCopied : CopyLineResult::kTargetFailed;
+  // Replaced whole: a kill during the copy leaves the old line, never an
+  // empty file.
+  return ReplaceFileContent(to, line + "\n") ? CopyLineResult::kCopied
+                                             : CopyLineResult::kTargetFailed;
 }
 
 void CommitBeamFiles(platform::Dialog* owner) {

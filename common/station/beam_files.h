@@ -31,8 +31,9 @@ struct BeamDefinition {
   double energy = 0;  // total kinetic energy, MeV
 };
 
-// Write the ".tmp" files; a file that cannot be created or written whole
-// shows its opening message and ends the program with exit code 1.
+// Write the ".tmp" files, each created anew (never through a link left at
+// its name); a file that cannot be created or written whole shows its
+// opening message and ends the program with exit code 1.
 void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass, double energy);
 void WriteBeamName(platform::Dialog* owner, const std::string& name, int width);
 
@@ -61,15 +62,18 @@ std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symb
 void CopyBeamFilesBack(platform::Dialog* owner);
 
 // Copies line 1 of the three beam ".tmp" files into their ".dat" files, so
-// that a new beam or layer set takes effect for every program at once. A
-// file that cannot be opened shows its messages and ends the program.
+// that a new beam or layer set takes effect for every program at once. Each
+// ".dat" file is replaced whole, so a kill leaves its old line or its new
+// one. A file that cannot be opened or replaced shows its messages and ends
+// the program.
 void CommitBeamFiles(platform::Dialog* owner);
 
 enum class CopyLineResult { kCopied, kSourceFailed, kTargetFailed };
 
-// Copies line 1 of from (up to its line end or the end of the file) to a
-// new file to, followed by a line end. kTargetFailed also when the copy did
-// not reach the disk whole.
+// Copies line 1 of from (up to its line end or the end of the file),
+// followed by a line end, to to, whose content it replaces whole
+// through ReplaceFileContent. kTargetFailed when to cannot be replaced: a
+// folder, a read-only file, or a copy that did not reach the disk whole.
 CopyLineResult CopyFirstLine(const std::string& from, const std::string& to);
 
 #endif  // TOVRIN_COMMON_STATION_BEAM_FILES_H_

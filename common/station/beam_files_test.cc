@@ -12,11 +12,24 @@
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/file_size_limit.h"
+#include "testing/ordinary_user.h"
+#include "testing/outside_file.h"
 #include "testing/working_folder.h"
 
 namespace {
 
 using platform::Icon;
+
+const std::string kRestart = " - please fix the problem and restart the program.";
+
+// The second box of a failed commit, after the first file and after the
+// others.
+constexpr const char* kSelectionFailed =
+    "The beam selection process failed or remained incomplete - some beam parameters may be "
+    "incorrect. Please fix the problem, restart the program, and try again.";
+constexpr const char* kSelectionIncomplete =
+    "The beam selection process is incomplete - some beam parameters will be incorrect. Please "
+    "fix the problem and restart the program.";
 
 class BeamFilesTest : public ::testing::Test {
  protected:
@@ -119,7 +132,6 @@ TEST_F(BeamFilesTest, ABeamFileThatDoesNotReachTheDiskEndsTheProgram) {
   folder.Write("CurrentBeamNZAMeV.dat", "55   18   39.9624   599.436\n");
   folder.Write("CurrentBeamDELReB.dat", "55   0   599   10   200   599   100\n");
   folder.Write("CurrentBeamName.dat", "Ar @ K150\n");
-  const std::string restart = " - please fix the problem and restart the program.";
   struct Case {
     const char* what;
     std::function<void()> step;
@@ -127,19 +139,17 @@ TEST_F(BeamFilesTest, ABeamFileThatDoesNotReachTheDiskEndsTheProgram) {
   } cases[] = {
       {"definition",
        [] { WriteBeamDefinition(nullptr, 51, 1, 1, 1); },
-       {{"Error opening file CurrentBeamNZAMeV.tmp" + restart, Icon::Error}}},
+       {{"Error opening file CurrentBeamNZAMeV.tmp" + kRestart, Icon::Error}}},
       {"name",
        [] { WriteBeamName(nullptr, "Ar @ K150", 22); },
-       {{"Error opening file CurrentBeamName.tmp" + restart, Icon::Error}}},
+       {{"Error opening file CurrentBeamName.tmp" + kRestart, Icon::Error}}},
       {"copy back",
        [] { CopyBeamFilesBack(nullptr); },
-       {{"Error opening file CurrentBeamNZAMeV.tmp" + restart, Icon::Error}}},
+       {{"Error opening file CurrentBeamNZAMeV.tmp" + kRestart, Icon::Error}}},
       {"commit",
        [] { CommitBeamFiles(nullptr); },
        {{"Error opening file CurrentBeamNZAMeV.dat.", Icon::Error},
-        {"The beam selection process failed or remained incomplete - some beam parameters may "
-         "be incorrect. Please fix the problem, restart the program, and try again.",
-         Icon::Exclamation}}},
+        {kSelectionFailed, Icon::Exclamation}}},
   };
   folder.Write("CurrentBeamNZAMeV.tmp", "55   18   39.9624   599.436");
   for (const Case& c : cases) {
@@ -148,6 +158,8 @@ TEST_F(BeamFilesTest, ABeamFileThatDoesNotReachTheDiskEndsTheProgram) {
     for (const auto& [text, icon] : c.boxes) desk.ExpectBox({.text = text, .icon = icon});
     EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, 0, c.step), 1) << c.what;
   }
+  // The commit stages each file: the one it could not write keeps its line.
+  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), "55   18   39.9624   599.436\n");
 }
 
 // A dialog whose timer tick commits the beam files.
@@ -188,6 +200,115 @@ TEST_F(BeamFilesTest, AFileThatCannotBeWrittenEndsTheProgram) {
                      .caption = "Ionpicker",
                      .icon = Icon::Error});
   EXPECT_THROW(WriteBeamDefinition(nullptr, 51, 1, 1, 1), platform::ProgramExit);
+}
+
+// The committed beam and the staged one, as a station folder holds them.
+const std::pair<std::string, std::string> kBeamFiles[] = {
+    {"CurrentBeamNZAMeV.dat", "55   18   39.9624   599.436\n"},
+    {"CurrentBeamDELReB.dat", "55   0   599   10   200   599   100\n"},
+    {"CurrentBeamName.dat", "Ar @ K150\n"},
+    {"CurrentBeamNZAMeV.tmp", "54   18   39.9624   500"},
+    {"CurrentBeamDELReB.tmp", "54   0   500   10   100   500   50\n"},
+    {"CurrentBeamName.tmp", "Ar 12.5 MeV/u @ K150\n"},
+};
+
+void WriteBeamFiles(const WorkingFolder& folder) {
+  for (const auto& [name, content] : kBeamFiles) folder.Write(name, content);
+}
+
+// A link at a beam file, or at the file its new content is staged in, would
+// carry the content out of the folder (and make the beam file that link).
+TEST_F(BeamFilesTest, BeamFilesAreWrittenAnewNeverThroughALink) {
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* what;
+    std::vector<std::string> links;
+    std::function<void()> step;
+    Files written;
+  } cases[] = {
+      {"definition",
+       {"CurrentBeamNZAMeV.tmp"},
+       [] { WriteBeamDefinition(nullptr, 55, 18, 39.9624, 599.436); },
+       {{"CurrentBeamNZAMeV.tmp", "55   18   39.9624   599.436"}}},
+      {"name",
+       {"CurrentBeamName.tmp"},
+       [] { WriteBeamName(nullptr, "Ar @ K150", 9); },
+       {{"CurrentBeamName.tmp", "Ar @ K150\n"}}},
+      {"copy back",
+       {"CurrentBeamNZAMeV.tmp", "CurrentBeamDELReB.tmp", "CurrentBeamName.tmp",
+        "CurrentBeamNZAMeV.tmp.new", "CurrentBeamDELReB.tmp.new", "CurrentBeamName.tmp.new"},
+       [] { CopyBeamFilesBack(nullptr); },
+       {{"CurrentBeamNZAMeV.tmp", "55   18   39.9624   599.436\n"},
+        {"CurrentBeamDELReB.tmp", "55   0   599   10   200   599   100\n"},
+        {"CurrentBeamName.tmp", "Ar @ K150\n"}}},
+      {"commit",
+       {"CurrentBeamNZAMeV.dat", "CurrentBeamDELReB.dat", "CurrentBeamName.dat",
+        "CurrentBeamNZAMeV.dat.new", "CurrentBeamDELReB.dat.new", "CurrentBeamName.dat.new"},
+       [] { CommitBeamFiles(nullptr); },
+       {{"CurrentBeamNZAMeV.dat", "54   18   39.9624   500\n"},
+        {"CurrentBeamDELReB.dat", "54   0   500   10   100   500   50\n"},
+        {"CurrentBeamName.dat", "Ar 12.5 MeV/u @ K150\n"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder caseFolder;
+    OutsideFile outside;
+    WriteBeamFiles(caseFolder);
+    for (const std::string& link : c.links) {
+      std::filesystem::remove(link);
+      outside.LinkAt(link);
+    }
+    c.step();
+    EXPECT_TRUE(outside.Untouched());
+    for (const auto& [name, content] : c.written) {
+      EXPECT_TRUE(IsPlainFile(name)) << name;
+      EXPECT_EQ(caseFolder.Read(name), content) << name;
+      EXPECT_FALSE(caseFolder.Exists(name + ".new")) << name;
+    }
+  }
+}
+
+// Nothing of the beam is committed when its first file cannot be staged.
+TEST_F(BeamFilesTest, AFolderAtAStagingNameGivesTheCommittedFilesOpeningError) {
+  WriteBeamFiles(folder);
+  std::filesystem::create_directory("CurrentBeamNZAMeV.dat.new");
+  backend.ExpectBox({.text = "Error opening file CurrentBeamNZAMeV.dat.", .icon = Icon::Error});
+  backend.ExpectBox({.text = kSelectionFailed, .icon = Icon::Exclamation});
+  EXPECT_THROW(CommitBeamFiles(nullptr), platform::ProgramExit);
+  for (const auto& [name, content] : kBeamFiles) EXPECT_EQ(folder.Read(name), content) << name;
+}
+
+// A read-only beam file refuses an ordinary user as a write in place
+// would, and keeps its line.
+TEST_F(BeamFilesTest, AReadOnlyBeamFileIsNotReplaced) {
+  struct Case {
+    const char* readOnly;
+    std::function<void()> step;
+    std::vector<std::pair<std::string, Icon>> boxes;
+  } cases[] = {
+      {"CurrentBeamName.tmp",
+       [] { WriteBeamName(nullptr, "Ar @ K150", 22); },
+       {{"Error opening file CurrentBeamName.tmp" + kRestart, Icon::Error}}},
+      {"CurrentBeamDELReB.tmp",
+       [] { CopyBeamFilesBack(nullptr); },
+       {{"Error opening file CurrentBeamDELReB.tmp" + kRestart, Icon::Error}}},
+      {"CurrentBeamName.dat",
+       [] { CommitBeamFiles(nullptr); },
+       {{"Error opening file CurrentBeamName.dat.", Icon::Error},
+        {kSelectionIncomplete, Icon::Exclamation}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.readOnly);
+    WorkingFolder caseFolder;
+    WriteBeamFiles(caseFolder);
+    const std::string before = caseFolder.Read(c.readOnly);
+    std::filesystem::permissions(c.readOnly, std::filesystem::perms::owner_read);
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    for (const auto& [text, icon] : c.boxes) desk.ExpectBox({.text = text, .icon = icon});
+    EXPECT_EQ(ExitCodeAsOrdinaryUser(desk, caseFolder.path(), c.step), 1);
+    EXPECT_EQ(caseFolder.Read(c.readOnly), before);
+  }
 }
 
 TEST_F(BeamFilesTest, CopyBackAddsALineEndToLineOne) {

@@ -45,7 +45,7 @@ bool OpenLayerFile(platform::Dialog* owner, const std::string& path, std::ifstre
 }
 
 bool CreateStagingFile(platform::Dialog* owner, const char* name, std::ofstream& out) {
-  out.open(name, std::ios::trunc);
+  out = CreateFileAnew(name);
   if (out) return true;
   ShowError(owner, OpeningErrorText(name, kLayerInformationUnchanged));
   return false;
@@ -103,7 +103,7 @@ RegenerationResult StageLayerFiles(platform::Dialog* owner, const std::string& p
 }
 
 RegenerationResult StageFileName(platform::Dialog* owner, const std::string& fileName) {
-  std::ofstream staged(kStagedName, std::ios::trunc);
+  std::ofstream staged = CreateFileAnew(kStagedName);
   if (!staged) {
     ShowError(owner, OpeningErrorText(kStagedName, kLayerParametersUnchanged));
     return RegenerationResult::kAbandoned;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "common/frame/frame_reset.h"
@@ -12,6 +13,8 @@
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/file_size_limit.h"
+#include "testing/ordinary_user.h"
+#include "testing/outside_file.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -35,18 +38,30 @@ std::string LayerFile(int count) {
   return out.str();
 }
 
+// The derived files of the previous layer set.
+void WriteCurrentSet(const WorkingFolder& folder) {
+  folder.Write("CurrentLayerFileName.dat", "Old.lay\n");
+  folder.Write("LayerSummary.dat", "old summary\n");
+  folder.Write("CurrentLayersReversed.dat", "old reversed\n");
+}
+
 class DerivedLayerFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetFrameState("Plypicker");
     ResetStationState();
-    folder.Write("CurrentLayerFileName.dat", "Old.lay\n");
-    folder.Write("LayerSummary.dat", "old summary\n");
-    folder.Write("CurrentLayersReversed.dat", "old reversed\n");
+    WriteCurrentSet(folder);
   }
   RegenerationResult Regenerate(const std::string& path, const std::string& name) {
     // As the layer programs pass it.
     return RegenerateDerivedLayerFiles(nullptr, ThroughNameBuffer(path), name, kPlypickerUnitNames);
+  }
+  // A step for a child process: the regeneration of "Stack.lay", which
+  // ends the program with 7 when it does not end as expected.
+  std::function<void()> RegenerationEndingIn(RegenerationResult expected) {
+    return [this, expected] {
+      if (Regenerate("Stack.lay", "Stack.lay") != expected) platform::FatalExit(7);
+    };
   }
   void ExpectError(const std::string& text, const char* caption = "Plypicker") {
     backend.ExpectBox({.text = text, .caption = caption, .icon = Icon::Error});
@@ -177,11 +192,7 @@ TEST_F(DerivedLayerFilesTest, AStagingFileThatDoesNotReachTheDiskCommitsNothing)
     folder.Write("Stack.lay", c.layerFile);
     desk.ExpectBox({.text = c.message, .icon = Icon::Error});
     EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, c.bytes,
-                                         [&] {
-                                           if (Regenerate("Stack.lay", "Stack.lay") !=
-                                               RegenerationResult::kAbandoned)
-                                             platform::FatalExit(7);
-                                         }),
+                                         RegenerationEndingIn(RegenerationResult::kAbandoned)),
               0)
         << c.message;
     EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Old.lay\n") << c.message;
@@ -201,13 +212,85 @@ TEST_F(DerivedLayerFilesTest, DetailsTheDiskCannotTakeKeepThePreviousOnes) {
   ExpectError("Error opening file LayerDetails.dat - layer selection aborted.");
   // Room for every staged file but the details.
   EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, reversedSize,
-                                       [&] {
-                                         if (Regenerate("Stack.lay", "Stack.lay") !=
-                                             RegenerationResult::kFatal)
-                                           platform::FatalExit(7);
-                                       }),
+                                       RegenerationEndingIn(RegenerationResult::kFatal)),
             0);
   EXPECT_EQ(folder.Read("LayerDetails.dat"), "old details\n");
+}
+
+// A link at a staging name would carry the new layer set out of the folder
+// and then, renamed, make the derived file that link.
+TEST_F(DerivedLayerFilesTest, StagingFilesAreMadeAnewNeverThroughALink) {
+  for (const char* staged :
+       {"CurrentLayersReversed.tmp", "LayerSummary.tmp", "filays.tmp", "LayerDetails.dat.new"}) {
+    SCOPED_TRACE(staged);
+    WorkingFolder caseFolder;
+    OutsideFile outside;
+    WriteCurrentSet(caseFolder);
+    caseFolder.Write("Stack.lay", LayerFile(2));
+    outside.LinkAt(staged);
+    ASSERT_EQ(Regenerate("Stack.lay", "Stack.lay"), RegenerationResult::kDone);
+    EXPECT_TRUE(outside.Untouched());
+    for (const char* name : {"CurrentLayerFileName.dat", "LayerSummary.dat",
+                             "CurrentLayersReversed.dat", "LayerDetails.dat"})
+      EXPECT_TRUE(IsPlainFile(name)) << name;
+    EXPECT_EQ(caseFolder.Read("CurrentLayerFileName.dat"), "Stack.lay\n");
+    EXPECT_EQ(caseFolder.Read("LayerSummary.dat"), "L0   FIX   1  um\nL1   FIX   2  um\n");
+  }
+}
+
+// A staging name that cannot be cleared gets the opening error of the file
+// staged there, and the file it stands for keeps its content.
+TEST_F(DerivedLayerFilesTest, AFolderAtAStagingNameCommitsNothing) {
+  struct Case {
+    const char* staged;
+    std::string message;
+    RegenerationResult result;
+  } cases[] = {
+      {"CurrentLayersReversed.tmp",
+       "Error opening file CurrentLayersReversed.tmp - layer information remains unchanged.",
+       RegenerationResult::kAbandoned},
+      {"filays.tmp", "Error opening file filays.tmp - layer parameters remain unchanged.",
+       RegenerationResult::kAbandoned},
+      {"LayerDetails.dat.new", "Error opening file LayerDetails.dat - layer selection aborted.",
+       RegenerationResult::kFatal},
+  };
+  folder.Write("Stack.lay", LayerFile(2));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.staged);
+    SetUp();
+    folder.Write("LayerDetails.dat", "old details\n");
+    std::filesystem::create_directory(c.staged);
+    ExpectError(c.message);
+    EXPECT_EQ(Regenerate("Stack.lay", "Stack.lay"), c.result);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_TRUE(std::filesystem::is_directory(c.staged));
+    EXPECT_EQ(folder.Read("LayerDetails.dat"), "old details\n");
+    if (c.result == RegenerationResult::kAbandoned) {
+      EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Old.lay\n");
+    }
+    std::filesystem::remove(c.staged);
+  }
+}
+
+// A read-only "LayerDetails.dat" refuses an ordinary user as a write in
+// place would; one that can be written keeps its mode when replaced.
+TEST_F(DerivedLayerFilesTest, ReadOnlyDetailsAreNotReplacedAndWritableOnesKeepTheirMode) {
+  namespace fs = std::filesystem;
+  folder.Write("Stack.lay", LayerFile(2));
+  folder.Write("LayerDetails.dat", "old details\n");
+  fs::permissions("LayerDetails.dat", fs::perms::owner_read | fs::perms::others_read);
+  ExpectError("Error opening file LayerDetails.dat - layer selection aborted.");
+  EXPECT_EQ(ExitCodeAsOrdinaryUser(backend, folder.path(),
+                                   RegenerationEndingIn(RegenerationResult::kFatal)),
+            0);
+  EXPECT_EQ(folder.Read("LayerDetails.dat"), "old details\n");
+  EXPECT_FALSE(folder.Exists("LayerDetails.dat.new"));
+
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write;
+  fs::permissions("LayerDetails.dat", mode);
+  ASSERT_EQ(Regenerate("Stack.lay", "Stack.lay"), RegenerationResult::kDone);
+  EXPECT_NE(folder.Read("LayerDetails.dat"), "old details\n");
+  EXPECT_EQ(fs::status("LayerDetails.dat").permissions(), mode);
 }
 
 TEST_F(DerivedLayerFilesTest, TheFileNameCommitHasItsOwnDeletionMessage) {

@@ -91,8 +91,7 @@ std::optional<std::string> ShowTableError(platform::Dialog* owner, const std::st
 std::ofstream OpenStagedTable(const std::string& table) {
   std::ofstream out;
   std::error_code error;
-  if (!std::filesystem::is_directory(table, error))
-    out.open(StagingFileName(table), std::ios::trunc);
+  if (!std::filesystem::is_directory(table, error)) out = OpenStagingFile(table);
   return out;
 }
 

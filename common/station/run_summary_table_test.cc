@@ -12,6 +12,7 @@
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/file_size_limit.h"
+#include "testing/outside_file.h"
 #include "testing/run_files.h"
 #include "testing/working_folder.h"
 
@@ -290,6 +291,29 @@ TEST_F(RunSummaryTableTest, ATableThatCannotBeCreatedIsReportedAndNothingIsRead)
   EXPECT_EQ(Build("log"), std::nullopt);
   EXPECT_TRUE(statuses.empty());
   EXPECT_EQ(backend.PendingBoxes(), 0u);
+}
+
+// The table is staged in a file made anew: a link left at its name never
+// takes the table out of the folder, and a folder there is the table's
+// opening error, before any run file is read.
+TEST_F(RunSummaryTableTest, TheStagedTableIsMadeAnewNeverThroughALink) {
+  WriteRun("log.#00", 1);
+  folder.Write("log.rep", "an old table\n");
+  {
+    OutsideFile outside;
+    outside.LinkAt("log.rep.new");
+    EXPECT_EQ(Build("log"), "log.rep");
+    EXPECT_TRUE(outside.Untouched());
+    EXPECT_TRUE(IsPlainFile("log.rep"));
+    EXPECT_EQ(folder.Read("log.rep"), Table({SummaryBlockRow(1, "log.#00")}));
+  }
+  folder.Write("log.rep", "an old table\n");
+  fs::create_directory("log.rep.new");
+  statuses.clear();
+  ExpectTableError("log.rep");
+  EXPECT_EQ(Build("log"), std::nullopt);
+  EXPECT_TRUE(statuses.empty());
+  EXPECT_EQ(folder.Read("log.rep"), "an old table\n");
 }
 
 TEST_F(RunSummaryTableTest, ATableThatCannotBeReopenedIsReportedNeverCreatedSuccessfully) {
