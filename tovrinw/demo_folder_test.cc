@@ -243,7 +243,9 @@ TEST(DemoFolderMakerTest, ReplacesOnlyAFolderItMade) {
     int status = RunDemoFolderMaker(DemoFolderMaker(), {c.name});
     EXPECT_EQ(status == 0, c.made) << status;
     EXPECT_EQ(folder.Exists(std::string(c.name) + "/demo-log"), c.made);
-    if (c.added) EXPECT_FALSE(folder.Exists(c.added));
+    if (c.added) {
+      EXPECT_FALSE(folder.Exists(c.added));
+    }
   }
   EXPECT_EQ(folder.Read("mine/thesis.txt"), "five years");
   EXPECT_EQ(folder.Read("-mine/thesis.txt"), "five years");
