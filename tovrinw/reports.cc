@@ -8,6 +8,7 @@
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/frame/program_starter.h"
+#include "common/replace_file.h"
 #include "common/station/beam_history.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/station_mode.h"
@@ -57,7 +58,7 @@ std::string ReportTime(std::time_t time) { return FormatLocalTime(time, "%Y/%m/%
 class ReportFile {
  public:
   ReportFile(platform::Dialog* owner, const char* name, const char* ending)
-      : owner_(owner), name_(name), ending_(ending), out_(name, std::ios::trunc) {
+      : owner_(owner), name_(name), ending_(ending), out_(CreateFileAnew(name)) {
     if (!out_) Fail();
   }
   void Finish(const std::string& content) {

@@ -9,6 +9,7 @@
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
+#include "testing/outside_file.h"
 #include "testing/repaint_recorder.h"
 #include "testing/run_files.h"
 #include "tovrinw/main_dialog.h"
@@ -201,6 +202,18 @@ TEST_F(ReportsTest, UserOptionsEndsTheProgramWhenAFileFails) {
   fs::remove("Options.dat");
   ExpectFatal(kUserOptionsReport, RestartNoStop("Options.dat"));
   EXPECT_TRUE(Viewed().empty());
+}
+
+// A report is made anew: a link left at its name is replaced, and what it
+// pointed to outside the folder stays as it was.
+TEST_F(ReportsTest, AReportIsMadeAnewNeverThroughALink) {
+  OutsideFile outside;
+  for (const char* name : {"UserOptions.txt", "CurrentSettings.txt"}) outside.LinkAt(name);
+  Choose(kUserOptionsReport);
+  Choose(kCurrentSettingsReport);
+  EXPECT_TRUE(outside.Untouched());
+  EXPECT_TRUE(IsPlainFile("UserOptions.txt"));
+  EXPECT_TRUE(IsPlainFile("CurrentSettings.txt"));
 }
 
 TEST_F(ReportsTest, AReportTheDiskCannotTakeIsReportedLikeOneThatCannotBeCreated) {

@@ -136,7 +136,7 @@ int ReadNextRunNumber(platform::Dialog* owner, int latest) {
 }
 
 void WriteRunFileHeader(platform::Dialog* owner) {
-  std::ofstream out(Run.RunFileName, std::ios::trunc);
+  std::ofstream out = CreateFileAnew(Run.RunFileName);
   if (out) out << RunFileHeader();
   if (!CloseWrittenFile(out)) FailRunFile(owner, Run.RunFileName);
 }

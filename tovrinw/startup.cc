@@ -12,6 +12,7 @@
 #include "common/frame/dialog_frame.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
+#include "common/replace_file.h"
 #include "common/station/beam_files.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/station_files.h"
@@ -79,8 +80,7 @@ void CTovrinWDlg::StartupSequence() {
   SetItemText(kUserNameTextId, m_strUser);
   MarkerGuard(this, kPositionerMarker, kPositionerGuardText);
   MarkerGuard(this, kInstanceMarker, kInstanceGuardText);
-  if (!std::ofstream(kInstanceMarker, std::ios::trunc))
-    FailFatally(this, OpeningErrorText(kInstanceMarker));
+  if (!CreateFileAnew(kInstanceMarker)) FailFatally(this, OpeningErrorText(kInstanceMarker));
 
   double degraderTolerance = ReadStationSetup();
   ReadPositioner();

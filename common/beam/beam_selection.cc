@@ -9,6 +9,7 @@
 #include "common/frame/file_viewer.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
+#include "common/replace_file.h"
 #include "common/station/beam_history.h"
 #include "common/station/station_mode.h"
 #include "common/station/user_log.h"
@@ -44,7 +45,7 @@ void RecordSelection(platform::Dialog& dialog, const BeamSelection& selection) {
 }  // namespace
 
 void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection) {
-  if (selection.ownsTrace && !std::ofstream(kCalculationTraceFile, std::ios::trunc))
+  if (selection.ownsTrace && !CreateFileAnew(kCalculationTraceFile))
     FailFatally(&dialog, OpeningErrorText(kCalculationTraceFile));
   ReadStationModeOrExit(&dialog);
   RecomputeBeamAtTarget(&dialog);

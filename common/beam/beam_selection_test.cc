@@ -7,6 +7,7 @@
 #include "common/station/station_mode.h"
 #include "platform/dialog.h"
 #include "platform/headless_backend.h"
+#include "testing/outside_file.h"
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 
@@ -50,6 +51,22 @@ TEST_F(BeamSelectionTest, RecordsTheBeamAndHandsOverToTovrinW) {
   EXPECT_TRUE(dialog.Ended());
   EXPECT_EQ(dialog.Result(), platform::kIdOk);
   EXPECT_TRUE(folder.Exists("CurrentBeamDELReB.dat"));
+}
+
+// Every file the completion writes whole is made anew: a link left at its
+// name is replaced, and what it pointed to outside the folder stays as it
+// was.
+TEST_F(BeamSelectionTest, ItsFilesAreMadeAnewNeverThroughALink) {
+  const char* written[] = {"atempt.txt", "RangeTable.txt", "HistoryOfCurrentBeam.dat",
+                           "Copy of HistoryOfCurrentBeam(dat).txt"};
+  OutsideFile outside;
+  for (const char* name : written) outside.LinkAt(name);
+  ExpectConfirmation();
+  CompleteBeamSelection(dialog, Listed());
+  EXPECT_TRUE(outside.Untouched());
+  for (const char* name : written) EXPECT_TRUE(IsPlainFile(name)) << name;
+  EXPECT_EQ(folder.Read("Copy of HistoryOfCurrentBeam(dat).txt"),
+            folder.Read("HistoryOfCurrentBeam.dat"));
 }
 
 TEST_F(BeamSelectionTest, AStoppedBeamGoesToThePositioningProgram) {

@@ -6,6 +6,7 @@
 #include "common/beam/calculation_error.h"
 #include "common/calc/calculation_run.h"
 #include "common/frame/messages.h"
+#include "common/replace_file.h"
 #include "common/text_io.h"
 
 namespace {
@@ -117,7 +118,7 @@ RangeTableOutput WriteRangeTable(std::ostream& out, platform::Dialog* owner,
 
 RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput& in,
                                  CalculatorResults& results, CalculationRun& run) {
-  std::ofstream out(kRangeTableFile, std::ios::trunc);
+  std::ofstream out = CreateFileAnew(kRangeTableFile);
   if (!out) FailFatally(owner, kRangeTableOpeningError);
   RangeTableOutput output = WriteRangeTable(out, owner, in, results, run);
   if (!CloseWrittenFile(out)) FailFatally(owner, kRangeTableOpeningError);

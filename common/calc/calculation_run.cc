@@ -1,10 +1,12 @@
 #include "common/calc/calculation_run.h"
 
 #include "common/calc/layer_passage.h"
+#include "common/replace_file.h"
 #include "common/text_io.h"
 
 CalculationRun::CalculationRun(TraceStart start, std::optional<int> legacy)
-    : file_(kCalculationTraceFile, start == TraceStart::kEmpty ? std::ios::trunc : std::ios::app),
+    : file_(start == TraceStart::kEmpty ? CreateFileAnew(kCalculationTraceFile)
+                                        : std::ofstream(kCalculationTraceFile, std::ios::app)),
       trace_(file_),
       legacyRead_(legacy.has_value()),
       legacy_(legacy) {}

@@ -4,6 +4,7 @@
 
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
+#include "common/replace_file.h"
 #include "common/text_io.h"
 #include "platform/backend.h"
 #include "platform/process.h"
@@ -32,7 +33,7 @@ void ShowFileCopy(platform::Dialog* owner, bool print) {
 
   std::ifstream in = OpenInputFile(source);
   if (!in) return ShowError(owner, OpeningErrorText(source, ""));
-  std::ofstream out(copy, std::ios::trunc);
+  std::ofstream out = CreateFileAnew(copy);
   if (!out) return ShowError(owner, OpeningErrorText(copy, ""));
   CopyLines(in, out, !print);
   // A copy the disk could not take whole would be shown as if it were.

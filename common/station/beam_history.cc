@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "common/frame/messages.h"
+#include "common/replace_file.h"
 #include "common/text_io.h"
 #include "platform/backend.h"
 
@@ -17,7 +18,7 @@ void AppendBeamHistoryEntry(platform::Dialog* owner, int beamNumber) {
 }
 
 void WriteCurrentBeamHistory(platform::Dialog* owner, const std::string& label, int beamNumber) {
-  std::ofstream out(kCurrentBeamHistory, std::ios::trunc);
+  std::ofstream out = CreateFileAnew(kCurrentBeamHistory);
   if (!out) FailFatally(owner, OpeningErrorText(kCurrentBeamHistory));
   out << label << " \nhas been selected on \n \n";
   std::ifstream all = OpenInputFile(kAllBeamsHistory);
@@ -34,7 +35,7 @@ void WriteCurrentBeamHistory(platform::Dialog* owner, const std::string& label, 
 }
 
 void WriteHistoryFlag(platform::Dialog* owner, int noHistoryUpdate) {
-  std::ofstream out(kHistoryFlagFile, std::ios::trunc);
+  std::ofstream out = CreateFileAnew(kHistoryFlagFile);
   if (!out) FailFatally(owner, OpeningErrorText(kHistoryFlagFile, kRestartEndingNoStop));
   out << noHistoryUpdate << "\n";
 }
