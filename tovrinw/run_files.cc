@@ -1,13 +1,10 @@
 #include "tovrinw/run_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "common/frame/messages.h"
@@ -54,12 +51,11 @@ bool ReadRunParameterTokens(std::istream& in, RunParameters& p) {
 enum class Creation { kCreated, kExists, kFailed };
 
 Creation CreateExclusively(const std::string& name) {
-  int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  if (fd >= 0) {
-    close(fd);
-    return Creation::kCreated;
-  }
-  return errno == EEXIST ? Creation::kExists : Creation::kFailed;
+  if (std::ofstream(name, std::ios::out | std::ios::noreplace)) return Creation::kCreated;
+  // Anything at the name, a link or a folder too, takes the name.
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(name, error)) ? Creation::kExists
+                                                                               : Creation::kFailed;
 }
 
 }  // namespace
