@@ -42,9 +42,10 @@ void CIonpickerDlg::SetUpHeadings() {
 }
 
 void CIonpickerDlg::Preselect() {
-  // No current beam file is no error: the user-defined button is checked.
+  // No current beam file, or a broken one, is no error: the user-defined
+  // button is checked.
   BeamDefinition current;
-  ReadBeamDefinition(CommittedBeamFile(kBeamDefinitionBase), current);
+  ReadBeamDefinition(BeamFileCopy::kCommitted, current);
   SelectedButton = PreselectedButton(current.number);
   for (int id = kFirstBeamButtonId; id <= kUserDefinedButtonId; ++id)
     CheckItem(id, id == BeamButtonId(SelectedButton) ? 1 : 0);

@@ -111,6 +111,11 @@ TEST_F(IonpickerDialogTest, TheCurrentBeamPreselectsItsButton) {
       {"-2   0   0   0\n", 1028},
       {"abc\n", 1028},
       {"", 1028},
+      // A file out of its layout is as good as none.
+      {"55   18   39.9624   599.436\n", 1012},
+      {"55   18\n", 1028},
+      {"55   18   39.9624   599.436", 1028},
+      {"55   18   39.9624   nan\n", 1028},
   };
   for (const Case& c : cases) {
     if (*c.definition)

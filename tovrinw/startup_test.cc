@@ -246,16 +246,16 @@ TEST_F(StartUpTest, BeamDisplaysUseTheThreeStepFormat) {
     const char* perNucleon;
     const char* let;
     const char* range;
-  } cases[] = {{"66 0 123.456 37 0.04 1 1", 40, "123.5", "3.09", "37.0", "0.0"},
-               {"66 0 9.876 0.5 50 1 1", 40, "9.88", "0.247", "0.500", "50.0"},
-               {"66 0 10 10 1234.56 1 1", 0, "10.0", "Infinite!", "10.0", "1234.6"}};
+  } cases[] = {{"66 0 123.456 37 0.04 1 1\n", 40, "123.5", "3.09", "37.0", "0.0"},
+               {"66 0 9.876 0.5 50 1 1\n", 40, "9.88", "0.247", "0.500", "50.0"},
+               {"66 0 10 10 1234.56 1 1\n", 0, "10.0", "Infinite!", "10.0", "1234.6"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.results);
     ResetTovrinWState();
     WriteStartUpFiles();
     fs::remove("TovrinW.run");
     folder.Write("CurrentBeamDELReB.dat", c.results);
-    folder.Write("CurrentBeamNZAMeV.dat", "66 18 " + std::to_string(c.mass) + " 599.436");
+    folder.Write("CurrentBeamNZAMeV.dat", "66 18 " + std::to_string(c.mass) + " 599.436\n");
     CTovrinWDlg opened;
     opened.Open();
     EXPECT_EQ(opened.GetItemText(kBeamEnergyEditId), c.energy);
@@ -263,6 +263,36 @@ TEST_F(StartUpTest, BeamDisplaysUseTheThreeStepFormat) {
     EXPECT_EQ(opened.GetItemText(kNominalLetEditId), c.let);
     EXPECT_EQ(opened.GetItemText(kNominalRangeEditId), c.range);
     EXPECT_EQ(opened.GetItemText(kEffectiveLetEditId), c.let);  // T = 0
+  }
+}
+
+TEST_F(StartUpTest, ABeamFileOutOfItsLayoutEndsTheStartUpAsAMissingOneDoes) {
+  // What a kill during a commit could leave: nothing is shown as if it
+  // were the beam (a beam energy of 0.000, "Infinite!", a blank name).
+  const struct {
+    const char* file;
+    const char* content;
+  } cases[] = {
+      {"CurrentBeamName.dat", ""},
+      {"CurrentBeamName.dat", "   \n"},
+      {"CurrentBeamNZAMeV.dat", ""},
+      {"CurrentBeamNZAMeV.dat", "66   18   39.96"},
+      {"CurrentBeamNZAMeV.dat", "66   18   forty   599.436\n"},
+      {"CurrentBeamDELReB.dat", ""},
+      {"CurrentBeamDELReB.dat", "66   0   593.642   7.75799   225.675   599.436   28.37"},
+      {"CurrentBeamDELReB.dat", "66   0   593.642   7.75799\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": \"" + c.content + "\"");
+    ResetTovrinWState();
+    WriteStartUpFiles();
+    fs::remove("TovrinW.run");
+    folder.Write(c.file, c.content);
+    CTovrinWDlg opened;
+    ExpectError(Restart(c.file));
+    EXPECT_EQ(ExitCodeOf([&] { opened.Open(); }), 1);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_FALSE(backend.TimerRunning(opened, 1));
   }
 }
 
