@@ -85,6 +85,7 @@ void CTovrinWDlg::StartupSequence() {
   double degraderTolerance = ReadStationSetup();
   ReadPositioner();
   ShowDegrader(degraderTolerance);
+  WarnOfIncompleteSelection(this);
   ReadCurrentBeam();
   ReadLayersAndComment();
   ReadCalibrationFactor();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/beam/beam_at_target.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_options.h"
 #include "platform/resources.h"
 #include "testing/exit_code.h"
@@ -293,6 +294,36 @@ TEST_F(StartUpTest, ABeamFileOutOfItsLayoutEndsTheStartUpAsAMissingOneDoes) {
     EXPECT_EQ(ExitCodeOf([&] { opened.Open(); }), 1);
     EXPECT_EQ(backend.PendingBoxes(), 0u);
     EXPECT_FALSE(backend.TimerRunning(opened, 1));
+  }
+}
+
+TEST_F(StartUpTest, ASelectionThatDidNotEndProperlyIsWarnedOfAndTheStartUpGoesOn) {
+  const struct {
+    const char* marker;
+    const char* what;
+  } cases[] = {{"layers\n", "the layers"}, {"beam\n", "the beam"}, {"", "the layers and the beam"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetTovrinWState();
+    WriteStartUpFiles();
+    fs::remove("TovrinW.run");
+    folder.Write(kSelectionMarker, c.marker);
+    CTovrinWDlg opened;
+    backend.ExpectBox({.text = std::string("The last selection of ") + c.what +
+                               " did not end properly - the beam parameters shown may be "
+                               "incorrect. Please select " +
+                               c.what + " again before starting a run.",
+                       .caption = "Tovrin",
+                       .buttons = platform::Buttons::Ok,
+                       .icon = Icon::Exclamation});
+    opened.Open();
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    // The way to the selection programs stays open.
+    EXPECT_TRUE(backend.TimerRunning(opened, 1));
+    for (int id : {kLoadLayersButtonId, kEditLayersButtonId})
+      EXPECT_TRUE(opened.State(id).enabled) << id;
+    EXPECT_EQ(opened.GetItemText(kNominalLetEditId), "7.76");
+    EXPECT_EQ(folder.Read(kSelectionMarker), c.marker) << "left for a selection to end";
   }
 }
 

@@ -18,6 +18,7 @@
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_record.h"
 #include "common/station/layer_set_check.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_options.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
@@ -269,6 +270,7 @@ BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero
     RecordBeamAtDut(owner, beam, passage, legacy, t, view, run);
 
   WriteBeamAtTargetResult(owner, beam.number);
+  SelectionCommitBegins();
   CommitBeamFiles(owner);
   view.committed = true;
   return view;
