@@ -7,6 +7,7 @@
 #include "common/frame/messages.h"
 #include "common/frame/program_starter.h"
 #include "common/station/beam_files.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_files.h"
 #include "common/text_io.h"
 #include "ionforge/element_files.h"
@@ -133,7 +134,9 @@ void CIonforgeDlg::CommitUserDefinedBeam() {
   BeamEnergy beam = EnergyInBothUnits(energy, mass, m_nEnergyUnit);
   ReadCyclotronInUseOrExit(this, cyclotron_);
   std::string name = UserDefinedBeamName(beam.perNucleon, m_strChemicalSymbol, cyclotron_);
+  SelectionMarker marker(SelectionKind::kBeam);
+  if (!marker.Take(this)) return;
   WriteBeamDefinition(this, 0, m_nAtomicNumber, mass, beam.total);
   WriteBeamName(this, name, kIonforgeNameWidth);
-  CompleteBeamSelection(*this, {"New Ionforge: ", name, 0, "Ionforge", std::nullopt, true});
+  CompleteBeamSelection(*this, {"New Ionforge: ", name, 0, "Ionforge", std::nullopt, true}, marker);
 }

@@ -8,8 +8,10 @@
 #include "common/beam/beam_at_target.h"
 #include "common/frame/dialog_frame.h"
 #include "common/frame/help_page.h"
+#include "common/station/selection_marker.h"
 #include "ionforge/ionforge_test_fixture.h"
 #include "ionforge/main_dialog_template.h"
+#include "platform/held_marker.h"
 #include "platform/resources.h"
 #include "testing/about_box.h"
 #include "testing/exit_code.h"
@@ -223,6 +225,23 @@ TEST_F(IonforgeDialogTest, EachRefusalLeavesTheDialogOpenAndWritesNothing) {
   EXPECT_FALSE(folder.Exists("atempt.txt"));
 }
 
+TEST_F(IonforgeDialogTest, ASelectionInProgressRefusesTheBeamAndNothingIsWritten) {
+  platform::HeldMarker running;  // another program's selection
+  ASSERT_EQ(running.Hold(kSelectionMarker), platform::HeldMarker::Take::kCreated);
+  ASSERT_TRUE(running.Write("layers\n"));
+  Choose("Ca");
+  Type(kEnergyId, "15");
+  ExpectBox("Another selection of the layers or the beam is in progress - request ignored.",
+            Icon::Exclamation);
+  dialog.UserClick(platform::kIdOk);
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_FALSE(dialog.Ended());
+  EXPECT_TRUE(NothingWritten());
+  EXPECT_FALSE(folder.Exists("atempt.txt"));
+  EXPECT_TRUE(backend.StartedPrograms().empty());
+  EXPECT_EQ(folder.Read(kSelectionMarker), "layers\n");
+}
+
 TEST_F(IonforgeDialogTest, OkWithoutANumberInTheAtomicNumberFieldStopsAfterItsBox) {
   Choose("Ca");
   Type(kEnergyId, "15");
@@ -271,6 +290,7 @@ TEST_F(IonforgeDialogTest, OkWritesTheBeamAndCompletesTheSelection) {
     EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat").substr(0, 8), "0   0   ");
     EXPECT_EQ(folder.Read("run2024").substr(22), std::string("New Ionforge: ") + c.name + "\n");
     EXPECT_FALSE(folder.Exists("atempt.txt"));
+    EXPECT_FALSE(folder.Exists(kSelectionMarker));
     EXPECT_EQ(backend.StartedPrograms().back(), "TovrinW.exe");
     std::filesystem::remove("run2024");
   }
@@ -307,6 +327,7 @@ TEST_F(IonforgeDialogTest, TheLimitItselfIsAcceptedAndWritten) {
   EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), "0   92   238.04   300000");
   EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), "1.26e+03 MeV/u  @ K150\n");
   EXPECT_TRUE(backend.StartedPrograms().empty());
+  EXPECT_FALSE(folder.Exists(kSelectionMarker)) << "nothing committed";
 }
 
 TEST_F(IonforgeDialogTest, ATraceThatCannotBeCreatedEndsTheProgram) {

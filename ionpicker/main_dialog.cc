@@ -7,6 +7,7 @@
 #include "common/frame/program_starter.h"
 #include "common/station/beam_files.h"
 #include "common/station/beam_history.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_files.h"
 #include "common/text_io.h"
 #include "ionpicker/energy_correction.h"
@@ -42,9 +43,10 @@ void CIonpickerDlg::SetUpHeadings() {
 }
 
 void CIonpickerDlg::Preselect() {
-  // No current beam file is no error: the user-defined button is checked.
+  // No current beam file, or a broken one, is no error: the user-defined
+  // button is checked.
   BeamDefinition current;
-  ReadBeamDefinition(CommittedBeamFile(kBeamDefinitionBase), current);
+  ReadBeamDefinition(BeamFileCopy::kCommitted, current);
   SelectedButton = PreselectedButton(current.number);
   for (int id = kFirstBeamButtonId; id <= kUserDefinedButtonId; ++id)
     CheckItem(id, id == BeamButtonId(SelectedButton) ? 1 : 0);
@@ -97,8 +99,11 @@ void CIonpickerDlg::CommitListedBeam() {
   if (increment != 0) CorrectListedEnergy(increment, beam, name);
   // A correction may leave no energy to carry: refused before anything is written.
   if (!BeamEnergyCanBeCarried(this, beam.energy)) return;
+  SelectionMarker marker(SelectionKind::kBeam);
+  if (!marker.Take(this)) return;
   int beamNumber = kBeamNumberBase + n;
   WriteBeamDefinition(this, beamNumber, beam.z, beam.mass, beam.energy);
   WriteBeamName(this, name, kIonpickerNameWidth);
-  CompleteBeamSelection(*this, {"New beam: ", name, beamNumber, label, NoHistoryUpdate, false});
+  CompleteBeamSelection(*this, {"New beam: ", name, beamNumber, label, NoHistoryUpdate, false},
+                        marker);
 }

@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "common/frame/dialog_frame.h"
+#include "common/station/selection_marker.h"
 #include "ionpicker/beam_buttons.h"
 #include "ionpicker/ionpicker_test_fixture.h"
 #include "ionpicker/main_dialog_template.h"
+#include "platform/held_marker.h"
 #include "platform/resources.h"
 #include "testing/about_box.h"
 #include "testing/exit_code.h"
@@ -111,6 +113,11 @@ TEST_F(IonpickerDialogTest, TheCurrentBeamPreselectsItsButton) {
       {"-2   0   0   0\n", 1028},
       {"abc\n", 1028},
       {"", 1028},
+      // A file out of its layout is as good as none.
+      {"55   18   39.9624   599.436\n", 1012},
+      {"55   18\n", 1028},
+      {"55   18   39.9624   599.436", 1028},
+      {"55   18   39.9624   nan\n", 1028},
   };
   for (const Case& c : cases) {
     if (*c.definition)
@@ -132,6 +139,7 @@ TEST_F(IonpickerDialogTest, OkRightAwayReselectsTheCurrentListedBeam) {
   EXPECT_EQ(Name(), "9.40 MeV/u 40Ar @ K150\n");
   EXPECT_EQ(folder.Read("run2024").substr(22), "New beam: 9.40 MeV/u 40Ar @ K150\n");
   EXPECT_EQ(folder.Read("HistoryOfAllBeams.dat").substr(0, 3), " 54");
+  EXPECT_FALSE(folder.Exists(kSelectionMarker));
   EXPECT_EQ(backend.StartedPrograms(), std::vector<std::string>{"TovrinW.exe"});
   EXPECT_TRUE(dialog.Ended());
   EXPECT_EQ(dialog.Result(), platform::kIdOk);
@@ -280,6 +288,42 @@ TEST_F(IonpickerDialogTest, ABeamThatDoesNotReachTheDiskIsNotSelected) {
   EXPECT_EQ(Definition(), "54   18   39.9624   375.647\n");
   EXPECT_EQ(Name(), "9.40 MeV/u 40Ar @ K150\n");
   EXPECT_FALSE(folder.Exists("HistoryOfAllBeams.dat"));
+  EXPECT_FALSE(folder.Exists(kSelectionMarker)) << "nothing committed";
+}
+
+TEST_F(IonpickerDialogTest, ASelectionInProgressRefusesTheBeamAndNothingIsWritten) {
+  platform::HeldMarker running;  // another program's selection
+  ASSERT_EQ(running.Hold(kSelectionMarker), platform::HeldMarker::Take::kCreated);
+  dialog.Open();
+  backend.ExpectBox(
+      {.text = "Another selection of the layers or the beam is in progress - request ignored.",
+       .caption = "Ionpicker",
+       .icon = Icon::Exclamation});
+  Commit();
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_TRUE(NothingWritten());
+  EXPECT_FALSE(dialog.Ended());
+  EXPECT_TRUE(backend.StartedPrograms().empty());
+  EXPECT_EQ(folder.Read(kSelectionMarker), "");
+
+  // Once the other program has ended, its marker is taken over and this
+  // selection completes it.
+  running.Release();
+  ExpectConfirmation("9.40 MeV/u 40Ar @ K150");
+  Commit();
+  EXPECT_TRUE(dialog.Ended());
+  EXPECT_EQ(folder.Read(kSelectionMarker), "layers\n") << "an empty marker asked for both";
+}
+
+TEST_F(IonpickerDialogTest, ACommitThatEndsTheProgramLeavesTheMarker) {
+  std::filesystem::remove("CurrentBeamName.dat");
+  std::filesystem::create_directory("CurrentBeamName.dat");
+  dialog.Open();
+  ExpectFatal("Error opening file CurrentBeamName.dat.");
+  backend.ExpectBox({.caption = "Ionpicker", .icon = Icon::Exclamation});
+  EXPECT_EQ(ExitCodeOf([&] { Commit(); }), 1);
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_EQ(folder.Read(kSelectionMarker), "beam\n");
 }
 
 TEST_F(IonpickerDialogTest, AShortOrMissingListedNameLeavesTheSuffixAlone) {

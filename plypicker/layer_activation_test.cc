@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/station/selection_marker.h"
 #include "common/text_io.h"
+#include "platform/held_marker.h"
 #include "plypicker/plypicker_test_fixture.h"
 #include "testing/beam_hand_over_checks.h"
 #include "testing/exit_code.h"
@@ -117,6 +119,7 @@ TEST_F(LayerActivationTest, AHundredLayersAreActivatedAndAHundredAndOneEndThePro
   EXPECT_EQ(backend.PendingBoxes(), 0u);
   EXPECT_TRUE(backend.ProcessCalls().empty()) << "no successor";
   EXPECT_EQ(DerivedFiles(), before);
+  EXPECT_FALSE(folder.Exists(kSelectionMarker));
 
   CPlypickerDlg second;
   second.Open();
@@ -192,6 +195,7 @@ TEST_F(LayerActivationTest, LayerFileFailuresReturnThroughCancel) {
                 LayerFileText({Aluminium(10), Substrate()}));
     }
     EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), "54   0   500   10   100   599.436   50\n");
+    EXPECT_FALSE(folder.Exists(kSelectionMarker)) << "nothing committed, nothing to redo";
     if (c.removed) std::filesystem::remove_all(c.removed);
   }
 }
@@ -225,24 +229,39 @@ TEST_F(LayerActivationTest, ReadOnlyLayerDetailsStayProtected) {
   EXPECT_EQ(fs::status("LayerDetails.dat").permissions(), readOnly);
 }
 
-TEST_F(LayerActivationTest, FailuresAfterTheCommitsEndWithoutSuccessor) {
+TEST_F(LayerActivationTest, FailuresAfterTheCommitsEndWithoutSuccessorAndLeaveTheMarker) {
   const struct {
-    const char* removed;
+    const char* file;
+    const char* content;  // nullptr: the file is removed
     std::string message;
   } cases[] = {
-      {"CurrentBeamDELReB.dat", OpeningErrorText("CurrentBeamDELReB.dat")},
-      {"CurrentBeamName.dat", OpeningErrorText("CurrentBeamName.dat")},
-      {"CyclotronInUse.dat", OpeningErrorText("CyclotronInUse.dat")},
+      {"CurrentBeamDELReB.dat", nullptr, OpeningErrorText("CurrentBeamDELReB.dat")},
+      {"CurrentBeamName.dat", nullptr, OpeningErrorText("CurrentBeamName.dat")},
+      {"CyclotronInUse.dat", nullptr, OpeningErrorText("CyclotronInUse.dat")},
+      // A committed beam file out of its layout is as broken as a missing one.
+      {"CurrentBeamNZAMeV.dat", "", OpeningErrorText("CurrentBeamNZAMeV.dat")},
+      {"CurrentBeamDELReB.dat", "54   0   500   10   100   599.4",
+       OpeningErrorText("CurrentBeamDELReB.dat")},
+      {"CurrentBeamName.dat", "  \n", OpeningErrorText("CurrentBeamName.dat")},
+      // The beam computation ending the program.
+      {"RangeTable.txt/x", "",
+       "Error opening RangeTable.txt - please fix the problem and restart "
+       "the program."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.removed);
+    SCOPED_TRACE(std::string(c.file) + (c.content ? " broken" : " removed"));
     platform::HeadlessBackend desk;
     platform::ScopedBackend use(desk);
     WriteStation();
+    std::filesystem::remove_all("RangeTable.txt");
+    std::filesystem::remove(kSelectionMarker);
     WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
     CPlypickerDlg opened;
     opened.Open();
-    std::filesystem::remove(c.removed);
+    if (c.content)
+      folder.Write(c.file, c.content);
+    else
+      std::filesystem::remove(c.file);
     desk.ExpectBox({.text = "File Thin.lay has been selected."});
     opened.UserSelect(kLayerListId, 1);
     desk.ExpectBox({.text = c.message, .icon = Icon::Error});
@@ -250,6 +269,93 @@ TEST_F(LayerActivationTest, FailuresAfterTheCommitsEndWithoutSuccessor) {
     EXPECT_EQ(desk.PendingBoxes(), 0u);
     EXPECT_TRUE(desk.ProcessCalls().empty());
     EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thin.lay\n") << "already current";
+    // The beam files still belong to the layer set before: TovrinW is told.
+    EXPECT_EQ(folder.Read(kSelectionMarker), "layers\n");
+  }
+}
+
+TEST_F(LayerActivationTest, ABeamThatIsNotCommittedLeavesTheMarkerAndTovrinWIsStarted) {
+  folder.Write("DoLegacyCalculations.dat", "0\n");  // no stopping table to use
+  WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+  std::string resultBefore = folder.Read("CurrentBeamDELReB.dat");
+  OpenAndSelect("Thin.lay");
+  backend.ExpectBox({.icon = Icon::Error});  // no stopping table
+  dialog.UserClick(kActivateButtonId);
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thin.lay\n");
+  EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), resultBefore);
+  EXPECT_EQ(folder.Read(kSelectionMarker), "layers\n");
+  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
+}
+
+TEST_F(LayerActivationTest, ASelectionInProgressRefusesTheSecondAndNothingIsWritten) {
+  WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+  Names before = DerivedFiles();
+  platform::HeldMarker running;  // another program's selection
+  ASSERT_EQ(running.Hold(kSelectionMarker), platform::HeldMarker::Take::kCreated);
+  ASSERT_TRUE(running.Write("beam\n"));
+  OpenAndSelect("Thin.lay");
+  ExpectBox("Another selection of the layers or the beam is in progress - request ignored.",
+            Icon::Exclamation);
+  dialog.UserClick(kActivateButtonId);
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_FALSE(dialog.Ended()) << "the operator may try again";
+  EXPECT_TRUE(backend.ProcessCalls().empty());
+  EXPECT_EQ(DerivedFiles(), before);
+  for (const char* staged : {"filays.tmp", "LayerSummary.tmp", "CurrentLayersReversed.tmp"})
+    EXPECT_FALSE(folder.Exists(staged)) << staged;
+  EXPECT_EQ(folder.Read(kSelectionMarker), "beam\n");
+
+  // Once the other program has ended, a completed layer selection leaves
+  // only what it asked for besides.
+  running.Release();
+  dialog.UserClick(kActivateButtonId);
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thin.lay\n");
+  EXPECT_EQ(folder.Read(kSelectionMarker), "beam\n");
+  EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
+}
+
+// TovrinW, started next, must find the marker as the selection leaves it:
+// a TovrinW that cannot start shows its box at the very moment of the start.
+TEST_F(LayerActivationTest, TheMarkerIsSettledBeforeTovrinWIsStarted) {
+  for (bool completes : {true, false}) {
+    SCOPED_TRACE(completes ? "completed" : "refused before the commit");
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    WriteStation();
+    WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+    CPlypickerDlg opened;
+    opened.Open();
+    if (!completes) std::filesystem::remove("Thin.lay");
+    desk.MarkMissing("TovrinW");
+    desk.ExpectBox({.text = "File Thin.lay has been selected."});
+    opened.UserSelect(kLayerListId, 1);
+    if (!completes) desk.ExpectBox({.icon = Icon::Error});  // the layer file is gone
+    desk.ExpectBox({.text = "Unable to start TovrinW.exe",
+                    .whileOpen = [&] { EXPECT_FALSE(folder.Exists(kSelectionMarker)); }});
+    ExitCodeOf([&] { opened.UserClick(kActivateButtonId); });
+    EXPECT_EQ(desk.PendingBoxes(), 0u);
+  }
+}
+
+TEST_F(LayerActivationTest, ACompletedSelectionRemovesALeftOverMarker) {
+  for (const char* leftOver : {"layers\n", "", "layers beam\n"}) {
+    SCOPED_TRACE(leftOver);
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    WriteStation();
+    WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+    folder.Write(kSelectionMarker, leftOver);
+    CPlypickerDlg opened;
+    opened.Open();
+    desk.ExpectBox({.text = "File Thin.lay has been selected."});
+    opened.UserSelect(kLayerListId, 1);
+    opened.UserClick(kActivateButtonId);
+    EXPECT_EQ(desk.StartedPrograms(), Names{"TovrinW.exe"});
+    bool beamLeft = std::string(leftOver) != "layers\n";
+    EXPECT_EQ(folder.Exists(kSelectionMarker), beamLeft);
+    if (beamLeft) {
+      EXPECT_EQ(folder.Read(kSelectionMarker), "beam\n");
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "common/frame/program_starter.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_reports.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_files.h"
 #include "common/station/station_mode.h"
 #include "platform/program_exit.h"
@@ -74,8 +75,13 @@ void CPlypickerDlg::OnBnClickedBrowse() {
 void CPlypickerDlg::OnBnClickedOk() {
   if (!FileSelected()) return;
   std::string path = SelectedLayerFilePath();
+  SelectionMarker marker(SelectionKind::kLayers);
+  if (!marker.Take(this)) return;
   switch (RegenerateDerivedLayerFiles(this, path, SelectedLayerFileName, kPlypickerUnitNames)) {
     case RegenerationResult::kAbandoned:
+      // Before TovrinW starts: it must find the marker as this selection
+      // leaves it.
+      marker.Release();
       return OnCancel();
     case RegenerationResult::kFatal:
       EndDialog(platform::kIdCancel);
@@ -83,7 +89,7 @@ void CPlypickerDlg::OnBnClickedOk() {
     case RegenerationResult::kDone:
       break;
   }
-  CarryBeamThroughNewLayers(*this, "Not stopped");
+  CarryBeamThroughNewLayers(*this, marker, "Not stopped");
 }
 
 void CPlypickerDlg::OnCancel() {

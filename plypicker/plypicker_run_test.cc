@@ -118,4 +118,56 @@ TEST(PlypickerDemoTest, TheDemoFolderOffersLayerFilesToChooseFrom) {
   EXPECT_EQ(lines.str(), "Silicon   FIX   0  um\nPolyimide   ROT   25  um\n");
 }
 
+// The fault the marker mends, with the real programs: a Plypicker that
+// ends after committing the layers but before the beam computed for them
+// leaves Kapton's layers beside the results of the set before (LET 7.76,
+// range 225.7 um). TovrinW warns at start-up and refuses to run until the
+// layers are selected again, after which it shows Kapton's own results.
+TEST(PlypickerDemoTest, ASelectionCutShortIsReportedByTovrinWUntilItIsMadeAgain) {
+  WorkingFolder folder;
+  std::filesystem::path demo = MakeDemoFolder(folder);
+  ASSERT_FALSE(demo.empty());
+  std::filesystem::current_path(demo);
+  const std::string selectKapton = "box Ok File Kapton.lay has been selected.\nselect 1017 2\n";
+  // A folder in the range table's place ends the computation, and so the
+  // program.
+  std::filesystem::remove("RangeTable.txt");
+  std::filesystem::create_directory("RangeTable.txt");
+  ProgramRun cut = RunProgramScripted(
+      "Plypicker", selectKapton +
+                       "box Ok Error opening RangeTable.txt - please fix the problem and restart "
+                       "the program.\n"
+                       "click 1011\n");
+  ASSERT_EQ(cut.exitCode, 1) << cut.errors;
+  std::filesystem::remove("RangeTable.txt");
+  EXPECT_EQ(folder.Read("demo/SelectionInProgress.run"), "layers\n");
+
+  const std::string runFileBefore = folder.Read("demo/RunFileName.dat");
+  ProgramRun refused = RunProgramScripted(
+      "TovrinW",
+      "box Ok The last selection of the layers did not end properly - the beam parameters shown "
+      "may be incorrect. Please select the layers again before starting a run.\n"
+      "controls\n"
+      "box Ok The last selection of the layers did not end properly - run aborted. Please select "
+      "the layers again.\n"
+      "click 1029\n");
+  EXPECT_EQ(refused.exitCode, 4) << refused.errors;  // the window stays open
+  EXPECT_NE(refused.output.find("1083\t2 (Kapton)\n"), std::string::npos) << refused.output;
+  EXPECT_NE(refused.output.find("1004\t7.76\n"), std::string::npos) << "the set before's LET";
+  EXPECT_EQ(folder.Read("demo/RunFileName.dat"), runFileBefore) << "no run file made";
+  EXPECT_NE(folder.Read("demo/demo-log")
+                .find("The last selection of the layers did not end properly - run aborted.\n"),
+            std::string::npos);
+  std::filesystem::remove("TovrinW.run");
+
+  ProgramRun again = RunProgramScripted("Plypicker", selectKapton + "click 1011\n");
+  ASSERT_EQ(again.exitCode, 0) << again.errors;
+  EXPECT_FALSE(std::filesystem::exists("SelectionInProgress.run"));
+  ProgramRun trusted = RunProgramScripted("TovrinW", "controls\n");
+  EXPECT_EQ(trusted.exitCode, 4) << trusted.errors;
+  EXPECT_EQ(trusted.errors.find("box ["), std::string::npos) << trusted.errors;
+  EXPECT_NE(trusted.output.find("1004\t7.99\n"), std::string::npos) << trusted.output;
+  EXPECT_NE(trusted.output.find("1005\t210.9\n"), std::string::npos) << trusted.output;
+}
+
 }  // namespace

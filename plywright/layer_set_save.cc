@@ -11,6 +11,7 @@
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_reports.h"
 #include "common/station/layer_set_check.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_mode.h"
 #include "common/text_io.h"
 #include "platform/file_rename.h"
@@ -40,6 +41,10 @@ void CPlywrightDlg::OnBnClickedOk() {
   std::string uncutPath = UserFolderPrefix() + fileName;
   std::string path = ThroughNameBuffer(uncutPath);
   if (std::ifstream(path)) return ShowError(this, kNameTaken);
+  // Taken before the staged layer file, which a second Plywright would
+  // write over; a refusal below lets it go as this selection found it.
+  SelectionMarker marker(SelectionKind::kLayers);
+  if (!marker.Take(this)) return;
   WriteStagedLayerFile();
   if (!RenameStagedLayerFile(path, uncutPath)) return;
   // From here on the new layer file exists, whatever follows.
@@ -54,7 +59,7 @@ void CPlywrightDlg::OnBnClickedOk() {
     case RegenerationResult::kDone:
       break;
   }
-  CarryBeamThroughNewLayers(*this);
+  CarryBeamThroughNewLayers(*this, marker);
 }
 
 bool CPlywrightDlg::ThicknessesArePositive() {

@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 
+#include "common/station/selection_marker.h"
+#include "platform/held_marker.h"
 #include "plywright/plywright_test_fixture.h"
 #include "testing/beam_hand_over_checks.h"
 #include "testing/file_size_limit.h"
@@ -262,6 +264,7 @@ TEST_F(LayerSetSaveTest, ARenameThatFailsOtherwiseAsksForAnotherName) {
                 "Error creating the layer file - please enter a different layer file name.");
   EXPECT_EQ(folder.Read("CurrentLayers.tmp"), LayerFileText({Substrate()}));
   EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Current.lay\n");
+  EXPECT_FALSE(folder.Exists(kSelectionMarker)) << "nothing committed";
 }
 
 // Failures once the name is taken: those at a commit end the program as
@@ -273,7 +276,8 @@ TEST_F(LayerSetSaveTest, AFailureDuringTheSaveEndsTheProgramWithoutSuccessor) {
     const char* what;
     void (*spoil)();
     std::string message;
-    std::optional<int> exitCode;  // nothing: the dialog ends as cancelled
+    std::optional<int> exitCode;   // nothing: the dialog ends as cancelled
+    bool layersCommitted = false;  // the marker is left asking for them
   } cases[] = {
       {"station mode", [] { std::filesystem::remove("DemoStatus.dat"); },
        "Error opening file DemoStatus.dat" + restart, 1},
@@ -285,9 +289,12 @@ TEST_F(LayerSetSaveTest, AFailureDuringTheSaveEndsTheProgramWithoutSuccessor) {
       {"summary commit", [] { std::filesystem::remove("LayerSummary.dat"); },
        "Error deleting file LayerSummary.dat" + restart, std::nullopt},
       {"beam name", [] { std::filesystem::remove("CurrentBeamName.dat"); },
-       "Error opening file CurrentBeamName.dat" + restart, 1},
+       "Error opening file CurrentBeamName.dat" + restart, 1, true},
+      {"broken beam definition",
+       [] { std::ofstream("CurrentBeamNZAMeV.dat", std::ios::trunc) << "54   18\n"; },
+       "Error opening file CurrentBeamNZAMeV.dat" + restart, 1, true},
       {"cyclotron", [] { std::filesystem::remove("CyclotronInUse.dat"); },
-       "Error opening file CyclotronInUse.dat" + restart, 1},
+       "Error opening file CyclotronInUse.dat" + restart, 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -308,7 +315,26 @@ TEST_F(LayerSetSaveTest, AFailureDuringTheSaveEndsTheProgramWithoutSuccessor) {
     }
     EXPECT_TRUE(desk.ProcessCalls().empty()) << "no successor";
     EXPECT_EQ(here.Read("CurrentBeamDELReB.dat"), "54   0   500   10   100   599.436   50\n");
+    EXPECT_EQ(here.Exists(kSelectionMarker), c.layersCommitted);
+    if (c.layersCommitted) {
+      EXPECT_EQ(here.Read(kSelectionMarker), "layers\n");
+    }
   }
+}
+
+TEST_F(LayerSetSaveTest, ASelectionInProgressRefusesTheSaveAndNothingIsWritten) {
+  platform::HeldMarker running;  // another program's selection
+  ASSERT_EQ(running.Hold(kSelectionMarker), platform::HeldMarker::Take::kCreated);
+  ASSERT_TRUE(running.Write("beam\n"));
+  dialog.Open();
+  auto before = FilesNow();
+  ExpectBox("Another selection of the layers or the beam is in progress - request ignored.",
+            Icon::Exclamation);
+  SaveAs("Next");
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_FALSE(dialog.Ended()) << "every edit kept for another try";
+  EXPECT_EQ(FilesNow(), before);
+  EXPECT_TRUE(backend.ProcessCalls().empty());
 }
 
 TEST_F(LayerSetSaveTest, ABeamThatStopsInALayerHandsOverToStagehand) {

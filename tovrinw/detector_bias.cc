@@ -74,9 +74,8 @@ std::string CurrentBiasFileContent(const BiasVoltages& bias) {
 }
 
 void CTovrinWDlg::EstimateDetectorBias() {
-  const std::string beamFile = CommittedBeamFile(kBeamResultBase);
   BeamAtTargetResult beam;
-  if (!ReadBeamAtTargetResult(beamFile, beam)) FailFatally(this, OpeningErrorText(beamFile));
+  ReadBeamAtTargetResultOrExit(this, BeamFileCopy::kCommitted, beam);
   std::ifstream log = OpenInputFile(kDetectorBiasLogFile);
   if (!log) FailFatally(this, OpeningErrorText(kDetectorBiasLogFile));
   DetectorBias = EstimateBias(beam.energyAfterDegrader, SelectBiasSettings(log, beam.beamNumber),

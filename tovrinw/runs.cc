@@ -10,6 +10,7 @@
 #include "common/text_io.h"
 #include "platform/backend.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/marker_guard.h"
 #include "tovrinw/pre_run_checks.h"
 #include "tovrinw/run_files.h"
 #include "tovrinw/run_record_texts.h"
@@ -42,6 +43,8 @@ std::string PresetsText() {
 void CTovrinWDlg::OnBnClickedRun() {
   OnBnClickedUpdate();
   AppendLogLine(this, "Clicked Run.");
+  // The beam values a run records must belong to the current layer set.
+  if (!NoIncompleteSelection(this)) return;
   if (Monitor.DisplayedFlux == 0) {
     platform::Answer answer = ShowMessage(this, "No beam detected - run anyway?",
                                           platform::Buttons::YesNo, platform::Icon::Exclamation,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 
+#include "common/station/selection_marker.h"
 #include "platform/program_exit.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/tovrinw_test_fixture.h"
@@ -181,6 +183,32 @@ TEST_F(RunCommandTest, CancelAtACheckLeavesTheFilesAlone) {
 // The checks judge the values as the ticks under the earlier questions
 // leave them: a beam that drifts off centre while the uniformity question
 // is open meets the central-shift check.
+TEST_F(RunCommandTest, ASelectionThatDidNotEndProperlyRefusesTheRun) {
+  const struct {
+    const char* marker;
+    const char* what;
+  } cases[] = {{"layers\n", "the layers"},
+               {"beam\n", "the beam"},
+               {"layers cut", "the layers and the beam"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove("run2024");
+    folder.Write(kSelectionMarker, c.marker);
+    const std::string refused =
+        std::string("The last selection of ") + c.what + " did not end properly - run aborted.";
+    ExpectError(refused + " Please select " + c.what + " again.");
+    ClickRun();
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Clicked Run.", refused}));
+    ExpectNothingStarted();
+  }
+  // The selection made again, the run starts.
+  std::filesystem::remove(kSelectionMarker);
+  ExpectStart(42, Answer::Ok);
+  ClickRun();
+  EXPECT_EQ(Flags.RunInProgress, 1);
+}
+
 TEST_F(RunCommandTest, ChecksReadTheValuesLive) {
   Options("100 1 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n");
   backend.SetRandomSequence(

@@ -85,6 +85,7 @@ void CTovrinWDlg::StartupSequence() {
   double degraderTolerance = ReadStationSetup();
   ReadPositioner();
   ShowDegrader(degraderTolerance);
+  WarnOfIncompleteSelection(this);
   ReadCurrentBeam();
   ReadLayersAndComment();
   ReadCalibrationFactor();
@@ -145,23 +146,15 @@ void CTovrinWDlg::ShowDegrader(double tolerance) {
 
 void CTovrinWDlg::ReadCurrentBeam() {
   std::string name;
-  ReadBeamNameOrExit(this, CommittedBeamFile(kBeamNameBase), name);
+  ReadBeamNameOrExit(this, BeamFileCopy::kCommitted, name);
   m_strBeamName = ThroughNameBuffer(name);
 
-  BeamDefinition beam{0, CurrentBeam.BeamZ, CurrentBeam.BeamMass, CurrentBeam.BeamTotalEnergy};
-  ReadBeamDefinitionOrExit(this, CommittedBeamFile(kBeamDefinitionBase), beam);
+  BeamDefinition beam;
+  ReadBeamDefinitionOrExit(this, BeamFileCopy::kCommitted, beam);
   CurrentBeam = {beam.z, beam.mass, beam.energy};
 
-  // Values the file does not hold keep theirs.
-  BeamAtTargetResult result{0,
-                            DegraderEffectiveThickness,
-                            BeamEnergyAtDut,
-                            NominalLet,
-                            NominalRange,
-                            EnergyAfterDegrader,
-                            HighestLetEnergy};
-  const std::string resultFile = CommittedBeamFile(kBeamResultBase);
-  if (!ReadBeamAtTargetResult(resultFile, result)) FailFatally(this, OpeningErrorText(resultFile));
+  BeamAtTargetResult result;
+  ReadBeamAtTargetResultOrExit(this, BeamFileCopy::kCommitted, result);
   DegraderEffectiveThickness = result.degraderEffectiveThickness;
   BeamEnergyAtDut = result.energyAtDut;
   NominalLet = result.nominalLet;

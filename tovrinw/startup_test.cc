@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/beam/beam_at_target.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_options.h"
 #include "platform/resources.h"
 #include "testing/exit_code.h"
@@ -246,16 +247,16 @@ TEST_F(StartUpTest, BeamDisplaysUseTheThreeStepFormat) {
     const char* perNucleon;
     const char* let;
     const char* range;
-  } cases[] = {{"66 0 123.456 37 0.04 1 1", 40, "123.5", "3.09", "37.0", "0.0"},
-               {"66 0 9.876 0.5 50 1 1", 40, "9.88", "0.247", "0.500", "50.0"},
-               {"66 0 10 10 1234.56 1 1", 0, "10.0", "Infinite!", "10.0", "1234.6"}};
+  } cases[] = {{"66 0 123.456 37 0.04 1 1\n", 40, "123.5", "3.09", "37.0", "0.0"},
+               {"66 0 9.876 0.5 50 1 1\n", 40, "9.88", "0.247", "0.500", "50.0"},
+               {"66 0 10 10 1234.56 1 1\n", 0, "10.0", "Infinite!", "10.0", "1234.6"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.results);
     ResetTovrinWState();
     WriteStartUpFiles();
     fs::remove("TovrinW.run");
     folder.Write("CurrentBeamDELReB.dat", c.results);
-    folder.Write("CurrentBeamNZAMeV.dat", "66 18 " + std::to_string(c.mass) + " 599.436");
+    folder.Write("CurrentBeamNZAMeV.dat", "66 18 " + std::to_string(c.mass) + " 599.436\n");
     CTovrinWDlg opened;
     opened.Open();
     EXPECT_EQ(opened.GetItemText(kBeamEnergyEditId), c.energy);
@@ -263,6 +264,66 @@ TEST_F(StartUpTest, BeamDisplaysUseTheThreeStepFormat) {
     EXPECT_EQ(opened.GetItemText(kNominalLetEditId), c.let);
     EXPECT_EQ(opened.GetItemText(kNominalRangeEditId), c.range);
     EXPECT_EQ(opened.GetItemText(kEffectiveLetEditId), c.let);  // T = 0
+  }
+}
+
+TEST_F(StartUpTest, ABeamFileOutOfItsLayoutEndsTheStartUpAsAMissingOneDoes) {
+  // What a kill during a commit could leave: nothing is shown as if it
+  // were the beam (a beam energy of 0.000, "Infinite!", a blank name).
+  const struct {
+    const char* file;
+    const char* content;
+  } cases[] = {
+      {"CurrentBeamName.dat", ""},
+      {"CurrentBeamName.dat", "   \n"},
+      {"CurrentBeamNZAMeV.dat", ""},
+      {"CurrentBeamNZAMeV.dat", "66   18   39.96"},
+      {"CurrentBeamNZAMeV.dat", "66   18   forty   599.436\n"},
+      {"CurrentBeamDELReB.dat", ""},
+      {"CurrentBeamDELReB.dat", "66   0   593.642   7.75799   225.675   599.436   28.37"},
+      {"CurrentBeamDELReB.dat", "66   0   593.642   7.75799\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": \"" + c.content + "\"");
+    ResetTovrinWState();
+    WriteStartUpFiles();
+    fs::remove("TovrinW.run");
+    folder.Write(c.file, c.content);
+    CTovrinWDlg opened;
+    ExpectError(Restart(c.file));
+    EXPECT_EQ(ExitCodeOf([&] { opened.Open(); }), 1);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_FALSE(backend.TimerRunning(opened, 1));
+  }
+}
+
+TEST_F(StartUpTest, ASelectionThatDidNotEndProperlyIsWarnedOfAndTheStartUpGoesOn) {
+  const struct {
+    const char* marker;
+    const char* what;
+  } cases[] = {{"layers\n", "the layers"}, {"beam\n", "the beam"}, {"", "the layers and the beam"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetTovrinWState();
+    WriteStartUpFiles();
+    fs::remove("TovrinW.run");
+    folder.Write(kSelectionMarker, c.marker);
+    CTovrinWDlg opened;
+    backend.ExpectBox({.text = std::string("The last selection of ") + c.what +
+                               " did not end properly - the beam parameters shown may be "
+                               "incorrect. Please select " +
+                               c.what + " again before starting a run.",
+                       .caption = "Tovrin",
+                       .buttons = platform::Buttons::Ok,
+                       .icon = Icon::Exclamation});
+    opened.Open();
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    // The way to the selection programs stays open.
+    EXPECT_TRUE(backend.TimerRunning(opened, 1));
+    for (int id : {kLoadLayersButtonId, kEditLayersButtonId})
+      EXPECT_TRUE(opened.State(id).enabled) << id;
+    EXPECT_EQ(opened.GetItemText(kNominalLetEditId), "7.76");
+    EXPECT_EQ(folder.Read(kSelectionMarker), c.marker) << "left for a selection to end";
   }
 }
 

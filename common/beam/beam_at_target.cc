@@ -19,6 +19,7 @@
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_record.h"
 #include "common/station/layer_set_check.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_options.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
@@ -57,8 +58,8 @@ double ReadStation(platform::Dialog* owner, BeamAtTargetView& view) {
 
 BeamDefinition ReadBeam(platform::Dialog* owner, std::string& name) {
   BeamDefinition beam;
-  ReadBeamDefinitionOrExit(owner, StagedBeamFile(kBeamDefinitionBase), beam);
-  ReadBeamNameOrExit(owner, StagedBeamFile(kBeamNameBase), name);
+  ReadBeamDefinitionOrExit(owner, BeamFileCopy::kStaged, beam);
+  ReadBeamNameOrExit(owner, BeamFileCopy::kStaged, name);
   name = ThroughNameBuffer(name);
   return beam;
 }
@@ -110,18 +111,6 @@ void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber) {
     out << "   " << FormatDefault(value);
   out << "\n";
   if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(name));
-}
-
-bool ReadBeamAtTargetResult(const std::string& file, BeamAtTargetResult& result) {
-  std::ifstream in = OpenInputFile(file);
-  if (!in) return false;
-  // A failed read fails the stream, so the fields after it stay as well.
-  ReadValue(in, result.beamNumber);
-  for (double* value :
-       {&result.degraderEffectiveThickness, &result.energyAtDut, &result.nominalLet,
-        &result.nominalRange, &result.energyAfterDegrader, &result.highestLetEnergy})
-    ReadValue(in, *value);
-  return true;
 }
 
 bool BeamEnergyCanBeCarried(platform::Dialog* owner, double totalEnergy) {
@@ -294,6 +283,7 @@ BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero
   if (!carried) return view;
 
   WriteBeamAtTargetResult(owner, beam.number);
+  SelectionCommitBegins();
   CommitBeamFiles(owner);
   view.committed = true;
   return view;

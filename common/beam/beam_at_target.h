@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/station/beam_files.h"
 #include "common/station/station_files.h"
 
 namespace platform {
@@ -59,23 +60,9 @@ bool BeamEnergyCanBeCarried(platform::Dialog* owner, double totalEnergy);
 // Writes "CurrentBeamDELReB.tmp": the beam number, then the degrader's
 // effective thickness, the energy at the device, the nominal LET and range,
 // the energy behind the degrader and the energy of the highest LET, as the
-// last computation left them. An open failure ends the program.
+// last computation left them (`ReadBeamAtTargetResult`, beam_files.h, reads
+// it back). An open failure ends the program.
 void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber);
-
-// A "CurrentBeamDELReB" file's fields, in the file's order.
-struct BeamAtTargetResult {
-  int beamNumber = 0;
-  double degraderEffectiveThickness = 0;  // um
-  double energyAtDut = 0;                 // MeV
-  double nominalLet = 0;                  // MeV cm2/mg
-  double nominalRange = 0;                // um
-  double energyAfterDegrader = 0;         // MeV
-  double highestLetEnergy = 0;            // MeV
-};
-
-// Reads such a file into result; fields the file does not hold keep their
-// values. False when it cannot be opened (a folder in its place included).
-bool ReadBeamAtTargetResult(const std::string& file, BeamAtTargetResult& result);
 
 // The integer of "DoLegacyCalculations.dat" (0 when it holds none); 1
 // makes every pass use the legacy calculation. A file that cannot be opened

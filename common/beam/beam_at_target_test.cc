@@ -110,25 +110,23 @@ TEST_F(BeamAtTargetTest, TheResultIsWrittenAnewNeverThroughALink) {
 TEST_F(BeamAtTargetTest, TheResultFileReadsBackFieldByField) {
   folder.Write("CurrentBeamDELReB.dat", "54   12.5   500   10.25   100   599.436   50\r\n");
   BeamAtTargetResult result;
-  ASSERT_TRUE(ReadBeamAtTargetResult("CurrentBeamDELReB.dat", result));
+  ASSERT_TRUE(ReadBeamAtTargetResult(BeamFileCopy::kCommitted, result));
   EXPECT_EQ(Fields(result), (std::vector<double>{54, 12.5, 500, 10.25, 100, 599.436, 50}));
 
-  // A short file, or one with a word where a number belongs, keeps the
-  // fields from there on.
+  // A short file, or one with a word where a number belongs, is broken
+  // and changes nothing.
   folder.Write("CurrentBeamDELReB.tmp", "61   0   400   x   7\n");
-  ASSERT_TRUE(ReadBeamAtTargetResult("CurrentBeamDELReB.tmp", result));
-  EXPECT_EQ(Fields(result), (std::vector<double>{61, 0, 400, 10.25, 100, 599.436, 50}));
-
-  std::filesystem::create_directory("folder.dat");
-  EXPECT_FALSE(ReadBeamAtTargetResult("folder.dat", result));
-  EXPECT_FALSE(ReadBeamAtTargetResult("missing.dat", result));
-  EXPECT_EQ(result.beamNumber, 61);
+  EXPECT_FALSE(ReadBeamAtTargetResult(BeamFileCopy::kStaged, result));
+  std::filesystem::remove("CurrentBeamDELReB.dat");
+  std::filesystem::create_directory("CurrentBeamDELReB.dat");
+  EXPECT_FALSE(ReadBeamAtTargetResult(BeamFileCopy::kCommitted, result));
+  EXPECT_EQ(Fields(result), (std::vector<double>{54, 12.5, 500, 10.25, 100, 599.436, 50}));
 }
 
 TEST_F(BeamAtTargetTest, TheWrittenResultReadsBack) {
   RecomputeBeamAtTarget(nullptr);
   BeamAtTargetResult result;
-  ASSERT_TRUE(ReadBeamAtTargetResult("CurrentBeamDELReB.dat", result));
+  ASSERT_TRUE(ReadBeamAtTargetResult(BeamFileCopy::kCommitted, result));
   EXPECT_EQ(Fields(result), Fields(folder.Read("CurrentBeamDELReB.dat")));
   EXPECT_EQ(result.beamNumber, 54);
   EXPECT_GT(result.energyAtDut, 0);

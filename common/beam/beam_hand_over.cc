@@ -4,6 +4,7 @@
 #include "common/frame/messages.h"
 #include "common/frame/program_starter.h"
 #include "common/station/beam_files.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_files.h"
 #include "platform/dialog.h"
 
@@ -13,12 +14,22 @@ void HandOverAfterComputation(platform::Dialog& dialog) {
   dialog.EndDialog(platform::kIdOk);
 }
 
-void CarryBeamThroughNewLayers(platform::Dialog& dialog, const char* stoppedNotice) {
+void EndSelection(SelectionMarker& marker, bool beamCommitted) {
+  if (beamCommitted)
+    marker.Complete();
+  else
+    marker.Release();
+}
+
+void CarryBeamThroughNewLayers(platform::Dialog& dialog, SelectionMarker& marker,
+                               const char* stoppedNotice) {
   CopyBeamFilesBack(&dialog);
   // Read for its check alone: the foil count stays as the start-up set it.
   int cyclotron = 0;
   ReadCyclotronInUseOrExit(&dialog, cyclotron);
-  RecomputeBeamAtTarget(&dialog);
+  // A beam that was not committed belongs to the layer set before: the
+  // marker stays and TovrinW says so.
+  EndSelection(marker, RecomputeBeamAtTarget(&dialog).committed);
   if (BeamStoppedFlag && stoppedNotice)
     ShowMessage(&dialog, stoppedNotice, platform::Buttons::Ok, platform::Icon::Information);
   HandOverAfterComputation(dialog);

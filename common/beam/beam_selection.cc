@@ -44,11 +44,12 @@ void RecordSelection(platform::Dialog& dialog, const BeamSelection& selection) {
 
 }  // namespace
 
-void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection) {
+void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection,
+                           SelectionMarker& marker) {
   if (selection.ownsTrace && !CreateFileAnew(kCalculationTraceFile))
     FailFatally(&dialog, OpeningErrorText(kCalculationTraceFile));
   ReadStationModeOrExit(&dialog);
-  RecomputeBeamAtTarget(&dialog);
+  EndSelection(marker, RecomputeBeamAtTarget(&dialog).committed);
   if (BeamCalculationOk)
     RecordSelection(dialog, selection);
   else

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+class SelectionMarker;
 namespace platform {
 class Dialog;
 }
@@ -26,8 +27,12 @@ struct BeamSelection {
   bool ownsTrace = false;
 };
 
-// Runs the completion and ends the dialog as accepted. File failures end
-// the program with exit code 1.
-void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection);
+// Runs the completion and ends the dialog as accepted. The marker, taken
+// before the beam's ".tmp" files were written, is completed once the beam
+// files are committed (or released when nothing was committed), before
+// anything is logged or started. File failures end the program with exit
+// code 1.
+void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection,
+                           SelectionMarker& marker);
 
 #endif  // TOVRIN_COMMON_BEAM_BEAM_SELECTION_H_

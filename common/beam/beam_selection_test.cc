@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/beam/beam_at_target.h"
 #include "common/frame/messages.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_mode.h"
 #include "platform/dialog.h"
 #include "platform/headless_backend.h"
@@ -35,11 +38,12 @@ class BeamSelectionTest : public ::testing::Test {
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};
   platform::Dialog dialog{platform::DialogTemplate{102, "Ionpicker K150"}};
+  SelectionMarker marker{SelectionKind::kBeam};
 };
 
 TEST_F(BeamSelectionTest, RecordsTheBeamAndHandsOverToTovrinW) {
   ExpectConfirmation();
-  CompleteBeamSelection(dialog, Listed());
+  CompleteBeamSelection(dialog, Listed(), marker);
   EXPECT_EQ(folder.Read("run2024").substr(22), "New beam: 40Ar 15 MeV/u @ K150\n");
   EXPECT_EQ(folder.Read("HistoryOfAllBeams.dat"), " 54  24/03/05  09:07:03\n");
   EXPECT_EQ(folder.Read("HistoryOfCurrentBeam.dat"),
@@ -62,7 +66,7 @@ TEST_F(BeamSelectionTest, ItsFilesAreMadeAnewNeverThroughALink) {
   OutsideFile outside;
   for (const char* name : written) outside.LinkAt(name);
   ExpectConfirmation();
-  CompleteBeamSelection(dialog, Listed());
+  CompleteBeamSelection(dialog, Listed(), marker);
   EXPECT_TRUE(outside.Untouched());
   for (const char* name : written) EXPECT_TRUE(IsPlainFile(name)) << name;
   EXPECT_EQ(folder.Read("Copy of HistoryOfCurrentBeam(dat).txt"),
@@ -73,7 +77,7 @@ TEST_F(BeamSelectionTest, AStoppedBeamGoesToThePositioningProgram) {
   WritePositions(folder, 0, 0, 8);
   backend.ExpectBox({.text = "Beam fully stopped in Al degrader.", .icon = Icon::Exclamation});
   ExpectConfirmation();
-  CompleteBeamSelection(dialog, Listed());
+  CompleteBeamSelection(dialog, Listed(), marker);
   EXPECT_EQ(backend.StartedPrograms(), (std::vector<std::string>{"Stagehand.exe"}));
   EXPECT_EQ(BeamStoppedFlag, 0);
 }
@@ -83,7 +87,8 @@ TEST_F(BeamSelectionTest, IonforgeReadsTheHistoryFlagAndRemovesTheTrace) {
   folder.Write("HistoryOfAllBeams.dat", "  0  24/01/01  10:00:00\n");
   backend.ExpectBox({.text = "15.0 MeV/u Ar @ K150 beam selected successfully."});
   CompleteBeamSelection(
-      dialog, {"New Ionforge: ", "15.0 MeV/u Ar @ K150", 0, "Ionforge", std::nullopt, true});
+      dialog, {"New Ionforge: ", "15.0 MeV/u Ar @ K150", 0, "Ionforge", std::nullopt, true},
+      marker);
   EXPECT_EQ(folder.Read("HistoryOfAllBeams.dat"), "  0  24/01/01  10:00:00\n");
   EXPECT_EQ(folder.Read("run2024").substr(22), "New Ionforge: 15.0 MeV/u Ar @ K150\n");
   EXPECT_FALSE(folder.Exists("atempt.txt"));
@@ -92,12 +97,44 @@ TEST_F(BeamSelectionTest, IonforgeReadsTheHistoryFlagAndRemovesTheTrace) {
 TEST_F(BeamSelectionTest, AFailedComputationRecordsNothingButStillHandsOver) {
   folder.Write("DoLegacyCalculations.dat", "0\n");
   backend.ExpectBox({.icon = Icon::Error});  // no stopping table
-  CompleteBeamSelection(dialog, Listed());
+  CompleteBeamSelection(dialog, Listed(), marker);
   EXPECT_FALSE(folder.Exists("run2024"));
   EXPECT_FALSE(folder.Exists("HistoryOfAllBeams.dat"));
   EXPECT_EQ(backend.StartedPrograms(), (std::vector<std::string>{"TovrinW.exe"}));
   EXPECT_EQ(BeamCalculationOk, 1);
   EXPECT_TRUE(dialog.Ended());
+}
+
+TEST_F(BeamSelectionTest, TheMarkerEndsWithTheCommitBeforeAnythingIsRecordedOrStarted) {
+  // A left-over marker asking for the beam and the layers: this selection
+  // makes the beam whole, not the layer files.
+  folder.Write(kSelectionMarker, "layers beam\n");
+  ASSERT_TRUE(marker.Take(&dialog));
+  backend.ExpectBox({.text = "40Ar 15 MeV/u @ K150 beam selected successfully.",
+                     .whileOpen = [&] { EXPECT_EQ(folder.Read(kSelectionMarker), "layers\n"); }});
+  CompleteBeamSelection(dialog, Listed(), marker);
+  EXPECT_EQ(folder.Read(kSelectionMarker), "layers\n");
+
+  std::filesystem::remove(kSelectionMarker);
+  SelectionMarker fresh(SelectionKind::kBeam);
+  ASSERT_TRUE(fresh.Take(&dialog));
+  ExpectConfirmation();
+  CompleteBeamSelection(dialog, Listed(), fresh);
+  EXPECT_FALSE(folder.Exists(kSelectionMarker));
+}
+
+TEST_F(BeamSelectionTest, AComputationThatCommitsNothingLeavesTheMarkerAsFound) {
+  folder.Write("DoLegacyCalculations.dat", "0\n");
+  for (const char* found : {"", "layers\n"}) {
+    SCOPED_TRACE(found);
+    if (*found) folder.Write(kSelectionMarker, found);
+    SelectionMarker taken(SelectionKind::kBeam);
+    ASSERT_TRUE(taken.Take(&dialog));
+    backend.ExpectBox({.icon = Icon::Error});  // no stopping table
+    CompleteBeamSelection(dialog, Listed(), taken);
+    EXPECT_EQ(folder.Exists(kSelectionMarker), *found != '\0');
+    EXPECT_EQ(folder.Read(kSelectionMarker), found);
+  }
 }
 
 }  // namespace

@@ -1,15 +1,59 @@
 #include "common/station/beam_files.h"
 
 #include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
 
 #include "common/frame/messages.h"
 #include "common/replace_file.h"
 #include "common/text_io.h"
 #include "platform/dialog.h"
 
+namespace {
+
+// Line 1 of the file, without its line end; none when the file cannot be
+// opened, is empty or, committed, lacks the line end that ends the line.
+std::optional<std::string> BeamFileLine(const char* base, BeamFileCopy copy) {
+  std::ifstream in = OpenInputFile(BeamFileName(base, copy));
+  std::string line;
+  if (!in || !ReadLine(in, line)) return std::nullopt;
+  if (copy == BeamFileCopy::kCommitted && in.eof()) return std::nullopt;
+  return line;
+}
+
+// Every field from the line's tokens in order, each a whole value of its
+// type, and no token left over.
+template <typename... Fields>
+bool ReadWholeFields(const std::string& line, Fields&... fields) {
+  std::istringstream in(line);
+  std::string extra;
+  return (ReadWholeValue(in, fields) && ...) && !(in >> extra);
+}
+
+bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
+// Whether the committed file of base holds its layout, as its reader takes
+// it.
+bool CommittedFileWhole(const char* base) {
+  std::string_view which = base;
+  BeamDefinition beam;
+  BeamAtTargetResult result;
+  std::string name;
+  if (which == kBeamDefinitionBase) return ReadBeamDefinition(BeamFileCopy::kCommitted, beam);
+  if (which == kBeamResultBase) return ReadBeamAtTargetResult(BeamFileCopy::kCommitted, result);
+  return ReadBeamName(BeamFileCopy::kCommitted, name);
+}
+
+}  // namespace
+
 std::string StagedBeamFile(const char* base) { return std::string(base) + ".tmp"; }
 
 std::string CommittedBeamFile(const char* base) { return std::string(base) + ".dat"; }
+
+std::string BeamFileName(const char* base, BeamFileCopy copy) {
+  return copy == BeamFileCopy::kStaged ? StagedBeamFile(base) : CommittedBeamFile(base);
+}
 
 void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass, double energy) {
   std::ofstream out = CreateFileAnew(StagedBeamFile(kBeamDefinitionBase));
@@ -28,32 +72,48 @@ void WriteBeamName(platform::Dialog* owner, const std::string& name, int width) 
   if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(StagedBeamFile(kBeamNameBase)));
 }
 
-bool ReadBeamDefinition(const std::string& file, BeamDefinition& beam) {
-  std::ifstream in = OpenInputFile(file);
-  if (!in) return false;
-  // A failed read fails the stream, so the fields after it stay as well.
-  ReadValue(in, beam.number);
-  ReadValue(in, beam.z);
-  ReadValue(in, beam.mass);
-  ReadValue(in, beam.energy);
+bool ReadBeamDefinition(BeamFileCopy copy, BeamDefinition& beam) {
+  std::optional<std::string> line = BeamFileLine(kBeamDefinitionBase, copy);
+  BeamDefinition read;
+  if (!line || !ReadWholeFields(*line, read.number, read.z, read.mass, read.energy)) return false;
+  beam = read;
   return true;
 }
 
-bool ReadBeamName(const std::string& file, std::string& name) {
-  std::ifstream in = OpenInputFile(file);
-  if (!in) return false;
-  std::string line;
-  name = ReadLine(in, line) ? line : "";
+bool ReadBeamAtTargetResult(BeamFileCopy copy, BeamAtTargetResult& result) {
+  std::optional<std::string> line = BeamFileLine(kBeamResultBase, copy);
+  BeamAtTargetResult read;
+  if (!line || !ReadWholeFields(*line, read.beamNumber, read.degraderEffectiveThickness,
+                                read.energyAtDut, read.nominalLet, read.nominalRange,
+                                read.energyAfterDegrader, read.highestLetEnergy))
+    return false;
+  result = read;
   return true;
 }
 
-void ReadBeamDefinitionOrExit(platform::Dialog* owner, const std::string& file,
-                              BeamDefinition& beam) {
-  if (!ReadBeamDefinition(file, beam)) FailFatally(owner, OpeningErrorText(file));
+bool ReadBeamName(BeamFileCopy copy, std::string& name) {
+  // Every name the beam programs write ends in the cyclotron's suffix, so
+  // only a file that lost its text leaves the line blank.
+  std::optional<std::string> line = BeamFileLine(kBeamNameBase, copy);
+  if (!line || IsBlank(*line)) return false;
+  name = *line;
+  return true;
 }
 
-void ReadBeamNameOrExit(platform::Dialog* owner, const std::string& file, std::string& name) {
-  if (!ReadBeamName(file, name)) FailFatally(owner, OpeningErrorText(file));
+void ReadBeamDefinitionOrExit(platform::Dialog* owner, BeamFileCopy copy, BeamDefinition& beam) {
+  if (!ReadBeamDefinition(copy, beam))
+    FailFatally(owner, OpeningErrorText(BeamFileName(kBeamDefinitionBase, copy)));
+}
+
+void ReadBeamAtTargetResultOrExit(platform::Dialog* owner, BeamFileCopy copy,
+                                  BeamAtTargetResult& result) {
+  if (!ReadBeamAtTargetResult(copy, result))
+    FailFatally(owner, OpeningErrorText(BeamFileName(kBeamResultBase, copy)));
+}
+
+void ReadBeamNameOrExit(platform::Dialog* owner, BeamFileCopy copy, std::string& name) {
+  if (!ReadBeamName(copy, name))
+    FailFatally(owner, OpeningErrorText(BeamFileName(kBeamNameBase, copy)));
 }
 
 std::string CyclotronSuffix(int cyclotron) {
@@ -100,6 +160,7 @@ void CommitBeamFiles(platform::Dialog* owner) {
 
 void CopyBeamFilesBack(platform::Dialog* owner) {
   for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
+    if (!CommittedFileWhole(base)) FailFatally(owner, OpeningErrorText(CommittedBeamFile(base)));
     switch (CopyFirstLine(CommittedBeamFile(base), StagedBeamFile(base))) {
       case CopyLineResult::kSourceFailed:
         FailFatally(owner, OpeningErrorText(CommittedBeamFile(base)));

@@ -1,7 +1,8 @@
 // The current beam as the beam programs hand it over: the beam definition
 // ("CurrentBeamNZAMeV") and the beam name ("CurrentBeamName"), each as a
 // ".tmp" file written by a beam program and a ".dat" file committed after
-// the beam has been carried to the device.
+// the beam has been carried to the device, with the beam-at-target record
+// ("CurrentBeamDELReB") that the computation commits beside them.
 #ifndef TOVRIN_COMMON_STATION_BEAM_FILES_H_
 #define TOVRIN_COMMON_STATION_BEAM_FILES_H_
 
@@ -20,6 +21,11 @@ constexpr const char* kBeamResultBase = "CurrentBeamDELReB";
 std::string StagedBeamFile(const char* base);
 std::string CommittedBeamFile(const char* base);
 
+// Which of its two files a reader takes: the one staged or the one
+// committed.
+enum class BeamFileCopy { kStaged, kCommitted };
+std::string BeamFileName(const char* base, BeamFileCopy copy);
+
 // Widths of the name field: Ionpicker pads to 22, Ionforge to 14.
 constexpr int kIonpickerNameWidth = 22;
 constexpr int kIonforgeNameWidth = 14;
@@ -37,17 +43,36 @@ struct BeamDefinition {
 void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass, double energy);
 void WriteBeamName(platform::Dialog* owner, const std::string& name, int width);
 
-// The four fields of a beam definition file; false when it cannot be
-// opened. Fields the file does not hold keep their values.
-bool ReadBeamDefinition(const std::string& file, BeamDefinition& beam);
-// Line 1 of a beam name file, padding included; false when it cannot be
-// opened.
-bool ReadBeamName(const std::string& file, std::string& name);
-// The same; a file that cannot be opened shows its opening error and ends
+// A "CurrentBeamDELReB" file's fields, in the file's order.
+struct BeamAtTargetResult {
+  int beamNumber = 0;
+  double degraderEffectiveThickness = 0;  // um
+  double energyAtDut = 0;                 // MeV
+  double nominalLet = 0;                  // MeV cm2/mg
+  double nominalRange = 0;                // um
+  double energyAfterDegrader = 0;         // MeV
+  double highestLetEnergy = 0;            // MeV
+};
+
+// The readers take line 1 of their file in its layout, whole or not at
+// all: the definition's four fields (two whole numbers, then two numbers),
+// the result's seven (a whole number, then six numbers), each a whole
+// token of its type ("nan", "1e999" and "2.5" for a whole number are not)
+// with nothing after them; or a name that is not blank, padding included.
+// A committed file ends its line with a line end, so one cut anywhere is
+// told by its lack (the beam programs stage the definition without one).
+// A file that does not hold its layout (empty, cut, a word where a number
+// belongs, fields missing) is as broken as one that cannot be opened: false,
+// and the values keep what they held.
+bool ReadBeamDefinition(BeamFileCopy copy, BeamDefinition& beam);
+bool ReadBeamAtTargetResult(BeamFileCopy copy, BeamAtTargetResult& result);
+bool ReadBeamName(BeamFileCopy copy, std::string& name);
+// The same; a file that cannot be read so shows its opening error and ends
 // the program with exit code 1.
-void ReadBeamDefinitionOrExit(platform::Dialog* owner, const std::string& file,
-                              BeamDefinition& beam);
-void ReadBeamNameOrExit(platform::Dialog* owner, const std::string& file, std::string& name);
+void ReadBeamDefinitionOrExit(platform::Dialog* owner, BeamFileCopy copy, BeamDefinition& beam);
+void ReadBeamAtTargetResultOrExit(platform::Dialog* owner, BeamFileCopy copy,
+                                  BeamAtTargetResult& result);
+void ReadBeamNameOrExit(platform::Dialog* owner, BeamFileCopy copy, std::string& name);
 
 // " @ K150" or " @ K500" behind a name, by the cyclotron in use.
 std::string CyclotronSuffix(int cyclotron);
@@ -57,8 +82,9 @@ std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symb
 // Copies line 1 of each committed ".dat" beam file, with a line end, back
 // into its ".tmp" file ("CurrentBeamNZAMeV", "CurrentBeamDELReB",
 // "CurrentBeamName" in this order), so that the beam is carried to the
-// device again for new layers. A file that cannot be opened shows its
-// message and ends the program with exit code 1.
+// device again for new layers. A file that cannot be opened, or does not
+// hold its layout (as the readers above take it), shows its message and
+// ends the program with exit code 1.
 void CopyBeamFilesBack(platform::Dialog* owner);
 
 // Copies line 1 of the three beam ".tmp" files into their ".dat" files, so

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
+#include <tuple>
 
 #include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
@@ -63,7 +65,7 @@ TEST_F(BeamFilesTest, NamesArePaddedButNeverCut) {
     WriteBeamName(nullptr, c.name, c.width);
     EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), c.line);
     std::string read;
-    ASSERT_TRUE(ReadBeamName("CurrentBeamName.tmp", read));
+    ASSERT_TRUE(ReadBeamName(BeamFileCopy::kStaged, read));
     EXPECT_EQ(read + "\n", c.line) << "padding is part of the name";
   }
 }
@@ -74,15 +76,109 @@ TEST_F(BeamFilesTest, UserDefinedNamesCarryEnergySymbolAndCyclotron) {
   EXPECT_EQ(CyclotronSuffix(999), " @ K500");
 }
 
-TEST_F(BeamFilesTest, ReadingKeepsWhatAShortFileDoesNotHold) {
-  folder.Write("CurrentBeamNZAMeV.dat", "55   18\r\n");
-  BeamDefinition beam{1, 2, 3.0, 4.0};
-  ASSERT_TRUE(ReadBeamDefinition("CurrentBeamNZAMeV.dat", beam));
-  EXPECT_EQ(beam.number, 55);
-  EXPECT_EQ(beam.z, 18);
-  EXPECT_EQ(beam.mass, 3.0);
-  EXPECT_EQ(beam.energy, 4.0);
-  EXPECT_FALSE(ReadBeamDefinition("missing.dat", beam));
+TEST_F(BeamFilesTest, WholeFilesAreReadFieldByField) {
+  folder.Write("CurrentBeamNZAMeV.dat", "55   18   39.9624   599.436\r\nmore\n");
+  folder.Write("CurrentBeamNZAMeV.tmp", "0   1   1.00783   1.23457e+06");  // staged: no line end
+  folder.Write("CurrentBeamDELReB.dat", "54   12.5   500   10.25   100   599.436   50\n");
+  folder.Write("CurrentBeamName.dat", "Ar @ K150  \n");
+  BeamDefinition beam;
+  auto fields = [&] { return std::tuple(beam.number, beam.z, beam.mass, beam.energy); };
+  ASSERT_TRUE(ReadBeamDefinition(BeamFileCopy::kCommitted, beam));
+  EXPECT_EQ(fields(), std::tuple(55, 18, 39.9624, 599.436));
+  ASSERT_TRUE(ReadBeamDefinition(BeamFileCopy::kStaged, beam));
+  EXPECT_EQ(fields(), std::tuple(0, 1, 1.00783, 1.23457e+06));
+  folder.Write("CurrentBeamNZAMeV.tmp", "0   1   1.00783");  // staged, yet short
+  EXPECT_FALSE(ReadBeamDefinition(BeamFileCopy::kStaged, beam));
+  BeamAtTargetResult r;
+  ASSERT_TRUE(ReadBeamAtTargetResult(BeamFileCopy::kCommitted, r));
+  EXPECT_EQ(std::tuple(r.beamNumber, r.degraderEffectiveThickness, r.energyAtDut, r.nominalLet,
+                       r.nominalRange, r.energyAfterDegrader, r.highestLetEnergy),
+            std::tuple(54, 12.5, 500.0, 10.25, 100.0, 599.436, 50.0));
+  std::string name;
+  ASSERT_TRUE(ReadBeamName(BeamFileCopy::kCommitted, name));
+  EXPECT_EQ(name, "Ar @ K150  ");
+}
+
+// Files a kill or a full disk could leave, each in the place of a whole one.
+struct BrokenFile {
+  const char* base;
+  const char* content;
+};
+const BrokenFile kBrokenFiles[] = {
+    {kBeamDefinitionBase, ""},
+    {kBeamDefinitionBase, "\n"},
+    {kBeamDefinitionBase, "55   18   39.96"},                  // cut mid-number
+    {kBeamDefinitionBase, "55   18   39.9624   599.436"},      // cut before its line end
+    {kBeamDefinitionBase, "55   18   39.9624\n"},              // a field missing
+    {kBeamDefinitionBase, "55   Ar   39.9624   599.436\n"},    // a word for a number
+    {kBeamDefinitionBase, "55   18.5   39.9624   599.436\n"},  // no whole number
+    {kBeamDefinitionBase, "55   18   nan   599.436\n"},
+    {kBeamDefinitionBase, "55   18   39.9624   1e999\n"},
+    {kBeamDefinitionBase, "55   18   39.9624   599.436   7\n"},  // a field too many
+    {kBeamDefinitionBase, "\n55   18   39.9624   599.436\n"},    // not on line 1
+    {kBeamResultBase, ""},
+    {kBeamResultBase, "54   0   500   10   100   599.436   5"},  // cut mid-number
+    {kBeamResultBase, "54   0   500   10   10"},
+    {kBeamResultBase, "54   0   500   x   100   599.436   50\n"},
+    {kBeamResultBase, "54   0   500   10   100   599.436\n"},
+    {kBeamResultBase, "54.0   0   500   10   100   599.436   50\n"},
+    {kBeamResultBase, "54   0   500   10   100   599.436   50   1\n"},
+    {kBeamNameBase, ""},
+    {kBeamNameBase, "\n"},
+    {kBeamNameBase, "   \t  \r\n"},
+    {kBeamNameBase, "15.0 MeV/u 40Ar @ K1"},  // cut before its line end
+};
+
+TEST_F(BeamFilesTest, AFileOutOfItsLayoutIsReadAsNoneAndChangesNothing) {
+  for (const BrokenFile& broken : kBrokenFiles) {
+    SCOPED_TRACE(std::string(broken.base) + ": \"" + broken.content + "\"");
+    folder.Write(CommittedBeamFile(broken.base), broken.content);
+    BeamDefinition beam{1, 2, 3, 4};
+    BeamAtTargetResult result{1, 2, 3, 4, 5, 6, 7};
+    std::string name = "kept";
+    bool read = std::string_view(broken.base) == kBeamDefinitionBase
+                    ? ReadBeamDefinition(BeamFileCopy::kCommitted, beam)
+                : std::string_view(broken.base) == kBeamResultBase
+                    ? ReadBeamAtTargetResult(BeamFileCopy::kCommitted, result)
+                    : ReadBeamName(BeamFileCopy::kCommitted, name);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(beam.number, 1);
+    EXPECT_EQ(beam.energy, 4);
+    EXPECT_EQ(result.beamNumber, 1);
+    EXPECT_EQ(result.highestLetEnergy, 7);
+    EXPECT_EQ(name, "kept");
+  }
+}
+
+TEST_F(BeamFilesTest, ABrokenFileGetsItsOpeningErrorFromEveryReader) {
+  for (const BrokenFile& broken : kBrokenFiles) {
+    std::string file = CommittedBeamFile(broken.base);
+    SCOPED_TRACE(file + ": \"" + broken.content + "\"");
+    folder.Write("CurrentBeamNZAMeV.dat", "55   18   39.9624   599.436\n");
+    folder.Write("CurrentBeamDELReB.dat", "55   0   599   10   200   599   100\n");
+    folder.Write("CurrentBeamName.dat", "Ar @ K150\n");
+    folder.Write(file, broken.content);
+    for (const char* staged :
+         {"CurrentBeamNZAMeV.tmp", "CurrentBeamDELReB.tmp", "CurrentBeamName.tmp"})
+      std::filesystem::remove(staged);
+    const std::function<void()> readers[] = {
+        [] {
+          BeamDefinition beam;
+          ReadBeamDefinitionOrExit(nullptr, BeamFileCopy::kCommitted, beam);
+          BeamAtTargetResult result;
+          ReadBeamAtTargetResultOrExit(nullptr, BeamFileCopy::kCommitted, result);
+          std::string name;
+          ReadBeamNameOrExit(nullptr, BeamFileCopy::kCommitted, name);
+        },
+        [] { CopyBeamFilesBack(nullptr); },
+    };
+    for (const auto& read : readers) {
+      backend.ExpectBox({.text = OpeningErrorText(file), .icon = Icon::Error});
+      EXPECT_THROW(read(), platform::ProgramExit);
+    }
+    // The copy stops at the broken file, as at a missing one.
+    EXPECT_FALSE(folder.Exists(StagedBeamFile(broken.base)));
+  }
 }
 
 TEST_F(BeamFilesTest, AFolderInPlaceOfABeamFileCannotBeRead) {
@@ -90,8 +186,8 @@ TEST_F(BeamFilesTest, AFolderInPlaceOfABeamFileCannotBeRead) {
   std::filesystem::create_directory("CurrentBeamName.dat");
   BeamDefinition beam;
   std::string name;
-  EXPECT_FALSE(ReadBeamDefinition("CurrentBeamNZAMeV.dat", beam));
-  EXPECT_FALSE(ReadBeamName("CurrentBeamName.dat", name));
+  EXPECT_FALSE(ReadBeamDefinition(BeamFileCopy::kCommitted, beam));
+  EXPECT_FALSE(ReadBeamName(BeamFileCopy::kCommitted, name));
   EXPECT_EQ(CopyFirstLine("CurrentBeamName.dat", "CurrentBeamName.tmp"),
             CopyLineResult::kSourceFailed);
 }
@@ -107,12 +203,12 @@ TEST_F(BeamFilesTest, ABeamFileThatCannotBeReadEndsTheProgram) {
       {"CurrentBeamNZAMeV.tmp",
        [] {
          BeamDefinition beam;
-         ReadBeamDefinitionOrExit(nullptr, StagedBeamFile(kBeamDefinitionBase), beam);
+         ReadBeamDefinitionOrExit(nullptr, BeamFileCopy::kStaged, beam);
        }},
       {"CurrentBeamName.dat",
        [] {
          std::string name;
-         ReadBeamNameOrExit(nullptr, CommittedBeamFile(kBeamNameBase), name);
+         ReadBeamNameOrExit(nullptr, BeamFileCopy::kCommitted, name);
        }},
   };
   for (const Case& c : cases) {
@@ -124,7 +220,7 @@ TEST_F(BeamFilesTest, ABeamFileThatCannotBeReadEndsTheProgram) {
   }
   folder.Write("CurrentBeamName.tmp", "Ar @ K150  \r\n");
   std::string name;
-  ReadBeamNameOrExit(nullptr, StagedBeamFile(kBeamNameBase), name);
+  ReadBeamNameOrExit(nullptr, BeamFileCopy::kStaged, name);
   EXPECT_EQ(name, "Ar @ K150  ");
 }
 
@@ -313,7 +409,7 @@ TEST_F(BeamFilesTest, AReadOnlyBeamFileIsNotReplaced) {
 
 TEST_F(BeamFilesTest, CopyBackAddsALineEndToLineOne) {
   folder.Write("CurrentBeamNZAMeV.dat", "55   18   39.9624   599.436\r\nextra\n");
-  folder.Write("CurrentBeamDELReB.dat", "55   0   599   10   200   599   100");
+  folder.Write("CurrentBeamDELReB.dat", "55   0   599   10   200   599   100\r\n");
   folder.Write("CurrentBeamName.dat", "Ar @ K150\n");
   CopyBeamFilesBack(nullptr);
   EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), "55   18   39.9624   599.436\n");

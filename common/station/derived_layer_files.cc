@@ -10,6 +10,7 @@
 #include "common/replace_file.h"
 #include "common/station/layer_record.h"
 #include "common/station/layer_set_check.h"
+#include "common/station/selection_marker.h"
 #include "common/text_io.h"
 
 namespace {
@@ -208,8 +209,9 @@ RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, const st
   if (result != RegenerationResult::kDone) return result;
   result = StageFileName(owner, fileName);
   if (result != RegenerationResult::kDone) return result;
-  if (!CommittedFilesReplaceable(owner) ||
-      !CommitByRename(owner, kStagedName, kCurrentLayerFileName) ||
+  if (!CommittedFilesReplaceable(owner)) return RegenerationResult::kAbandoned;
+  SelectionCommitBegins();
+  if (!CommitByRename(owner, kStagedName, kCurrentLayerFileName) ||
       !CommitByRename(owner, kSummaryTmp, kLayerSummary) ||
       !CommitByRename(owner, kReversedTmp, kLayersReversed))
     return RegenerationResult::kAbandoned;
