@@ -29,6 +29,13 @@ bool ReadLine(std::istream& in, std::string& line) {
   return true;
 }
 
+std::string ReadRemainingText(std::istream& in) {
+  std::string text;
+  char chunk[16384];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, in.gcount());
+  return text;
+}
+
 double LeadingNumber(const std::string& text) {
   const char* first = text.data();
   const char* end = first + text.size();

@@ -23,6 +23,9 @@ std::ifstream OpenInputFile(const std::string& name);
 // relying on what it holds.
 bool CloseWrittenFile(std::ofstream& out);
 
+// All that is left to read of a stream, byte for byte.
+std::string ReadRemainingText(std::istream& in);
+
 // Reads one line without its line end; a trailing '\r' of a CR LF file is
 // dropped too. False when nothing was left to read.
 bool ReadLine(std::istream& in, std::string& line);

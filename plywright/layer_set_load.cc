@@ -1,6 +1,5 @@
 // Plywright's start-up reading of the current layer set.
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "common/frame/messages.h"
@@ -25,7 +24,7 @@ void CPlywrightDlg::LoadCurrentLayerSet() {
   std::string path = ThroughNameBuffer(UserFolderPrefix() + name);
   std::ifstream file = OpenInputFile(path);
   if (!file) FailFatally(this, "Error opening the current layer file " + path + kRestartEnding);
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string text = ReadRemainingText(file);
   std::istringstream records(text);
   switch (ReadLayerRecords(records, EndOfListRule::kNameLength, Layers)) {
     case LayerReadStatus::kTooMany:

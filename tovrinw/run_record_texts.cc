@@ -160,9 +160,7 @@ std::vector<std::string> LayerSummaryLines(const std::string& content) {
 std::optional<std::vector<std::string>> ReadLayerSummaryLines() {
   std::ifstream in = OpenInputFile(kLayerSummary);
   if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  return LayerSummaryLines(content.str());
+  return LayerSummaryLines(ReadRemainingText(in));
 }
 
 std::string SummaryBlockTail(const std::vector<std::string>& layerLines) {

@@ -22,9 +22,10 @@ enum class TraceStart { kAppend, kEmpty };
 
 class CalculationRun {
  public:
-  // Writes the trace to "atempt.txt" (a trace that cannot be opened loses
-  // its lines and nothing else). legacy, when given, is the integer of
-  // "DoLegacyCalculations.dat" as the caller has read it.
+  // Writes the trace to "atempt.txt". A trace that cannot be opened or
+  // written whole loses its lines and nothing else while the passes run;
+  // FinishTrace tells the caller, which reports it. legacy, when given, is
+  // the integer of "DoLegacyCalculations.dat" as the caller has read it.
   explicit CalculationRun(TraceStart start = TraceStart::kAppend,
                           std::optional<int> legacy = std::nullopt);
   // Sends the trace to out instead, which must outlive the run.

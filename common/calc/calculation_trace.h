@@ -13,8 +13,8 @@ constexpr const char* kCalculationTraceFile = "atempt.txt";
 class CalculationTrace {
  public:
   // Writes the lines to out, which must outlive the trace, in blocks: all
-  // of them once the trace ends. A stream that fails loses the lines and
-  // nothing else.
+  // of them once the trace ends (Finish). A stream that fails loses the
+  // lines and nothing else; Finish says so.
   explicit CalculationTrace(std::ostream& out) : stream_(out), out_(out) {}
 
   // The pass's inputs, first of all.

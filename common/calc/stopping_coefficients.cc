@@ -140,13 +140,6 @@ bool ParseCoefficientRows(std::string_view text, const CoefficientFile& file,
   return true;
 }
 
-std::string ReadRemainingText(std::istream& in) {
-  std::string text;
-  char chunk[16384];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, in.gcount());
-  return text;
-}
-
 std::string LoadStoppingCoefficients() {
   std::string incomplete;
   auto note = [&](bool whole, const char* name) {

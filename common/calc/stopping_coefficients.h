@@ -85,9 +85,6 @@ bool ReadCoefficientRows(std::string_view text, const CoefficientFile& file, Row
                               [&rows, &file](int row) { return &rows[row][file.firstColumn]; });
 }
 
-// All that is left to read of a stream.
-std::string ReadRemainingText(std::istream& in);
-
 // Reads "scoef.95a" (columns 1-16), "scoef.95b" (columns 17-54) and
 // "scoefgas.95" from the working folder, as ReadCoefficientRows does. A
 // file that cannot be opened is reported on standard output and leaves its

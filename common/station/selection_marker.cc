@@ -55,9 +55,7 @@ SelectionsToRedo SelectionsLeftToRedo() {
   std::error_code error;
   if (!std::filesystem::exists(std::filesystem::symlink_status(kSelectionMarker, error))) return {};
   std::ifstream in = OpenInputFile(kSelectionMarker);
-  std::stringstream content;
-  if (in) content << in.rdbuf();
-  return ParseMarkerContent(content.str());
+  return ParseMarkerContent(in ? ReadRemainingText(in) : "");
 }
 
 std::string SelectionsText(const SelectionsToRedo& redo) {
