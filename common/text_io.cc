@@ -49,9 +49,10 @@ double LeadingNumber(const std::string& text) {
 
 namespace {
 
-// Room for any double in 'f' with a precision the programs use: 309 digits
-// before the point.
+// Room for any double in 'f' at the largest precision the fast path
+// takes: a sign, 309 digits before the point, the point and 80 after it.
 constexpr int kNumberRoom = 400;
+constexpr int kMaxFastPrecision = 80;
 
 // '#' writes the point even with no digit after it, before the exponent if
 // there is one.
@@ -61,6 +62,13 @@ char* WithPoint(char* first, char* end) {
   std::memmove(e + 1, e, end - e);
   *e = '.';
   return end + 1;
+}
+
+// std::to_chars, or nullptr where it could not write the number: the
+// caller then lets the C library write it.
+char* ToChars(char* first, char* last, double value, std::chars_format form, int precision) {
+  auto result = std::to_chars(first, last, value, form, precision);
+  return result.ec == std::errc() ? result.ptr : nullptr;
 }
 
 // 10 to the power n, exactly for the precisions a format can ask.
@@ -74,21 +82,45 @@ double PowerOfTen(int n) {
 // which to_chars writes with the same rounding as printf; the zeros stay.
 char* AlternateGeneral(char* first, char* last, double value, int precision) {
   int p = precision == 0 ? 1 : precision;
-  auto result = std::to_chars(first, last, value, std::chars_format::scientific, p - 1);
-  char* e = std::find(first, result.ptr, 'e');
-  if (e == result.ptr) return result.ptr;  // inf or nan
+  char* end = ToChars(first, last, value, std::chars_format::scientific, p - 1);
+  if (!end) return nullptr;
+  char* e = std::find(first, end, 'e');
+  if (e == end) return end;  // inf or nan
   int exponent = 0;
-  std::from_chars(e[1] == '+' ? e + 2 : e + 1, result.ptr, exponent);
-  if (p > exponent && exponent >= -4)
-    return WithPoint(
-        first, std::to_chars(first, last, value, std::chars_format::fixed, p - 1 - exponent).ptr);
+  std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
+  if (p > exponent && exponent >= -4) {
+    end = ToChars(first, last, value, std::chars_format::fixed, p - 1 - exponent);
+    return end ? WithPoint(first, end) : nullptr;
+  }
   // The C library writes a value that rounding carries up to 10^p, such as
   // 9999.5 in "%#.4g", as "1.e+04", without the zeros after the point; the
-  // range tables written so far hold its text, so it is kept.
-  if (exponent == p && std::fabs(value) < PowerOfTen(p))
-    return WithPoint(first,
-                     std::to_chars(first, last, value, std::chars_format::scientific, 0).ptr);
-  return WithPoint(first, result.ptr);
+  // range tables written so far hold its text, so it is kept. 10^p itself
+  // is written with its zeros, "1.000e+04".
+  if (exponent == p && std::fabs(value) < PowerOfTen(p)) {
+    end = ToChars(first, last, value, std::chars_format::scientific, 0);
+    return end ? WithPoint(first, end) : nullptr;
+  }
+  return WithPoint(first, end);
+}
+
+// The conversion in one to_chars pass, or nullptr where the format is
+// beyond what the buffer was sized for.
+char* FastNumber(char* first, char* last, double value, const NumberFormat& format) {
+  if (format.precision < 0 || format.precision > kMaxFastPrecision) return nullptr;
+  if (format.conversion == 'f') {
+    char* end = ToChars(first, last, value, std::chars_format::fixed, format.precision);
+    return end && format.alternate && std::isfinite(value) ? WithPoint(first, end) : end;
+  }
+  if (format.alternate) return AlternateGeneral(first, last, value, format.precision);
+  return ToChars(first, last, value, std::chars_format::general, format.precision);
+}
+
+// The same conversion by the C library, for what the fast path does not
+// take; it is never met in the files the programs write.
+void AppendNumberByPrintf(std::string& text, double value, const NumberFormat& format) {
+  const char* printfFormat = format.conversion == 'f' ? (format.alternate ? "%#*.*f" : "%*.*f")
+                                                      : (format.alternate ? "%#*.*g" : "%*.*g");
+  text += StringPrintf(printfFormat, format.width, format.precision, value);
 }
 
 }  // namespace
@@ -96,15 +128,8 @@ char* AlternateGeneral(char* first, char* last, double value, int precision) {
 void AppendNumber(std::string& text, double value, const NumberFormat& format) {
   char buffer[kNumberRoom];
   char* last = buffer + sizeof buffer - 1;  // room for the point '#' may add
-  char* end;
-  if (format.conversion == 'f') {
-    end = std::to_chars(buffer, last, value, std::chars_format::fixed, format.precision).ptr;
-    if (format.alternate && std::isfinite(value)) end = WithPoint(buffer, end);
-  } else if (format.alternate) {
-    end = AlternateGeneral(buffer, last, value, format.precision);
-  } else {
-    end = std::to_chars(buffer, last, value, std::chars_format::general, format.precision).ptr;
-  }
+  char* end = FastNumber(buffer, last, value, format);
+  if (!end) return AppendNumberByPrintf(text, value, format);
   if (end - buffer < format.width) text.append(format.width - (end - buffer), ' ');
   text.append(buffer, end);
 }

@@ -75,14 +75,15 @@ double LeadingNumber(const std::string& text);
 // as the "C" locale writes it.
 struct NumberFormat {
   char conversion = 'g';   // 'f' or 'g'
-  int precision = 6;       // digits after the point ('f'), significant digits ('g'); up to 80
+  int precision = 6;       // digits after the point ('f'), significant digits ('g')
   int width = 0;           // padded on the left with blanks up to this
   bool alternate = false;  // '#': 'g' keeps its point and trailing zeros
 };
 
 // Appends value to text as printf would write it in that format, in one
 // pass and without a format string to parse: the range table and the trace
-// write millions of numbers at high energies.
+// write millions of numbers at high energies. A precision above 80, or one
+// below 0 (printf's default, 6), goes through the C library instead.
 void AppendNumber(std::string& text, double value, const NumberFormat& format);
 
 // Appends an integer as "%d" writes it.

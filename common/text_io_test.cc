@@ -163,6 +163,8 @@ TEST(TextIoTest, NumbersAreWrittenAsPrintfWritesThem) {
     values.push_back(v);
   // The extremes of a double, and what a failed computation may carry.
   for (double v : {1e15, 1e-300, 5e-324, 1e308, inf, nan}) values.push_back(v);
+  // Exact powers of ten: at 10^precision "%#g" keeps its zeros ("1.000e+04").
+  for (double v = 1; v <= 1e7; v *= 10) values.push_back(v);
   for (size_t i = 0, n = values.size(); i < n; ++i) values.push_back(-values[i]);
   for (double magnitude = 1e-7; magnitude < 1e9; magnitude *= 3.7) {
     for (double scale : {1.0, -1.0, 0.99995, 1.00005, 0.999995, 1.000005})
@@ -183,6 +185,27 @@ TEST(TextIoTest, NumbersAreWrittenAsPrintfWritesThem) {
             AppendNumber(text, value, format);
             EXPECT_EQ(text, std::string("x") + expected) << printfFormat << " of " << value;
           }
+        }
+      }
+    }
+  }
+}
+
+// Precisions the one-pass writer has no room for, and one printf reads as
+// its default, are written by the C library: the same text, never a cut or
+// unwritten buffer.
+TEST(TextIoTest, NumbersBeyondTheFastPathAreWrittenAsPrintfWritesThem) {
+  for (char conversion : {'f', 'g'}) {
+    for (bool alternate : {false, true}) {
+      for (int precision : {-1, 80, 81, 400}) {
+        for (double value : {-1.7976931348623157e308, 1e308, 1.0 / 3, 5e-324, -0.0}) {
+          const NumberFormat format{conversion, precision, 12, alternate};
+          const std::string printfFormat =
+              std::string("%") + (alternate ? "#" : "") + "*.*" + conversion;
+          std::string text = "x";
+          AppendNumber(text, value, format);
+          EXPECT_EQ(text, "x" + StringPrintf(printfFormat.c_str(), 12, precision, value))
+              << printfFormat << " at precision " << precision << " of " << value;
         }
       }
     }

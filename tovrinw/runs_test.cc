@@ -296,7 +296,9 @@ TEST_F(RunCommandTest, BrokenNumberingFilesAreReportedAndStartNothing) {
       {"RunParameters.dat", "garbage"},
       {"RunParameters.dat", std::string("\x01\x02\xFF\0\x7F", 5)},
       {"RunParameters.dat", kBom + kParameters},
-      {"RunParameters.dat", std::string("\0\n41\t1\t7\t3\t0", 13)},
+      // A control character as the flag, in an otherwise whole file.
+      {"RunParameters.dat", std::string(1, '\0') + (kParameters + 1)},
+      {"RunParameters.dat", "\x1B" + std::string(kParameters + 1)},
       {"RunParameters.dat", "N\nnan\t1\t7\t3\t0"},
       {"RunParameters.dat", "N\n41\tinf\t7\t3\t0"},
       {"RunParameters.dat", "N\n41\t1e999\t7\t3\t0"},
