@@ -2,52 +2,31 @@
 # Fails on an #include that runs up the layers. The layers and what each may
 # include are read from the table in docs/architecture.md ("Layers"); a
 # file may always include its own folder. Tests, test fixtures and
-# benchmarks may also include testing/ and platform/ (the headless desktop
-# they drive, the window probe); no other file may include testing/.
+# benchmarks may also include testing/, platform/ (the headless desktop
+# they drive, the window probe) and common/state/ (the one reset); no other
+# file may include testing/. Files are read as the compiler reads them
+# (continued lines, comments, "..." and <...> from the repository's root,
+# files of any name that a source includes): see check_layers.awk.
 #
 # Usage: check_layers.sh [SOURCE_DIR]   (default: the repository)
 set -eu
-cd "${1:-$(dirname "$0")/..}"
-find . \( -path './build*' -o -path ./.git -o -path ./demo \) -prune -o \
-  \( -name '*.cc' -o -name '*.h' \) -print |
-  sort | xargs awk '
-    # The table: a fenced block after the line that names this script.
-    FILENAME == "docs/architecture.md" {
-      if (/scripts\/check_layers\.sh/) marked = 1
-      else if (marked && /^```/) { inTable = !inTable; if (!inTable) marked = 0 }
-      else if (inTable && split($0, sides, ":") == 2) {
-        n = split(sides[1], layers, " ")
-        for (i = 1; i <= n; ++i) {
-          known[layers[i]] = 1; ++rows
-          m = split(sides[2], below, " ")
-          for (j = 1; j <= m; ++j) allowed[layers[i], below[j]] = 1
-        }
-      }
-      next
-    }
-    FNR == 1 {
-      file = substr(FILENAME, 3)
-      folder = file; sub(/\/[^\/]*$/, "", folder); if (folder == file) folder = "."
-      isTest = file ~ /(_test\.cc|_test_fixture\.h|_benchmark\.cc)$/ || folder == "testing"
-      if (!(folder in known)) {
-        printf "%s: the folder %s has no row in the layer table of docs/architecture.md\n", file, folder
-        failed = 1
-      }
-    }
-    /^[ \t]*#[ \t]*include[ \t]*"/ {
-      target = $0; sub(/^[^"]*"/, "", target); sub(/".*$/, "", target)
-      to = target; sub(/\/[^\/]*$/, "", to); if (to == target) to = "."
-      if (to == folder || (folder, to) in allowed) next
-      if (isTest && (to == "testing" || to == "common/state" || to ~ /^platform(\/|$)/)) next
-      if (to == "testing")
-        printf "%s:%d: includes %s: testing/ is for tests and benchmarks only\n", file, FNR, target
-      else
-        printf "%s:%d: includes %s: %s may not include %s (docs/architecture.md, Layers)\n",
-               file, FNR, target, folder, to
-      failed = 1
-    }
-    END {
-      if (!rows) { print "no layer table in docs/architecture.md"; exit 1 }
-      exit failed
-    }
-  ' docs/architecture.md
+# Byte order for sort and bytes for awk, whatever the caller's locale.
+LC_ALL=C
+export LC_ALL
+here=$(cd "$(dirname "$0")" && pwd)
+cd "${1:-$here/..}"
+
+{
+  # The root's entries, the build folders among them: an include whose
+  # path starts with one of their names is the project's.
+  for entry in * .[!.]* ..?*; do
+    if [ -e "$entry" ] || [ -L "$entry" ]; then echo "top $entry"; fi
+  done
+  # Every file and link below the root. Only the build folders the scripts
+  # and the README make (build/ and build-sanitize/, as in .gitignore), the
+  # demo folder and git's own files are left out, each by its exact name:
+  # any other folder ("buildtools/" too) is the compiler's to read and so
+  # the check's.
+  find . \( -path ./.git -o -path ./build -o -path ./build-sanitize -o -path ./demo \) -prune \
+    -o -type f -exec printf 'file %s\n' {} + -o -type l -exec printf 'link %s\n' {} + | sort
+} | awk -f "$here/check_layers.awk"
