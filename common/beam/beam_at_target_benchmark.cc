@@ -15,33 +15,30 @@
 // size so far.
 //
 // WholeComputationAgainstFloor/<MeV per nucleon>: each iteration times the
-// whole computation and then its floor: one stopping evaluation for each
-// step the computation's passes took, at that step's energy (read back from
-// the trace of a computation made beforehand), with no file and no text.
-// Both are the thread's processor time. The reported time is the whole
-// computation's, "floor" the other's (ms), "ratio" the first over the
+// whole computation and then its floor (testing/stopping_floor.h): one
+// stopping evaluation for each that the computation made, in the same
+// layer at the same energy (read back from the trace of a computation made
+// beforehand, whose last line of a pass is no evaluation), with no file and
+// no text. Both are the thread's processor time. The reported time is the
+// whole computation's, "floor" the other's (ms), "ratio" the first over the
 // second and "steps" the evaluations.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/beam/beam_at_target.h"
-#include "common/beam/calculator_layers.h"
 #include "common/beam/range_table.h"
 #include "common/calc/calculation_trace.h"
 #include "common/calc/ion.h"
-#include "common/calc/layer_stopping.h"
 #include "common/frame/messages.h"
 #include "platform/headless_backend.h"
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
+#include "testing/stopping_floor.h"
 
 namespace {
 
@@ -70,60 +67,6 @@ struct BenchStation {
   WorkingFolder folder;
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};
-};
-
-// The energies (MeV/u) at which the computation's passes evaluated the
-// stopping, pass by pass, as its trace "atempt.txt" records them: a pass
-// starts at its call line, and every line without '=' is one step.
-std::vector<std::vector<double>> TracedStepEnergies() {
-  std::vector<std::vector<double>> passes;
-  std::ifstream in(kCalculationTraceFile);
-  for (std::string line; std::getline(in, line);) {
-    if (line.starts_with("match=")) {
-      passes.emplace_back();
-    } else if (line.find('=') == std::string::npos && !passes.empty()) {
-      std::istringstream step(line);
-      double depth = 0;
-      double energy = 0;
-      step >> depth >> energy;
-      passes.back().push_back(energy);
-    }
-  }
-  return passes;
-}
-
-// One stopping evaluation per traced step, by the formulas as the legacy
-// flag asks, in the layer of its pass: the degrader (none here), the layers
-// in beam order, then the substrate for every range-table pass.
-class StoppingFloor {
- public:
-  StoppingFloor() : passes_(TracedStepEnergies()) {
-    std::vector<LayerRecord> upstream = Layers();
-    layers_.push_back(DegraderLayer(0));
-    for (auto layer = upstream.rbegin(); layer != upstream.rend(); ++layer)
-      layers_.push_back(LayerToPass(*layer, ArealThickness(*layer)));
-  }
-
-  int Steps() const {
-    int steps = 0;
-    for (const auto& pass : passes_) steps += static_cast<int>(pass.size());
-    return steps;
-  }
-
-  // The evaluations' sum, so that none of them can be left out.
-  double Evaluate() const {
-    const Ion argon{kArgonZ, kArgonMass};
-    double sum = 0;
-    for (size_t k = 0; k < passes_.size(); ++k) {
-      LayerStopping stopping(layers_[std::min(k, layers_.size() - 1)], argon, nullptr, false);
-      for (double e : passes_[k]) sum += stopping.At(e * kArgonMass * 1000).total;
-    }
-    return sum;
-  }
-
- private:
-  std::vector<std::vector<double>> passes_;
-  std::vector<CalculatorLayer> layers_;  // the substrate last
 };
 
 // The thread's processor time in seconds: the build machine is shared, and
@@ -178,7 +121,7 @@ void WholeComputationAgainstFloor(benchmark::State& state) {
   const double energyPerNucleon = static_cast<double>(state.range(0));
   station.WriteArgonBeam(energyPerNucleon);
   RecomputeBeamAtTarget(nullptr);
-  const StoppingFloor floor;
+  const StoppingFloor floor({kArgonZ, kArgonMass}, Layers());
   double whole = 0;
   double floorSeconds = 0;
   for (auto _ : state) {
@@ -195,7 +138,7 @@ void WholeComputationAgainstFloor(benchmark::State& state) {
   state.counters["floor"] =
       benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = whole / floorSeconds;
-  state.counters["steps"] = floor.Steps();
+  state.counters["steps"] = floor.Evaluations();
 }
 BENCHMARK(WholeComputationAgainstFloor)
     ->Arg(1)

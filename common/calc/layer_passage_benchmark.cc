@@ -7,15 +7,14 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include "common/calc/calculation_run.h"
-#include "common/calc/calculation_trace.h"
 #include "common/calc/electronic_stopping.h"
 #include "common/calc/layer_passage.h"
 #include "common/calc/stopping_coefficients.h"
 #include "testing/stopping_table_file.h"
+#include "testing/traced_evaluations.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -25,16 +24,6 @@ constexpr int kByTable = 0;
 constexpr int kByFormulas = 1;
 
 CalculatorLayer ThickSilicon() { return SingleElementLayer(14, 28.086, 2.33, 1e6); }
-
-// Steps of the trace: every line but the call, the table line and the
-// closing one.
-int CountSteps() {
-  std::ifstream in(kCalculationTraceFile);
-  int steps = -1;
-  for (std::string line; std::getline(in, line);)
-    if (line.find('=') == std::string::npos) ++steps;
-  return steps;
-}
 
 // One pass to rest into an emptied trace, with the legacy flag given; its
 // time in seconds.
@@ -67,9 +56,9 @@ void TableAgainstFormulas(benchmark::State& state) {
       benchmark::Counter(formulas * 1000, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = table / formulas;
   PassToRest(kByTable);
-  state.counters["table_steps"] = CountSteps();
+  state.counters["table_steps"] = EvaluationCount(TracedEvaluations());
   PassToRest(kByFormulas);
-  state.counters["formula_steps"] = CountSteps();
+  state.counters["formula_steps"] = EvaluationCount(TracedEvaluations());
 }
 BENCHMARK(TableAgainstFormulas)
     ->UseManualTime()
