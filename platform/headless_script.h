@@ -10,7 +10,8 @@
 //   spin <id> <step>      an up-down control's arrow: 1 up, -1 down
 //   enter | escape | close
 //   syscommand <command>
-//   tick [count]          let the timers tick
+//   tick [count]          let the timers tick count times: each tick is the
+//                         next moment a timer is due (headless_backend.h)
 //   controls              print every control's id and text on stdout
 //   box <answer> [text]   the next message box: answer it (Ok, Cancel, Yes,
 //                         No, Abort, Retry, Ignore); with text, it must show
