@@ -96,7 +96,6 @@ class HeadlessBackend : public Backend {
   void SetNow(std::time_t now);
   void SetRandomSequence(std::vector<int> values);
   void SetNames(std::string user, std::string computer);
-  void AdvanceTicks(long long ms) { ticks_ += ms; }
 
   // Processes are always recorded. Pretend: a start succeeds unless its
   // program (first word, ".exe" dropped, any case) is marked missing; a
