@@ -12,6 +12,10 @@
 
 namespace {
 
+// The fatal box of an opening without the cyclotron file.
+const std::string kNoCyclotronBox =
+    "Error opening file CyclotronInUse.dat - please fix the problem and restart the program.";
+
 class IonpickerRunTest : public ::testing::Test {
  protected:
   IonpickerRunTest() {
@@ -80,32 +84,37 @@ TEST_F(IonpickerRunTest, CancelStartsTovrinWAndEndsWithoutWritingTheBeam) {
 
 TEST_F(IonpickerRunTest, ABoxRaisedWhileTheDialogOpensIsAnsweredByTheScript) {
   std::filesystem::remove(folder.path() / "CyclotronInUse.dat");
-  ProgramRun run = RunProgramScripted(
-      "IonpickerK150",
-      "box Ok Error opening file CyclotronInUse.dat - please fix the problem and restart the "
-      "program.\n");
+  ProgramRun run = RunProgramScripted("IonpickerK150", "box Ok " + kNoCyclotronBox + "\n");
   EXPECT_EQ(run.exitCode, 1) << run.errors;
   EXPECT_TRUE(run.starts.empty());
 }
 
 // A script must use each box line it holds, with an answer the box has.
-TEST_F(IonpickerRunTest, AnUnusedOrWronglyAnsweredBoxLineFailsTheRun) {
+TEST_F(IonpickerRunTest, AWronglyAnsweredBoxLineFailsTheRun) {
   std::filesystem::remove(folder.path() / "CyclotronInUse.dat");
-  const std::string box =
-      "Error opening file CyclotronInUse.dat - please fix the problem and restart the program.";
-  struct Case {
-    std::string script;
-    int exitCode;
-    std::string error;
-  } cases[] = {
-      {"box Ok " + box + "\nbox Ok Never shown\n", 5,
-       "box line unused: box \"Never shown\" answered Ok"},
-      {"box Yes " + box + "\n", 3, "answer Yes is not a button of box"},
-  };
-  for (const Case& c : cases) {
-    ProgramRun run = RunProgramScripted("IonpickerK150", c.script);
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.errors;
-    EXPECT_NE(run.errors.find(c.error), std::string::npos) << run.errors;
+  ProgramRun run = RunProgramScripted("IonpickerK150", "box Yes " + kNoCyclotronBox + "\n");
+  EXPECT_EQ(run.exitCode, 3) << run.errors;
+  EXPECT_NE(run.errors.find("answer Yes is not a button of box"), std::string::npos) << run.errors;
+}
+
+// Box lines a run never used are named on stderr, the expected box never
+// shown and the line the run never reached alike. They fail a run that
+// ended well (exit code 5); a fatal exit keeps its own code, so that a
+// script's runner still sees the program's fault.
+TEST_F(IonpickerRunTest, UnusedBoxLinesAreNamedAndFailOnlyARunThatEndedWell) {
+  const std::string spare = "box Ok Never shown\nescape\nbox Ok Spare\n";
+  const std::string named[] = {"box line unused: box \"Never shown\" answered Ok\n",
+                               "box line unused: line 4: box Ok Spare\n"};
+  // The dialog opens without a box here and ends on escape.
+  ProgramRun ended = RunProgramScripted("IonpickerK150", "# ends well\n" + spare);
+  EXPECT_EQ(ended.exitCode, 5) << ended.errors;
+  std::filesystem::remove(folder.path() / "CyclotronInUse.dat");
+  ProgramRun fatal =
+      RunProgramScripted("IonpickerK150", "box Ok " + kNoCyclotronBox + "\n" + spare);
+  EXPECT_EQ(fatal.exitCode, 1) << fatal.errors;
+  for (const std::string& line : named) {
+    EXPECT_NE(ended.errors.find(line), std::string::npos) << ended.errors;
+    EXPECT_NE(fatal.errors.find(line), std::string::npos) << fatal.errors;
   }
 }
 

@@ -32,7 +32,7 @@ class ScriptedBackend : public HeadlessBackend {
  public:
   ScriptedBackend(std::vector<ScriptStep> steps, const char* startsFile,
                   std::optional<unsigned> randomSeed, std::optional<std::time_t> startTime)
-      : steps_(std::move(steps)),
+      : script_(std::move(steps)),
         startsFile_(startsFile ? startsFile : ""),
         randomSeed_(randomSeed) {
     SetProcessMode(startsFile_.empty() ? ProcessMode::Real : ProcessMode::Resolve);
@@ -42,7 +42,7 @@ class ScriptedBackend : public HeadlessBackend {
   int RunModal(Dialog& dialog) override {
     if (topLevelDone_) return HeadlessBackend::RunModal(dialog);
     topLevelDone_ = true;
-    unusedBoxLines_ = RunScript(steps_, *this, dialog);
+    script_.Run(*this, dialog);
     if (!dialog.Ended()) {
       std::cerr << "script ended with the dialog still open\n";
       throw ProgramExit(4);
@@ -65,17 +65,19 @@ class ScriptedBackend : public HeadlessBackend {
   long long TickCount() override { return Backend::TickCount(); }
   void Sleep(int ms) override { Backend::Sleep(ms); }
 
-  // The run's exit code, or kUnusedBoxExit when a box line of the script
-  // was never used (after an unexpected box, that one is the fault).
+  // The run's exit code, each box line of the script never used named on
+  // stderr. Such lines fail a run that ended well (kUnusedBoxExit); a run
+  // that ended with a code of its own (a fatal exit, an unexpected box, the
+  // dialog left open) keeps it, so that its runner still sees that fault.
   int Finish(int code) {
     std::vector<std::string> unused = TakeUnshownBoxes();
-    for (const ScriptStep& step : unusedBoxLines_) {
+    for (const ScriptStep& step : script_.UnusedBoxLines()) {
       std::string line = "line " + std::to_string(step.line) + ": box";
       for (const std::string& word : step.words) line += " " + word;
       unused.push_back(line);
     }
     for (const std::string& box : unused) std::cerr << "box line unused: " << box << "\n";
-    return unused.empty() || code == kUnexpectedBoxExit ? code : kUnusedBoxExit;
+    return unused.empty() || code != 0 ? code : kUnusedBoxExit;
   }
 
   bool StartProgram(const std::vector<std::string>& argv) override {
@@ -89,11 +91,10 @@ class ScriptedBackend : public HeadlessBackend {
   }
 
  private:
-  std::vector<ScriptStep> steps_;
+  ScriptPlayer script_;
   std::string startsFile_;
   std::optional<unsigned> randomSeed_;
   bool topLevelDone_ = false;
-  std::vector<ScriptStep> unusedBoxLines_;
 };
 
 // The whole number an environment variable holds: true with value left

@@ -11,7 +11,9 @@
 // present; a run with a window reads neither. A scripted run ends with
 // exit code 3 on a box or dialog the script did not expect (or answered
 // with a button the box does not have), 4 when the script ends with the
-// dialog open and 5 when a box line of the script was never used.
+// dialog open. A box line of the script never used is named on stderr; it
+// turns a run that ended with 0 into exit code 5, while a run that ended
+// with a code of its own (a fatal exit's 1, or 3 or 4) keeps it.
 #ifndef TOVRIN_PLATFORM_APPLICATION_H_
 #define TOVRIN_PLATFORM_APPLICATION_H_
 

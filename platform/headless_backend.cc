@@ -129,7 +129,10 @@ Answer HeadlessBackend::ShowMessageBox(Dialog* owner, const MessageBoxRequest& r
 
 bool HeadlessBackend::SetTimer(Dialog& dialog, int id, int periodMs) {
   if (refuseTimers_) return false;
-  timers_[{&dialog, id}] = periodMs;
+  // Set again, a timer starts afresh. A period under a millisecond would
+  // never move the clocks.
+  int period = std::max(periodMs, 1);
+  timers_[{&dialog, id}] = {period, timerMs_ + period};
   return true;
 }
 
@@ -149,18 +152,33 @@ void HeadlessBackend::SetNow(std::time_t now) {
 }
 
 void HeadlessBackend::TickOnce(const Dialog* only) {
-  int periodMs = 0;
-  for (const auto& [key, period] : timers_)
-    if (!only || key.first == only) periodMs = periodMs ? std::min(periodMs, period) : period;
-  if (periodMs == 0) periodMs = 1000;
-  ticks_ += periodMs;
-  clockMs_ += periodMs;
-  // A handler may kill or start timers; tick those running at the start
-  // that are still running when their turn comes.
-  for (const auto& [key, period] : std::map(timers_)) {
-    if (!timers_.count(key) || (only && key.first != only)) continue;
+  auto mayFire = [only](const auto& key) { return !only || key.first == only; };
+  std::optional<long long> next;
+  for (const auto& [key, timer] : timers_)
+    if (mayFire(key) && (!next || timer.dueMs < *next)) next = timer.dueMs;
+  constexpr long long kIdleTickMs = 1000;
+  MoveClocks(next ? *next - timerMs_ : kIdleTickMs);
+  // A handler may kill or set timers: fire those due now that still are
+  // when their turn comes (a timer set again is due a period later).
+  std::vector<std::pair<Dialog*, int>> due;
+  for (const auto& [key, timer] : timers_)
+    if (mayFire(key) && timer.dueMs == timerMs_) due.push_back(key);
+  for (const auto& key : due) {
+    auto timer = timers_.find(key);
+    if (timer == timers_.end() || timer->second.dueMs != timerMs_) continue;
+    timer->second.dueMs += timer->second.periodMs;
     if (!key.first->Ended()) key.first->TimerTick(key.second);
   }
+  // Timers this tick could not fire skip the moments they missed.
+  for (auto& [key, timer] : timers_)
+    if (timer.dueMs <= timerMs_)
+      timer.dueMs += ((timerMs_ - timer.dueMs) / timer.periodMs + 1) * timer.periodMs;
+}
+
+void HeadlessBackend::MoveClocks(long long ms) {
+  timerMs_ += ms;
+  ticks_ += ms;
+  clockMs_ += ms;
 }
 
 void HeadlessBackend::SetRandomSequence(std::vector<int> values) {

@@ -79,18 +79,23 @@ class HeadlessBackend : public Backend {
     expectedModals_.push_back(std::move(driver));
   }
 
-  // Timers.
+  // Timers. Each timer is due at the moment it was set plus whole periods.
+  // A tick moves both clocks on to the next moment any timer it may fire
+  // is due and fires exactly the timers due then, each once; with no timer
+  // running it moves them on by one second and fires nothing. So a tick is
+  // a moment, not a period: with timers of 100 and 250 ms, ticks come at
+  // 100, 200, 250, 300, 400 and 500 ms (both fire), and "tick 6" in a
+  // script, or ticksWhileOpen = 6, reaches 500 ms. With one timer, as in
+  // TovrinW, each tick fires it and moves the clocks by its period.
   void Tick(int count = 1);  // every running timer of every dialog
   bool TimerRunning(const Dialog& dialog, int id) const;
   void RefuseTimers(bool refuse) { refuseTimers_ = refuse; }
 
-  // Fakes for the clocks, names and random numbers. Each tick moves both
-  // clocks on by the shortest period of the timers it ticks (one second
-  // when none runs), as that much time passes between real ticks.
+  // Fakes for the clocks, names and random numbers; the ticks above move
+  // the clocks.
   void SetNow(std::time_t now);
   void SetRandomSequence(std::vector<int> values);
   void SetNames(std::string user, std::string computer);
-  void AdvanceTicks(long long ms) { ticks_ += ms; }
 
   // Processes are always recorded. Pretend: a start succeeds unless its
   // program (first word, ".exe" dropped, any case) is marked missing; a
@@ -128,7 +133,11 @@ class HeadlessBackend : public Backend {
 
  private:
   [[noreturn]] void Fail(const std::string& what);
-  void TickOnce(const Dialog* only);  // only: nullptr for every dialog
+  // One tick of only's timers (nullptr: every dialog's). The ticks under a
+  // box fire only its owner's timers; the others skip the moments they
+  // missed then, and keep to their own periods.
+  void TickOnce(const Dialog* only);
+  void MoveClocks(long long ms);
   bool Missing(const std::string& program) const;
   int PretendRun(const std::vector<std::string>& argv) const;
   // A file handed to the desktop's opener, viewer or printer.
@@ -140,8 +149,13 @@ class HeadlessBackend : public Backend {
   std::vector<MessageBoxRequest> shownBoxes_;
   std::deque<std::function<void(Dialog&)>> expectedModals_;
   std::vector<std::string> failures_;
-  std::map<std::pair<Dialog*, int>, int> timers_;
+  struct Timer {
+    int periodMs;
+    long long dueMs;  // on timerMs_
+  };
+  std::map<std::pair<Dialog*, int>, Timer> timers_;
   bool refuseTimers_ = false;
+  long long timerMs_ = 0;  // time the ticks have moved on; only they move it
   std::time_t now_;
   long long clockMs_ = 0;  // time passed since now_
   long long ticks_ = 0;

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -137,8 +138,8 @@ TEST_F(HeadlessBackendTest, WaitTicksAdvancesTheFakeClock) {
   EXPECT_EQ(backend.TickCount(), start + 1000);
 }
 
-// Each tick is the period of the timers it ticks on both clocks; SetNow
-// starts the wall clock afresh.
+// Each tick moves both clocks on to the next moment a timer is due (one
+// second when none runs); SetNow starts the wall clock afresh.
 TEST_F(HeadlessBackendTest, EachTickMovesTheClocksByTheTimersPeriod) {
   std::time_t start = backend.Now();
   long long ticks = backend.TickCount();
@@ -158,6 +159,85 @@ TEST_F(HeadlessBackendTest, EachTickMovesTheClocksByTheTimersPeriod) {
   backend.ExpectBox({.text = "Go on?", .answer = Answer::No, .ticksWhileOpen = 2});
   dialog.UserClick(5);
   EXPECT_EQ(backend.Now(), start + 2);
+}
+
+// A dialog with a fast and a slow timer that notes when each fires.
+class TwoTimersDialog : public Dialog {
+ public:
+  struct Firing {
+    int id;
+    long long ms;         // on the tick count since the dialog opened
+    std::time_t seconds;  // on the wall clock since the dialog opened
+    bool operator==(const Firing&) const = default;
+    friend void PrintTo(const Firing& f, std::ostream* out) {
+      *out << "{" << f.id << ", " << f.ms << ", " << f.seconds << "}";
+    }
+  };
+  explicit TwoTimersDialog(Backend& backend)
+      : Dialog(DialogTemplate{.id = 300, .title = "Two timers"}), backend_(backend) {}
+  bool OnInitDialog() override {
+    openedMs_ = backend_.TickCount();
+    openedAt_ = backend_.Now();
+    return SetTimer(1, 100) && SetTimer(2, 250);
+  }
+  void OnTimer(int id) override {
+    firings.push_back({id, backend_.TickCount() - openedMs_, backend_.Now() - openedAt_});
+  }
+  std::vector<Firing> firings;
+
+ private:
+  Backend& backend_;
+  long long openedMs_ = 0;
+  std::time_t openedAt_ = 0;
+};
+
+// Each timer fires at its start plus whole periods; a tick is the next
+// such moment of any timer and fires exactly the timers due then.
+TEST_F(HeadlessBackendTest, EachTimerFiresByItsOwnPeriod) {
+  TwoTimersDialog dialog(backend);
+  dialog.Open();
+  backend.Tick(12);
+  using F = TwoTimersDialog::Firing;
+  EXPECT_EQ(dialog.firings, (std::vector<F>{{1, 100, 0},
+                                            {1, 200, 0},
+                                            {2, 250, 0},
+                                            {1, 300, 0},
+                                            {1, 400, 0},
+                                            {1, 500, 0},
+                                            {2, 500, 0},
+                                            {1, 600, 0},
+                                            {1, 700, 0},
+                                            {2, 750, 0},
+                                            {1, 800, 0},
+                                            {1, 900, 0},
+                                            {1, 1000, 1},
+                                            {2, 1000, 1}}));
+  // Alone, the slow timer moves the clocks by its own period.
+  dialog.firings.clear();
+  dialog.KillTimer(1);
+  backend.Tick(2);
+  EXPECT_EQ(dialog.firings, (std::vector<F>{{2, 1250, 1}, {2, 1500, 1}}));
+  // Set again, a timer counts its periods from then.
+  dialog.firings.clear();
+  dialog.SetTimer(1, 100);
+  backend.Tick(3);
+  EXPECT_EQ(dialog.firings, (std::vector<F>{{1, 1600, 1}, {1, 1700, 1}, {2, 1750, 1}}));
+}
+
+// The ticks under a box fire only its owner's timers; another dialog's
+// timers skip the moments they missed and keep to their own periods.
+TEST_F(HeadlessBackendTest, TimersKeptFromFiringUnderABoxSkipTheMomentsTheyMissed) {
+  TwoTimersDialog other(backend);
+  other.Open();
+  TickingDialog owner;  // a timer of one second
+  owner.Open();
+  backend.ExpectBox({.text = "Go on?", .answer = Answer::No, .ticksWhileOpen = 1});
+  owner.UserClick(5);
+  EXPECT_EQ(owner.ticks, std::vector<int>{1});
+  EXPECT_TRUE(other.firings.empty());
+  backend.Tick(2);
+  using F = TwoTimersDialog::Firing;
+  EXPECT_EQ(other.firings, (std::vector<F>{{1, 1100, 1}, {1, 1200, 1}}));
 }
 
 TEST_F(HeadlessBackendTest, RandomSequenceRepeats) {

@@ -1,6 +1,7 @@
 #include "platform/headless_script.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -93,6 +94,8 @@ void PerformStep(const ScriptStep& step, HeadlessBackend& backend, Dialog& dialo
   }
 }
 
+bool IsBoxLine(const ScriptStep& step) { return step.action == "box"; }
+
 // A text on one line.
 std::string Escaped(const std::string& text) {
   std::string out;
@@ -142,20 +145,21 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::s
   return true;
 }
 
-std::vector<ScriptStep> RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend,
-                                  Dialog& dialog) {
+void ScriptPlayer::Run(HeadlessBackend& backend, Dialog& dialog) {
   // Opening the dialog is the run's first action: the box lines written
   // before any other action answer the boxes its set-up raises.
-  auto firstAction = std::find_if(steps.begin(), steps.end(),
-                                  [](const ScriptStep& step) { return step.action != "box"; });
-  for (auto step = steps.begin(); step != firstAction; ++step) PerformStep(*step, backend, dialog);
+  size_t firstAction = std::find_if_not(steps_.begin(), steps_.end(), IsBoxLine) - steps_.begin();
+  for (; next_ < firstAction; ++next_) PerformStep(steps_[next_], backend, dialog);
   dialog.Open();
-  auto step = firstAction;
-  for (; step != steps.end() && !dialog.Ended(); ++step) PerformStep(*step, backend, dialog);
-  std::vector<ScriptStep> unusedBoxes;
-  std::copy_if(step, steps.end(), std::back_inserter(unusedBoxes),
-               [](const ScriptStep& left) { return left.action == "box"; });
-  return unusedBoxes;
+  // Counted before each step runs: a step that ends the program is done.
+  while (next_ < steps_.size() && !dialog.Ended()) PerformStep(steps_[next_++], backend, dialog);
+}
+
+std::vector<ScriptStep> ScriptPlayer::UnusedBoxLines() const {
+  std::vector<ScriptStep> unused;
+  std::copy_if(steps_.begin() + static_cast<std::ptrdiff_t>(next_), steps_.end(),
+               std::back_inserter(unused), IsBoxLine);
+  return unused;
 }
 
 }  // namespace platform

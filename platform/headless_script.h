@@ -10,7 +10,8 @@
 //   spin <id> <step>      an up-down control's arrow: 1 up, -1 down
 //   enter | escape | close
 //   syscommand <command>
-//   tick [count]          let the timers tick
+//   tick [count]          let the timers tick count times: each tick is the
+//                         next moment a timer is due (headless_backend.h)
 //   controls              print every control's id and text on stdout
 //   box <answer> [text]   the next message box: answer it (Ok, Cancel, Yes,
 //                         No, Abort, Retry, Ignore); with text, it must show
@@ -19,12 +20,13 @@
 // "box" lines are expectations: write them before the action that raises
 // the box. Box lines before the first action answer the boxes raised while
 // the dialog opens. An answer must be one of the box's buttons, and a run
-// that ends with a box line unused fails.
+// that ends with a box line unused fails (application.h has the exit codes).
 #ifndef TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
 #define TOVRIN_PLATFORM_HEADLESS_SCRIPT_H_
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -48,10 +50,23 @@ void PrintControls(const Dialog& dialog, std::ostream& out);
 // Parses a script; false with a message for a line it cannot read.
 bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, std::string* error);
 
-// Opens the dialog and performs the steps, stopping once the dialog has
-// ended. Returns the box lines among the steps left unperformed then.
-std::vector<ScriptStep> RunScript(const std::vector<ScriptStep>& steps, HeadlessBackend& backend,
-                                  Dialog& dialog);
+// Plays a script on a dialog: opens it and performs the steps, stopping
+// once it has ended.
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+
+  void Run(HeadlessBackend& backend, Dialog& dialog);
+
+  // The box lines among the steps not performed. It holds however the run
+  // ended, also when a step ended the program by an exception (a fatal
+  // exit), so that a spare line is reported whatever the run's end.
+  std::vector<ScriptStep> UnusedBoxLines() const;
+
+ private:
+  std::vector<ScriptStep> steps_;
+  size_t next_ = 0;  // the first step not performed
+};
 
 }  // namespace platform
 

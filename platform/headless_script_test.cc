@@ -6,6 +6,7 @@
 
 #include "platform/dialog.h"
 #include "platform/headless_backend.h"
+#include "platform/program_exit.h"
 
 namespace platform {
 namespace {
@@ -58,6 +59,8 @@ class AskingDialog : public Dialog {
       answers.push_back(MessageBox("Sure?\nReally", "Q", Buttons::YesNo, Icon::Question));
     });
     OnDeltaPos(10, [this](int step) { steps.push_back(step); });
+    // A command that ends the program at once, as a fatal error does.
+    OnClicked(99, [] { FatalExit(1); });
   }
   std::vector<Answer> answers;
   std::vector<int> steps;
@@ -82,7 +85,7 @@ TEST(HeadlessScriptTest, PlaysTheUserAndAnswersBoxes) {
                   "click 8\n",
                   &steps, &error))
       << error;
-  RunScript(steps, backend, dialog);
+  ScriptPlayer(steps).Run(backend, dialog);
   EXPECT_EQ(dialog.GetItemText(7), "two words");
   EXPECT_EQ(dialog.ListCurSel(9), 1);
   EXPECT_EQ(dialog.steps, std::vector<int>{-1});
@@ -107,22 +110,38 @@ TEST(HeadlessScriptTest, BoxLinesBeforeTheFirstActionAnswerTheBoxesOfTheOpening)
   std::string error;
   ASSERT_TRUE(ParseScript("box Ignore Left over\nbox No\nclick 8\nescape\n", &steps, &error))
       << error;
-  RunScript(steps, backend, dialog);
+  ScriptPlayer(steps).Run(backend, dialog);
   EXPECT_EQ(dialog.answers, (std::vector<Answer>{Answer::Ignore, Answer::No}));
   EXPECT_TRUE(dialog.Ended());
 }
 
-TEST(HeadlessScriptTest, BoxLinesLeftWhenTheDialogEndsAreReturnedUnused) {
-  HeadlessBackend backend;
-  ScopedBackend installed(backend);
-  AskingDialog dialog;
-  std::vector<ScriptStep> steps;
-  std::string error;
-  ASSERT_TRUE(ParseScript("escape\nclick 8\nbox Yes Sure?\n", &steps, &error)) << error;
-  std::vector<ScriptStep> unused = RunScript(steps, backend, dialog);
-  ASSERT_EQ(unused.size(), 1u);
-  EXPECT_EQ(unused[0].line, 3);
-  EXPECT_EQ(unused[0].rest, "Sure?");
+// The box lines after the step that ended the run are unused, whether the
+// dialog ended or a step ended the program at once; those before it were
+// used.
+TEST(HeadlessScriptTest, BoxLinesAfterTheEndOfTheRunAreUnused) {
+  struct Case {
+    const char* script;
+    bool programExit;
+  } cases[] = {{"text 7 x\nbox Yes\nclick 8\nescape\nbox No Spare\n", false},
+               {"text 7 x\nbox Yes\nclick 8\ncommand 99\nbox No Spare\n", true}};
+  for (const Case& c : cases) {
+    HeadlessBackend backend;
+    ScopedBackend installed(backend);
+    AskingDialog dialog;
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(ParseScript(c.script, &steps, &error)) << error;
+    ScriptPlayer player(steps);
+    if (c.programExit)
+      EXPECT_THROW(player.Run(backend, dialog), ProgramExit);
+    else
+      player.Run(backend, dialog);
+    std::vector<ScriptStep> unused = player.UnusedBoxLines();
+    ASSERT_EQ(unused.size(), 1u) << c.script;
+    EXPECT_EQ(unused[0].line, 5);
+    EXPECT_EQ(unused[0].rest, "Spare");
+    EXPECT_EQ(dialog.answers, std::vector<Answer>{Answer::Yes});
+  }
 }
 
 }  // namespace
