@@ -6,7 +6,8 @@
 
 #include "common/calc/calculation_trace.h"
 
-TracedPasses TracedEvaluations(std::istream& trace) {
+TracedPasses TracedEvaluations() {
+  std::ifstream trace(kCalculationTraceFile);
   TracedPasses passes;
   for (std::string line; std::getline(trace, line);) {
     if (line.starts_with("match=")) {
@@ -24,11 +25,6 @@ TracedPasses TracedEvaluations(std::istream& trace) {
   for (auto& pass : passes)
     if (pass.size() > 1) pass.pop_back();
   return passes;
-}
-
-TracedPasses TracedEvaluations() {
-  std::ifstream in(kCalculationTraceFile);
-  return TracedEvaluations(in);
 }
 
 int EvaluationCount(const TracedPasses& passes) {

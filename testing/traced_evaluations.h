@@ -13,16 +13,13 @@
 #ifndef TOVRIN_TESTING_TRACED_EVALUATIONS_H_
 #define TOVRIN_TESTING_TRACED_EVALUATIONS_H_
 
-#include <istream>
 #include <vector>
 
 // Per pass, in the trace's order, the energies (MeV/u, as precise as the
 // trace's text) at which the pass evaluated the stopping.
 using TracedPasses = std::vector<std::vector<double>>;
 
-TracedPasses TracedEvaluations(std::istream& trace);
-
-// The same from "atempt.txt" in the working folder.
+// The passes of "atempt.txt" in the working folder.
 TracedPasses TracedEvaluations();
 
 int EvaluationCount(const TracedPasses& passes);
