@@ -371,7 +371,7 @@ TEST_F(BeamAtTargetTest, WithoutAStoppingTableNothingIsCommitted) {
 }
 
 TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
-  enum Damage { kMissing, kFolder, kCut, kOtherTable };
+  enum Damage { kMissing, kFolder, kCut, kOtherTable, kShortRow };
   struct Case {
     const char* file;
     const char* message;
@@ -399,6 +399,13 @@ TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
       {"scoef.95a",
        "Error opening file scoef.95a - please fix the problem and restart the program.",
        kOtherTable},
+      {"scoef.95a",
+       "Error opening file scoef.95a - please fix the problem and restart the program.", kShortRow},
+      {"scoef.95b",
+       "Error opening file scoef.95b - please fix the problem and restart the program.", kShortRow},
+      {"scoefgas.95",
+       "Error opening file scoefgas.95 - please fix the problem and restart the program.",
+       kShortRow},
       {"CurrentLayersReversed.dat",
        "Error opening file CurrentLayersReversed.dat - please fix the problem and restart "
        "the program."},
@@ -416,7 +423,17 @@ TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
     // scoef.95b's table in scoef.95a's place was once taken as coefficients,
     // and gave a range hundreds of times too long.
     const std::string otherTable = folder.Read("scoef.95b");
-    std::filesystem::remove(c.file);
+    // The published file with the second number of its first row taken out.
+    auto shortRow = [](std::string text) {
+      const size_t firstRow = text.find('\n', text.find('\n') + 1) + 1;
+      const size_t first = text.find_first_not_of(' ', firstRow);
+      const size_t second = text.find_first_not_of(' ', text.find(' ', first));
+      return text.erase(second, text.find(' ', second) - second);
+    };
+    if (c.damage == kShortRow)
+      folder.Write(c.file, shortRow(folder.Read(c.file)));
+    else
+      std::filesystem::remove(c.file);
     if (c.damage == kFolder) std::filesystem::create_directory(c.file);
     if (c.damage == kOtherTable) folder.Write(c.file, otherTable);
     if (c.damage == kCut) folder.Write(c.file, "only the header\nlines\n1 2 3\n");

@@ -30,8 +30,12 @@ struct ParsedFile {
   std::vector<double> numbers;
 };
 
-// The white space between numbers; '\r' ends the lines of a CR LF file.
+// The white space within a line; '\r' ends the lines of a CR LF file.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The white space between numbers, line ends included, as a stream's
+// extraction skips it.
+bool IsSpace(char c) { return c == '\n' || IsBlank(c); }
 
 // The next line from at on, without its line end; at moves past it. False
 // at the end of the text.
@@ -44,24 +48,28 @@ bool NextLine(std::string_view text, size_t& at, std::string_view& line) {
   return true;
 }
 
-// Reads exactly count finite decimal numbers, the whole line, into values.
-// from_chars gives the same doubles as a stream's extraction, correctly
-// rounded, without a stream's cost; it takes no plus sign of its own.
-bool ParseNumbers(std::string_view line, int count, double* values) {
-  const char* at = line.data();
-  const char* end = at + line.size();
-  int read = 0;
-  for (;;) {
-    while (at != end && IsBlank(*at)) ++at;
-    if (at == end) return read == count;
-    if (read == count) return false;
-    if (*at == '+' && end - at > 1 && at[1] != '-') ++at;
-    auto [next, error] = std::from_chars(at, end, values[read]);
-    if (error != std::errc() || (next != end && !IsBlank(*next)) || !std::isfinite(values[read]))
-      return false;
-    ++read;
-    at = next;
-  }
+// Reads the next number from at on, on whatever line it stands, and moves
+// at past it. False at the end of the text and at a token that is not a
+// whole finite decimal number. from_chars gives the same doubles as a
+// stream's extraction, correctly rounded, without a stream's cost; it takes
+// no plus sign of its own.
+bool NextNumber(std::string_view text, size_t& at, double& value) {
+  while (at < text.size() && IsSpace(text[at])) ++at;
+  if (at >= text.size()) return false;
+  const char* start = text.data() + at;
+  const char* end = text.data() + text.size();
+  if (*start == '+' && end - start > 1 && start[1] != '-') ++start;
+  auto [next, error] = std::from_chars(start, end, value);
+  if (error != std::errc() || (next != end && !IsSpace(*next)) || !std::isfinite(value))
+    return false;
+  at = next - text.data();
+  return true;
+}
+
+// Whether nothing but blanks follows at on its line.
+bool EndsItsLine(std::string_view text, size_t at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at >= text.size() || text[at] == '\n';
 }
 
 // Whether values[first..last] rise from each to the next.
@@ -132,9 +140,12 @@ bool ParseCoefficientRows(std::string_view text, const CoefficientFile& file,
   for (int row = 1; row <= file.rows; ++row) {
     // Taken whole or not at all.
     double values[kMostRowNumbers];
-    if (!NextLine(text, at, line) || !ParseNumbers(line, count, values) ||
-        !RowIsMarked(file, row, values))
-      return false;
+    for (int i = 0; i < count; ++i)
+      if (!NextNumber(text, at, values[i])) return false;
+    if (!RowIsMarked(file, row, values)) return false;
+    // A number more on the table's last line would be one more than its
+    // rows hold; the lines after it are not read.
+    if (row == file.rows && !EndsItsLine(text, at)) return false;
     std::copy(values, values + count, rowStart(row));
   }
   return true;

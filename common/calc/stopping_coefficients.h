@@ -47,8 +47,9 @@ enum class CoefficientRowMark {
   kGasElement,    // each row begins with its gas element's atomic number
 };
 
-// A coefficient file: after two heading lines (any text), one line per
-// row holding exactly the numbers of columns firstColumn..lastColumn.
+// A coefficient file: after two heading lines (any text), the rows in
+// order, each the numbers of columns firstColumn..lastColumn, on whatever
+// lines they stand.
 struct CoefficientFile {
   const char* name;
   int rows;
@@ -72,11 +73,15 @@ inline constexpr CoefficientFile kGasStoppingCoefficients{"scoefgas.95", kGasRow
                                                           CoefficientRowMark::kGasElement};
 
 // Fills rows 1..file.rows, columns file.firstColumn..file.lastColumn, from
-// the file's text, a row at a time: each row must be one line of exactly its
-// numbers (finite, in decimal notation), marked as the file's own. The first
-// row that is not, and every later one, keep what they held, and false is
-// returned; true when the whole table was read. Lines after the table are
-// not read.
+// the file's text, a row at a time: the numbers (finite, in decimal
+// notation, separated by any white space, line ends included) are taken in
+// order, each row's count of them, and each row must be marked as the
+// file's own. A number missing or one too many shifts the rows after it, so
+// it shows as a later row's wrong mark, as grids that do not rise, as
+// numbers running out, or as a number more on the line of the table's last
+// number. The first row found not to fit, and every later one, keep what
+// they held, and false is returned; true when the whole table was read.
+// Lines after the table's last line are not read.
 bool ParseCoefficientRows(std::string_view text, const CoefficientFile& file,
                           const std::function<double*(int row)>& rowStart);
 template <typename Rows>

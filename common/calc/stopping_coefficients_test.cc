@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -56,10 +57,23 @@ std::vector<std::string> Rows(const CoefficientFile& file) {
   return rows;
 }
 
-std::string Text(const std::vector<std::string>& rows, const std::string& lineEnd = "\n") {
-  std::string text = kHeader;
-  for (const std::string& row : rows) text += row + lineEnd;
+// A station file's lines, without their line ends; lines[0] and lines[1]
+// are the headings, lines[1 + row] the row.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, const std::string& lineEnd = "\n") {
+  std::string text;
+  for (const std::string& line : lines) text += line + lineEnd;
   return text;
+}
+
+std::string Text(const std::vector<std::string>& rows, const std::string& lineEnd = "\n") {
+  return kHeader + Joined(rows, lineEnd);
 }
 
 const CoefficientFile* const kFiles[] = {&kStoppingCoefficientsA, &kStoppingCoefficientsB,
@@ -136,7 +150,7 @@ TEST_F(StoppingCoefficientsTest, ReadingStopsAtTheFirstRowThatDoesNotFit) {
   EXPECT_EQ(GasCoefficientTable[1][1], -2);
 }
 
-// Each file must hold its own table: its rows one a line, each with its
+// Each file must hold its own table: its rows in order, each with its
 // number of columns and its mark. Another file's table in its place gives
 // wrong stopping (a range of 106648 um where 225.7 is right), so it is
 // named like a cut file.
@@ -176,14 +190,12 @@ TEST_F(StoppingCoefficientsTest, AFileThatDoesNotHoldItsOwnTableIsNamed) {
       {"cut after its headers", b, kHeader},
       {"one number short", b, changed(b, [](auto& r) { r[92].erase(r[92].rfind(' ')); })},
       {"one number more", a, changed(a, [](auto& r) { r[40] += " 1"; })},
-      {"a row over two lines", gas, changed(gas, [](auto& r) { r[3].insert(10, "\n"); })},
-      {"two rows on one line", a,
-       changed(a,
-               [](auto& r) {
-                 r[4] += r[5];
-                 r.erase(r.begin() + 5);
-               })},
-      {"an empty line between rows", a, changed(a, [](auto& r) { r.insert(r.begin() + 9, ""); })},
+      // The grid row still rises, shifted by one: only the number left over
+      // on the last line tells.
+      {"one number more", b, changed(b, [](auto& r) { r[40] += " 1"; })},
+      {"one number more in its last row", a, changed(a, [](auto& r) { r[92] += " 1"; })},
+      {"one number more in its last row", b, changed(b, [](auto& r) { r[92] += " 9355"; })},
+      {"one number more in its last row", gas, changed(gas, [](auto& r) { r[23] += " 1"; })},
       {"rows out of order", a, changed(a, [](auto& r) { std::swap(r[30], r[31]); })},
       {"gas rows out of order", gas, changed(gas, [](auto& r) { std::swap(r[17], r[18]); })},
       {"its grid row first", b, gridFirst},
@@ -260,6 +272,120 @@ TEST_F(StoppingCoefficientsTest, ReadsTheStationsPublishedSet) {
   extracted(kStoppingCoefficientsA, ElementCoefficientTable);
   extracted(kStoppingCoefficientsB, ElementCoefficientTable);
   extracted(kGasStoppingCoefficients, GasCoefficientTable);
+}
+
+// Where the n-th number (from 1) of a line begins and ends.
+std::pair<size_t, size_t> NumberSpan(const std::string& line, int n) {
+  size_t begin = 0;
+  size_t end = 0;
+  for (int i = 0; i < n; ++i) {
+    begin = line.find_first_not_of(' ', end);
+    end = std::min(line.find(' ', begin), line.size());
+  }
+  return {begin, end};
+}
+
+std::string BrokenAfter(const std::string& line, int n) {
+  std::string broken = line;
+  return broken.insert(NumberSpan(line, n).second, "\n");
+}
+
+// The published files read to the same doubles, bit for bit, whatever line
+// breaks stand between their numbers.
+TEST_F(StoppingCoefficientsTest, LineBreaksBetweenTheNumbersChangeNothing) {
+  folder.CopyStationData();
+  ASSERT_EQ(LoadStoppingCoefficients(), "");
+  const ElementCoefficientRows published = ElementCoefficientTable;
+  const GasCoefficientRows publishedGas = GasCoefficientTable;
+  std::map<std::string, std::vector<std::string>> lines;
+  for (const CoefficientFile* file : kFiles) lines[file->name] = Lines(folder.Read(file->name));
+  using Strings = std::vector<std::string>;
+  struct Form {
+    const char* what;
+    std::function<std::string(Strings)> text;
+  } forms[] = {
+      {"a row over two lines",
+       [](Strings l) {
+         l[12] = BrokenAfter(l[12], 5);
+         return Joined(l);
+       }},
+      {"every row over two lines, the last too",
+       [](Strings l) {
+         for (size_t i = 2; i < l.size(); ++i) l[i] = BrokenAfter(l[i], 1);
+         return Joined(l);
+       }},
+      {"an empty line between two rows",
+       [](Strings l) {
+         l.insert(l.begin() + 7, "");
+         return Joined(l);
+       }},
+      {"a line of blanks between each two rows",
+       [](Strings l) {
+         for (size_t i = 3; i < l.size(); i += 2) l.insert(l.begin() + i, " \t ");
+         return Joined(l);
+       }},
+      {"two rows on one line",
+       [](Strings l) {
+         l[4] += " " + l[5];
+         l.erase(l.begin() + 5);
+         return Joined(l);
+       }},
+      {"the whole table on one line",
+       [](Strings l) {
+         for (size_t i = 3; i < l.size(); ++i) l[2] += " " + l[i];
+         l.resize(3);
+         return Joined(l);
+       }},
+      {"CR LF line ends", [](Strings l) { return Joined(l, "\r\n"); }},
+      {"no line end after the last row",
+       [](Strings l) {
+         std::string text = Joined(l);
+         text.pop_back();
+         return text;
+       }},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.what);
+    for (const CoefficientFile* file : kFiles)
+      folder.Write(file->name, form.text(lines[file->name]));
+    ElementCoefficientTable = {};
+    GasCoefficientTable = {};
+    EXPECT_EQ(LoadStoppingCoefficients(), "");
+    EXPECT_EQ(std::memcmp(&ElementCoefficientTable, &published, sizeof published), 0);
+    EXPECT_EQ(std::memcmp(&GasCoefficientTable, &publishedGas, sizeof publishedGas), 0);
+  }
+}
+
+// One number missing from any row shifts the numbers after it: a later
+// row's mark, the grids or the numbers running out show it, and the file is
+// named as one that does not hold its table, which the computation reports
+// as a file it cannot open.
+TEST_F(StoppingCoefficientsTest, AFileWithOneNumberMissingIsNamed) {
+  folder.CopyStationData();
+  std::map<std::string, std::string> published;
+  for (const CoefficientFile* file : kFiles) published[file->name] = folder.Read(file->name);
+  struct Case {
+    const CoefficientFile& file;
+    int row;
+    int number;  // from 1, of the row's numbers
+  } cases[] = {
+      {kStoppingCoefficientsA, 1, 1},    {kStoppingCoefficientsA, 46, 9},
+      {kStoppingCoefficientsA, 92, 2},   {kStoppingCoefficientsA, 93, 16},
+      {kStoppingCoefficientsB, 1, 1},    {kStoppingCoefficientsB, 46, 20},
+      {kStoppingCoefficientsB, 93, 38},  {kGasStoppingCoefficients, 1, 2},
+      {kGasStoppingCoefficients, 12, 6}, {kGasStoppingCoefficients, 24, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file.name) + " row " + std::to_string(c.row) + " number " +
+                 std::to_string(c.number));
+    for (const CoefficientFile* file : kFiles) folder.Write(file->name, published[file->name]);
+    std::vector<std::string> lines = Lines(published[c.file.name]);
+    std::string& row = lines[1 + c.row];
+    const auto [begin, end] = NumberSpan(row, c.number);
+    row.erase(begin, end - begin);
+    folder.Write(c.file.name, Joined(lines));
+    EXPECT_EQ(LoadStoppingCoefficients(), c.file.name);
+  }
 }
 
 // Loads of the same files give the same tables, whatever happened to the
