@@ -2,9 +2,10 @@
 // A file is always created anew, never opened through what stood at its
 // name: a link left there would carry the content to its target, outside
 // the working folder. A replaced file's content is written to a file
-// beside it and renamed over it only once it is complete, so a crash or a
-// full disk leaves either the old content or the new one, never an empty
-// or cut file.
+// beside it and renamed over it only once it is complete, so a program
+// killed at any moment, or a full disk, leaves either the old content or
+// the new one, never an empty or cut file. Nothing is synced: after a
+// power cut the file system decides.
 #ifndef TOVRIN_COMMON_REPLACE_FILE_H_
 #define TOVRIN_COMMON_REPLACE_FILE_H_
 
