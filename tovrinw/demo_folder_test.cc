@@ -222,20 +222,24 @@ TEST_F(DemoFolderTest, EveryTimeStampLiesBeforeTheFolderWasMade) {
 
 // The maker makes a new or empty folder into the demo, and replaces a
 // folder only when it made it itself; any other folder that holds
-// something keeps what it holds. A name that begins with "-" is a name.
+// something keeps what it holds, a link at the marker's name too. A name
+// that begins with "-" is a name.
 TEST(DemoFolderMakerTest, ReplacesOnlyAFolderItMade) {
   WorkingFolder folder;
   fs::create_directory("empty");
   folder.Write("mine/thesis.txt", "five years");
   folder.Write("-mine/thesis.txt", "five years");
   fs::create_directory_symlink("mine", "link");
+  folder.Write("linked/thesis.txt", "five years");
+  fs::create_symlink("../mine/thesis.txt", "linked/.tovrin-demo-folder");
   const struct {
     const char* name;
     const char* added;  // a file put into the folder after the run before
     bool made;
   } cases[] = {
-      {"-x", nullptr, true},    {"-x", "-x/notes.txt", true}, {"empty", nullptr, true},
-      {"mine", nullptr, false}, {"-mine", nullptr, false},    {"link", nullptr, false},
+      {"-x", nullptr, true},      {"-x", "-x/notes.txt", true}, {"empty", nullptr, true},
+      {"mine", nullptr, false},   {"-mine", nullptr, false},    {"link", nullptr, false},
+      {"linked", nullptr, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,6 +253,7 @@ TEST(DemoFolderMakerTest, ReplacesOnlyAFolderItMade) {
   }
   EXPECT_EQ(folder.Read("mine/thesis.txt"), "five years");
   EXPECT_EQ(folder.Read("-mine/thesis.txt"), "five years");
+  EXPECT_EQ(folder.Read("linked/thesis.txt"), "five years");
   EXPECT_TRUE(fs::is_symlink("link"));
 }
 
