@@ -93,6 +93,27 @@ TEST(ReplaceFileTest, AFileCreatedAnewReplacesALinkAtItsName) {
   EXPECT_EQ(folder.Read("Staged.tmp"), "staged");
 }
 
+// A link that stays at the name after the remove (here one in a folder the
+// user may not change) stands for one put there between the remove and
+// the open: the open is exclusive, so it fails instead of following it.
+TEST(ReplaceFileTest, ALinkThatOutlivesTheRemoveIsNeverFollowed) {
+  WorkingFolder folder;
+  folder.Write("Target.dat", "target");
+  fs::create_directory("Locked");
+  fs::create_symlink("../Target.dat", "Locked/Staged.tmp");
+  fs::permissions("Locked", fs::perms::owner_read | fs::perms::owner_exec);
+  platform::HeadlessBackend backend;
+  EXPECT_EQ(ExitCodeAsOrdinaryUser(backend, folder.path(),
+                                   [] {
+                                     if (CreateFileAnew("Locked/Staged.tmp")) return;
+                                     platform::FatalExit(1);
+                                   }),
+            1)
+      << "the file was opened through the link";
+  EXPECT_EQ(folder.Read("Target.dat"), "target");
+  fs::permissions("Locked", fs::perms::owner_all);  // for the folder's removal
+}
+
 TEST(ReplaceFileTest, AFolderAtTheStagingNameRefusesTheReplacement) {
   WorkingFolder folder;
   folder.Write("Value.dat", "old");

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 std::ifstream OpenInputFile(const std::string& name) {
   std::error_code error;
@@ -50,9 +51,13 @@ double LeadingNumber(const std::string& text) {
 namespace {
 
 // Room for any double in 'f' at the largest precision the fast path
-// takes: a sign, 309 digits before the point, the point and 80 after it.
+// takes: a sign, 309 digits before the point, the point and 80 after it,
+// and the byte AppendNumber keeps for the point '#' may add. The 'e' and
+// 'g' forms are shorter.
 constexpr int kNumberRoom = 400;
 constexpr int kMaxFastPrecision = 80;
+static_assert(1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + kMaxFastPrecision + 1 <=
+              kNumberRoom);
 
 // '#' writes the point even with no digit after it, before the exponent if
 // there is one.
@@ -64,11 +69,10 @@ char* WithPoint(char* first, char* end) {
   return end + 1;
 }
 
-// std::to_chars, or nullptr where it could not write the number: the
-// caller then lets the C library write it.
+// std::to_chars into a buffer of kNumberRoom, which every number the fast
+// path takes fits.
 char* ToChars(char* first, char* last, double value, std::chars_format form, int precision) {
-  auto result = std::to_chars(first, last, value, form, precision);
-  return result.ec == std::errc() ? result.ptr : nullptr;
+  return std::to_chars(first, last, value, form, precision).ptr;
 }
 
 // 10 to the power n, exactly for the precisions a format can ask.
@@ -83,22 +87,20 @@ double PowerOfTen(int n) {
 char* AlternateGeneral(char* first, char* last, double value, int precision) {
   int p = precision == 0 ? 1 : precision;
   char* end = ToChars(first, last, value, std::chars_format::scientific, p - 1);
-  if (!end) return nullptr;
   char* e = std::find(first, end, 'e');
   if (e == end) return end;  // inf or nan
   int exponent = 0;
   std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
   if (p > exponent && exponent >= -4) {
-    end = ToChars(first, last, value, std::chars_format::fixed, p - 1 - exponent);
-    return end ? WithPoint(first, end) : nullptr;
+    return WithPoint(first,
+                     ToChars(first, last, value, std::chars_format::fixed, p - 1 - exponent));
   }
   // The C library writes a value that rounding carries up to 10^p, such as
   // 9999.5 in "%#.4g", as "1.e+04", without the zeros after the point; the
   // range tables written so far hold its text, so it is kept. 10^p itself
   // is written with its zeros, "1.000e+04".
   if (exponent == p && std::fabs(value) < PowerOfTen(p)) {
-    end = ToChars(first, last, value, std::chars_format::scientific, 0);
-    return end ? WithPoint(first, end) : nullptr;
+    return WithPoint(first, ToChars(first, last, value, std::chars_format::scientific, 0));
   }
   return WithPoint(first, end);
 }
@@ -109,7 +111,7 @@ char* FastNumber(char* first, char* last, double value, const NumberFormat& form
   if (format.precision < 0 || format.precision > kMaxFastPrecision) return nullptr;
   if (format.conversion == 'f') {
     char* end = ToChars(first, last, value, std::chars_format::fixed, format.precision);
-    return end && format.alternate && std::isfinite(value) ? WithPoint(first, end) : end;
+    return format.alternate && std::isfinite(value) ? WithPoint(first, end) : end;
   }
   if (format.alternate) return AlternateGeneral(first, last, value, format.precision);
   return ToChars(first, last, value, std::chars_format::general, format.precision);

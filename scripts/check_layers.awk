@@ -20,6 +20,10 @@ BEGIN {
   space = "[ \t\f\v]"
   directive = "^" space "*(#|%:)" space "*(include_next|include|import)"
   angleName = directive space "*<[^>]*$"
+  # Tests, their fixtures and benchmarks, which may include testing/ and
+  # platform/: no other file may include one, or it would reach those
+  # through it.
+  testName = "(_test\\.cc|_test_fixture\\.h|_benchmark\\.cc)$"
 }
 
 $1 == "top" { topEntry[substr($0, 5)] = 1; next }
@@ -84,7 +88,7 @@ function Scan(file,    folder, isTest, k) {
     Fail(file ": a symbolic link: the layer check cannot tell which folder its content belongs to")
     return
   }
-  isTest = file ~ /(_test\.cc|_test_fixture\.h|_benchmark\.cc)$/ || folder == "testing"
+  isTest = file ~ testName || folder == "testing"
   if (!Splice(file)) { Fail(file ": cannot be read"); return }
   StripComments()
   for (k = 1; k <= codeLines; ++k) CheckDirective(file, folder, isTest, code[k], codeLine[k])
@@ -196,6 +200,10 @@ function CheckDirective(file, folder, isTest, line, lineNumber,
   else if (FirstPart(path) in topEntry) target = path
   else return  # a system header
   if ((target in isFile) || (target in isLink)) Queue(target)
+  if (!isTest && target ~ testName) {
+    Fail(where "includes " target ": a test's file is for tests and benchmarks only")
+    return
+  }
   to = FolderOf(target)
   if (to == folder || (folder, to) in allowed) return
   if (isTest && (to == "testing" || to == "common/state" || to ~ /^platform(\/|$)/)) return

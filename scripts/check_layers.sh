@@ -4,7 +4,8 @@
 # file may always include its own folder. Tests, test fixtures and
 # benchmarks may also include testing/, platform/ (the headless desktop
 # they drive, the window probe) and common/state/ (the one reset); no other
-# file may include testing/. Files are read as the compiler reads them
+# file may include testing/, nor a file named as a test, fixture or
+# benchmark, through which it would reach them. Files are read as the compiler reads them
 # (continued lines, comments, "..." and <...> from the repository's root,
 # files of any name that a source includes): see check_layers.awk.
 #

@@ -147,6 +147,17 @@ refused 'testing/ outside the tests' 'includes testing/temp_folder.h: testing/ i
 refused 'a test including up the layers' \
   'layer_passage_test.cc:1: includes tovrinw/main_dialog.h: common/calc may not include tovrinw' \
   common/calc/layer_passage_test.cc '#include "tovrinw/main_dialog.h"\n'
+# A file named as a test's may include testing/ and platform/, so only a
+# test may include it: any other file would reach those through it.
+fixture=common/calc/layer_passage_test_fixture.h
+for test_file in $fixture common/calc/layer_passage_benchmark.cc common/calc/layer_passage_test.cc; do
+  refused "a source including ${test_file##*/}" \
+    "$cc:2: includes $test_file: a test's file is for tests and benchmarks only" \
+    $cc "#include \"$test_file\"\\n" $test_file '#include "testing/temp_folder.h"\n'
+done
+refused 'a source including a fixture of its folder by its name' \
+  "$cc:2: includes $fixture: a test's file is for tests" \
+  $cc '#include "layer_passage_test_fixture.h"\n' $fixture '#include <platform/dialog.h>\n'
 refused 'a new folder named build...' 'buildx/tool.h: the folder buildx has no row' \
   buildx/tool.h '// a tool\n'
 refused 'a new folder with a .hpp only' 'tools/gen.hpp: the folder tools has no row' \
@@ -159,6 +170,11 @@ passes 'the system headers' \
   $cc '#include <vector>\n#include <gtest/gtest.h>\n#include <QWidget>\n#include "sys/stat.h"\n'
 passes 'tests including testing/ and platform/' \
   common/calc/layer_passage_test.cc '#include "testing/temp_folder.h"\n#include <platform/dialog.h>\n'
+passes 'tests and benchmarks including a fixture that includes testing/' \
+  $fixture '#include "testing/temp_folder.h"\n#include <platform/dialog.h>\n' \
+  common/calc/layer_passage_test.cc '#include "common/calc/layer_passage_test_fixture.h"\n' \
+  tovrinw/main_benchmark.cc '#include "common/calc/layer_passage_test_fixture.h"\n' \
+  testing/temp_folder.h '#include "common/calc/layer_passage_test_fixture.h"\n'
 passes 'includes in comments' \
   $cc '// #include "tovrinw/main_dialog.h"\n/*\n#include "tovrinw/main_dialog.h"\n*/\n'
 passes 'an include in a raw string' \

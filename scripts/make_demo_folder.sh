@@ -8,7 +8,8 @@
 # beam in Ionpicker, and three finished runs of the log "demo-log" in
 # TovrinW, for Tallyman's run summary table.
 #
-# Usage: make_demo_folder.sh [FOLDER]   (default: demo/ in the repository)
+# Usage: make_demo_folder.sh [FOLDER]   (default: demo/ in the repository;
+# an empty FOLDER is refused)
 #
 # The folder may be new or empty. Beyond those it replaces only a folder
 # it made itself (it leaves the marker file .tovrin-demo-folder there) and
@@ -34,7 +35,9 @@ if [ -d "$here/../share/tovrin" ]; then
   station_data="${TOVRIN_STATION_DATA:-$data/station-data}"
 else
   repo="$(cd "$here/.." && pwd -P)"
-  folder="${1:-$repo/demo}"
+  # Only a missing name means demo/: an empty one names no folder.
+  folder="${1-$repo/demo}"
+  [ -n "$folder" ] || { echo "usage: $0 [FOLDER]; an empty FOLDER names no folder" >&2; exit 2; }
   repo_demo="$repo/demo"
   help_pages="$repo/scripts/help"
   demo_files="$repo/scripts/demo-files"

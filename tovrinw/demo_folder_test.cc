@@ -222,20 +222,24 @@ TEST_F(DemoFolderTest, EveryTimeStampLiesBeforeTheFolderWasMade) {
 
 // The maker makes a new or empty folder into the demo, and replaces a
 // folder only when it made it itself; any other folder that holds
-// something keeps what it holds. A name that begins with "-" is a name.
+// something keeps what it holds, a link at the marker's name too. A name
+// that begins with "-" is a name.
 TEST(DemoFolderMakerTest, ReplacesOnlyAFolderItMade) {
   WorkingFolder folder;
   fs::create_directory("empty");
   folder.Write("mine/thesis.txt", "five years");
   folder.Write("-mine/thesis.txt", "five years");
   fs::create_directory_symlink("mine", "link");
+  folder.Write("linked/thesis.txt", "five years");
+  fs::create_symlink("../mine/thesis.txt", "linked/.tovrin-demo-folder");
   const struct {
     const char* name;
     const char* added;  // a file put into the folder after the run before
     bool made;
   } cases[] = {
-      {"-x", nullptr, true},    {"-x", "-x/notes.txt", true}, {"empty", nullptr, true},
-      {"mine", nullptr, false}, {"-mine", nullptr, false},    {"link", nullptr, false},
+      {"-x", nullptr, true},      {"-x", "-x/notes.txt", true}, {"empty", nullptr, true},
+      {"mine", nullptr, false},   {"-mine", nullptr, false},    {"link", nullptr, false},
+      {"linked", nullptr, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,31 +253,55 @@ TEST(DemoFolderMakerTest, ReplacesOnlyAFolderItMade) {
   }
   EXPECT_EQ(folder.Read("mine/thesis.txt"), "five years");
   EXPECT_EQ(folder.Read("-mine/thesis.txt"), "five years");
+  EXPECT_EQ(folder.Read("linked/thesis.txt"), "five years");
   EXPECT_TRUE(fs::is_symlink("link"));
 }
+
+// A copy of the repository's scripts in repo/ below the working folder, so
+// that the demo/ a maker run replaces is the test's.
+class RepositoryDemoFolderTest : public ::testing::Test {
+ protected:
+  RepositoryDemoFolderTest() {
+    fs::create_directories("repo/scripts");
+    fs::copy_file(DemoFolderMaker(), maker);
+    for (const char* files : {"help", "demo-files"})
+      fs::create_directory_symlink(DemoFolderMaker().parent_path() / files,
+                                   fs::path("repo/scripts") / files);
+    folder.Write("repo/demo/old-run.txt", "from an older demo");
+  }
+
+  // Runs the copy from repo/, as scripts/demo.sh runs the maker.
+  int RunMaker(const std::vector<std::string>& arguments) {
+    fs::current_path(folder.path() / "repo");
+    int status = RunDemoFolderMaker(folder.path() / maker, arguments);
+    fs::current_path(folder.path());
+    return status;
+  }
+
+  WorkingFolder folder;
+  const fs::path maker = "repo/scripts/make_demo_folder.sh";
+};
 
 // Run without a folder, the maker replaces the repository's demo/ (even
 // one made before the makers left their marker), also named as "demo"
 // from the repository, as scripts/demo.sh names it.
-TEST(DemoFolderMakerTest, ReplacesTheRepositorysDemoFolder) {
-  WorkingFolder folder;
-  // A copy of the repository's scripts, so that its demo/ is the test's.
-  fs::create_directories("repo/scripts");
-  fs::copy_file(DemoFolderMaker(), "repo/scripts/make_demo_folder.sh");
-  for (const char* files : {"help", "demo-files"})
-    fs::create_directory_symlink(DemoFolderMaker().parent_path() / files,
-                                 fs::path("repo/scripts") / files);
+TEST_F(RepositoryDemoFolderTest, ReplacesTheRepositorysDemoFolder) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{}, std::vector<std::string>{"demo"}}) {
     SCOPED_TRACE(arguments.size());
     folder.Write("repo/demo/old-run.txt", "from an older demo");
     fs::remove("repo/demo/.tovrin-demo-folder");  // the marker of the run before
-    fs::current_path(folder.path() / "repo");
-    EXPECT_EQ(RunDemoFolderMaker(folder.path() / "repo/scripts/make_demo_folder.sh", arguments), 0);
-    fs::current_path(folder.path());
+    EXPECT_EQ(RunMaker(arguments), 0);
     EXPECT_FALSE(folder.Exists("repo/demo/old-run.txt"));
     EXPECT_TRUE(folder.Exists("repo/demo/demo-log"));
   }
+}
+
+// An empty name is a mistake (an unset variable), never the default.
+TEST_F(RepositoryDemoFolderTest, AnEmptyNameIsRefusedAndReplacesNothing) {
+  EXPECT_EQ(RunMaker({""}), 2);
+  EXPECT_EQ(folder.Read("repo/demo/old-run.txt"), "from an older demo");
+  EXPECT_FALSE(folder.Exists("repo/demo/demo-log"));
 }
 
 }  // namespace

@@ -56,6 +56,24 @@ TEST(DetectorBiasTest, AnEnergyWithinOneMevTakesTheWholeSet) {
   EXPECT_EQ(between[8], 0);
 }
 
+// No logarithm exists for an energy of 0 or below: the exponent is then 7,
+// e^7 above the cap, whatever the settings (a rising set would give 0 by
+// the line through them, a missing record nothing).
+TEST(DetectorBiasTest, AnEnergyOfZeroOrBelowGivesTheCap) {
+  BiasSelection rising;
+  rising.BiasEnergy1 = 100;
+  rising.BiasEnergy2 = 400;
+  rising.BiasSet1.fill(200);
+  rising.BiasSet2.fill(400);
+  const BiasVoltages previous = {9, 9, 9, 9, 9, 9, 9, 9, 9};
+  const BiasVoltages capped = {750, 750, 750, 750, 750, 9, 9, 9, 9};
+  for (double e : {0.0, -0.5, -250.0}) {
+    SCOPED_TRACE(e);
+    EXPECT_EQ(EstimateBias(e, rising, previous), capped);
+  }
+  EXPECT_EQ(EstimateBias(-2, BiasSelection{}, previous), capped);
+}
+
 TEST(DetectorBiasTest, WithoutARecordOnlyTheGuardsSpeak) {
   BiasSelection none;
   EXPECT_EQ(EstimateBias(200, none, {}), (BiasVoltages{1, 1, 1, 1, 1, 0, 0, 0, 0}));
