@@ -12,13 +12,13 @@
 
 namespace {
 
-// Line 1 of the file, without its line end; none when the file cannot be
-// opened, is empty or, committed, lacks the line end that ends the line.
+// Line 1 of the file, without its line end if it has one; none when the
+// file cannot be opened or is empty. Only line 1 is read: it is all that the
+// commit and the copy back carry on.
 std::optional<std::string> BeamFileLine(const char* base, BeamFileCopy copy) {
   std::ifstream in = OpenInputFile(BeamFileName(base, copy));
   std::string line;
   if (!in || !ReadLine(in, line)) return std::nullopt;
-  if (copy == BeamFileCopy::kCommitted && in.eof()) return std::nullopt;
   return line;
 }
 
