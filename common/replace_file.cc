@@ -46,6 +46,12 @@ std::ofstream CreateFileAnew(const std::string& name, const std::string& target)
 
 std::ofstream CreateFileAnew(const std::string& name) { return CreateFileAnew(name, name); }
 
+bool WriteFileAnew(const std::string& name, const std::function<void(std::ostream&)>& write) {
+  std::ofstream out = CreateFileAnew(name);
+  if (out) write(out);
+  return CloseWrittenFile(out);
+}
+
 std::string StagingFileName(const std::string& name) { return name + ".new"; }
 
 std::ofstream OpenStagingFile(const std::string& name) {

@@ -10,6 +10,8 @@
 #define TOVRIN_COMMON_REPLACE_FILE_H_
 
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <string>
 
 // Opens name as a new, empty file for writing what is to stand at target
@@ -22,6 +24,11 @@
 // target is refused or name cannot be cleared (a folder) or created.
 std::ofstream CreateFileAnew(const std::string& name, const std::string& target);
 std::ofstream CreateFileAnew(const std::string& name);
+
+// Creates name anew (CreateFileAnew), lets write fill it and closes it
+// (CloseWrittenFile). False when name could not be created, and then write
+// is not called, or when the content did not reach the disk whole.
+bool WriteFileAnew(const std::string& name, const std::function<void(std::ostream&)>& write);
 
 // The file beside name that the new content is written to first.
 std::string StagingFileName(const std::string& name);

@@ -58,6 +58,28 @@ TEST(ReplaceFileTest, AFailedWriteLeavesTheOldContent) {
   EXPECT_FALSE(folder.Exists(StagingFileName("Value.dat")));
 }
 
+// A file that cannot be created is not handed to the writer; one the disk
+// could not take whole is reported.
+TEST(WriteFileAnewTest, FalseWhenTheFileIsNotWrittenWhole) {
+  WorkingFolder folder;
+  fs::create_directory("Out.tmp");
+  bool called = false;
+  EXPECT_FALSE(WriteFileAnew("Out.tmp", [&](std::ostream&) { called = true; }));
+  EXPECT_FALSE(called);
+  fs::remove("Out.tmp");
+  platform::HeadlessBackend backend;
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 16,
+                                       [] {
+                                         if (!WriteFileAnew("Out.tmp", [](std::ostream& out) {
+                                               out << std::string(100000, '7');
+                                             }))
+                                           platform::FatalExit(1);
+                                       }),
+            1);
+  ASSERT_TRUE(WriteFileAnew("Out.tmp", [](std::ostream& out) { out << "whole\n"; }));
+  EXPECT_EQ(folder.Read("Out.tmp"), "whole\n");
+}
+
 // A link left at the staging name (or put there) would carry the content
 // to its target, outside the folder, and the rename would then make the
 // file itself that link.

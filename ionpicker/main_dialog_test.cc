@@ -12,6 +12,7 @@
 #include "platform/held_marker.h"
 #include "platform/resources.h"
 #include "testing/about_box.h"
+#include "testing/beam_file_forms.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
 
@@ -116,7 +117,7 @@ TEST_F(IonpickerDialogTest, TheCurrentBeamPreselectsItsButton) {
       // A file out of its layout is as good as none.
       {"55   18   39.9624   599.436\n", 1012},
       {"55   18\n", 1028},
-      {"55   18   39.9624   599.436", 1028},
+      {"55   18   39.9624", 1028},
       {"55   18   39.9624   nan\n", 1028},
   };
   for (const Case& c : cases) {
@@ -128,6 +129,17 @@ TEST_F(IonpickerDialogTest, TheCurrentBeamPreselectsItsButton) {
     fresh.Open();
     EXPECT_EQ(CheckedBeamButton(fresh), c.checked) << c.definition;
     EXPECT_EQ(BeamButtonId(fresh.SelectedButton), c.checked) << c.definition;
+  }
+}
+
+TEST_F(IonpickerDialogTest, EveryFormOfASoundBeamFilePreselectsItsButton) {
+  for (const BeamFileForm& form : kBeamFileForms) {
+    WriteBeam(folder, 54, 18, kArgonMass, kArgonLowEnergy, "9.40 MeV/u 40Ar @ K150");
+    WriteCommittedBeamFilesIn(folder, form);
+    CIonpickerDlg fresh;
+    fresh.Open();
+    EXPECT_EQ(CheckedBeamButton(fresh), 1011) << form.what;
+    EXPECT_EQ(fresh.SelectedButton, 4) << form.what;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "common/text_io.h"
 #include "platform/held_marker.h"
 #include "plypicker/plypicker_test_fixture.h"
+#include "testing/beam_file_forms.h"
 #include "testing/beam_hand_over_checks.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
@@ -62,6 +63,34 @@ TEST_F(LayerActivationTest, MakesTheFileCurrentRecomputesTheBeamAndStartsTovrinW
 
   ExpectBeamHandedOver(folder, backend, dialog, "Thin.lay", "TovrinW.exe");
   EXPECT_EQ(backend.ShownBoxes().size(), 1u) << "only the selection box";
+}
+
+// The committed beam in any sound form is copied back and carried through
+// the new layers, its line as it was; the selection completes.
+TEST_F(LayerActivationTest, EveryFormOfASoundBeamFileIsCarriedThroughTheNewLayers) {
+  const std::string definition = "54   18   39.9624   599.436";
+  for (const BeamFileForm& form : kBeamFileForms) {
+    SCOPED_TRACE(form.what);
+    ResetProgramGlobals("Plypicker", 10);
+    WriteStation();
+    WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+    WriteCommittedBeamFilesIn(folder, form);
+    const std::string resultBefore = folder.Read("CurrentBeamDELReB.dat");
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    CPlypickerDlg opened;
+    opened.Open();
+    desk.ExpectBox({.text = "File Thin.lay has been selected."});
+    opened.UserSelect(kLayerListId, 1);  // after "Current.lay"
+    EXPECT_NO_THROW(opened.UserClick(kActivateButtonId));
+    EXPECT_EQ(desk.ShownBoxes().size(), 1u) << "only the selection box";
+    EXPECT_EQ(desk.StartedPrograms(), Names{"TovrinW.exe"});
+    EXPECT_FALSE(folder.Exists(kSelectionMarker));
+    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), CopiedBeamLine(definition, form));
+    EXPECT_EQ(folder.Read("CurrentBeamName.dat"), CopiedBeamLine("40Ar 15 MeV/u @ K150", form));
+    EXPECT_NE(folder.Read("CurrentBeamDELReB.dat"), resultBefore);
+    EXPECT_GT(BeamEnergyAtDut, 0);
+  }
 }
 
 TEST_F(LayerActivationTest, TheLayerFileIsFoundInTheUsersFolderInModesZeroAndOne) {

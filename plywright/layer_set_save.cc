@@ -7,7 +7,7 @@
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/frame/program_starter.h"
-#include "common/replace_file.h"
+#include "common/frame/written_file.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_reports.h"
 #include "common/station/layer_set_check.h"
@@ -81,10 +81,10 @@ bool CPlywrightDlg::NewNameIsGiven() {
 }
 
 void CPlywrightDlg::WriteStagedLayerFile() {
-  std::ofstream staged = CreateFileAnew(kStagedLayers);
-  for (int k = 0; staged && k <= Layers.last; ++k) WriteLayerRecord(staged, Layers.layers[k]);
   // A file that could not be written whole must not become a layer file.
-  if (!CloseWrittenFile(staged)) FailFatally(this, OpeningErrorText(kStagedLayers));
+  WriteFileAnewOrExit(this, kStagedLayers, [this](std::ostream& staged) {
+    for (int k = 0; staged && k <= Layers.last; ++k) WriteLayerRecord(staged, Layers.layers[k]);
+  });
 }
 
 bool CPlywrightDlg::RenameStagedLayerFile(const std::string& path, const std::string& uncutPath) {

@@ -10,6 +10,7 @@
 #include "common/station/selection_marker.h"
 #include "platform/held_marker.h"
 #include "plywright/plywright_test_fixture.h"
+#include "testing/beam_file_forms.h"
 #include "testing/beam_hand_over_checks.h"
 #include "testing/file_size_limit.h"
 #include "testing/outside_file.h"
@@ -72,6 +73,34 @@ TEST_F(LayerSetSaveTest, SavesTheEditedSetMakesItCurrentAndRecomputesTheBeam) {
   ExpectBeamRecomputed(folder, resultBefore);
   ExpectBeamHandedOver(folder, backend, dialog, "Edited.lay", "TovrinW.exe");
   EXPECT_TRUE(backend.ShownBoxes().empty());
+}
+
+// The committed beam in any sound form is copied back and carried through
+// the saved layers, its line as it was; the selection completes.
+TEST_F(LayerSetSaveTest, EveryFormOfASoundBeamFileIsCarriedThroughTheSavedLayers) {
+  const std::string definition = "54   18   39.9624   599.436";
+  for (const BeamFileForm& form : kBeamFileForms) {
+    SCOPED_TRACE(form.what);
+    ResetProgramGlobals("Plywright", 0);
+    WorkingFolder here;
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    WriteStationIn(here, {Substrate(), Aluminium(10)});
+    WriteCommittedBeamFilesIn(here, form);
+    const std::string resultBefore = here.Read("CurrentBeamDELReB.dat");
+    CPlywrightDlg opened;
+    opened.Open();
+    opened.UserSetText(kNewFileNameId, "Next");
+    EXPECT_NO_THROW(opened.UserClick(platform::kIdOk));
+    EXPECT_TRUE(desk.ShownBoxes().empty());
+    EXPECT_EQ(desk.StartedPrograms(), Names{"TovrinW.exe"});
+    EXPECT_FALSE(here.Exists(kSelectionMarker));
+    EXPECT_EQ(here.Read("CurrentLayerFileName.dat"), "Next.lay\n");
+    EXPECT_EQ(here.Read("CurrentBeamNZAMeV.dat"), CopiedBeamLine(definition, form));
+    EXPECT_EQ(here.Read("CurrentBeamName.dat"), CopiedBeamLine("40Ar 15 MeV/u @ K150", form));
+    EXPECT_NE(here.Read("CurrentBeamDELReB.dat"), resultBefore);
+    EXPECT_GT(BeamEnergyAtDut, 0);
+  }
 }
 
 // A link left at the staging name never takes the new set out of the

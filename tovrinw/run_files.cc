@@ -132,9 +132,8 @@ int ReadNextRunNumber(platform::Dialog* owner, int latest) {
 }
 
 void WriteRunFileHeader(platform::Dialog* owner) {
-  std::ofstream out = CreateFileAnew(Run.RunFileName);
-  if (out) out << RunFileHeader();
-  if (!CloseWrittenFile(out)) FailRunFile(owner, Run.RunFileName);
+  if (!WriteFileAnew(Run.RunFileName, [](std::ostream& out) { out << RunFileHeader(); }))
+    FailRunFile(owner, Run.RunFileName);
 }
 
 void AppendToRunFileOrExit(platform::Dialog* owner, const std::string& text) {

@@ -6,6 +6,7 @@
 #include "common/station/selection_marker.h"
 #include "common/station/station_options.h"
 #include "platform/resources.h"
+#include "testing/beam_file_forms.h"
 #include "testing/exit_code.h"
 #include "testing/station_options_checks.h"
 #include "tovrinw/main_dialog.h"
@@ -267,9 +268,40 @@ TEST_F(StartUpTest, BeamDisplaysUseTheThreeStepFormat) {
   }
 }
 
+// A sound beam file reads the same in every form: the beam, its results
+// and the bias estimated from them.
+TEST_F(StartUpTest, EveryFormOfASoundBeamFileIsRead) {
+  for (const BeamFileForm& form : kBeamFileForms) {
+    SCOPED_TRACE(form.what);
+    ResetTovrinWState();
+    WriteStartUpFiles();
+    fs::remove("TovrinW.run");
+    WriteCommittedBeamFilesIn(folder, form);
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    CTovrinWDlg opened;
+    EXPECT_NO_THROW(opened.Open());
+    EXPECT_EQ(desk.ShownBoxes().size(), 0u);
+    EXPECT_TRUE(desk.TimerRunning(opened, 1));
+    EXPECT_EQ(CurrentBeam.BeamZ, 18);
+    EXPECT_EQ(CurrentBeam.BeamTotalEnergy, 599.436);
+    EXPECT_EQ(HighestLetEnergy, 28.3733);
+    const std::pair<int, const char*> shown[] = {
+        {1001, "15.0 MeV/u 40Ar @ K150"},
+        {1078, "14.9"},
+        {1079, "593.6"},
+        {1004, "7.76"},
+        {1005, "225.7"},
+        {1113, "    350      0    342"},
+    };
+    for (const auto& [id, text] : shown) EXPECT_EQ(opened.GetItemText(id), text) << id;
+    EXPECT_EQ(folder.Read("CurrentBiasX9.dat"), "350\t342\t339\t345\t335\t0\t0\t0\t0\n");
+  }
+}
+
 TEST_F(StartUpTest, ABeamFileOutOfItsLayoutEndsTheStartUpAsAMissingOneDoes) {
-  // What a kill during a commit could leave: nothing is shown as if it
-  // were the beam (a beam energy of 0.000, "Infinite!", a blank name).
+  // Nothing is shown as if it were the beam (a beam energy of 0.000,
+  // "Infinite!", a blank name).
   const struct {
     const char* file;
     const char* content;
@@ -280,7 +312,7 @@ TEST_F(StartUpTest, ABeamFileOutOfItsLayoutEndsTheStartUpAsAMissingOneDoes) {
       {"CurrentBeamNZAMeV.dat", "66   18   39.96"},
       {"CurrentBeamNZAMeV.dat", "66   18   forty   599.436\n"},
       {"CurrentBeamDELReB.dat", ""},
-      {"CurrentBeamDELReB.dat", "66   0   593.642   7.75799   225.675   599.436   28.37"},
+      {"CurrentBeamDELReB.dat", "66   0   593.642   7.75799   225.675   599.436"},
       {"CurrentBeamDELReB.dat", "66   0   593.642   7.75799\n"},
   };
   for (const auto& c : cases) {

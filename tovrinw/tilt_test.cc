@@ -2,6 +2,7 @@
 
 #include "common/beam/beam_at_target.h"
 #include "common/text_io.h"
+#include "testing/beam_file_forms.h"
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 #include "tovrinw/display_texts.h"
@@ -163,6 +164,30 @@ TEST_F(AssumeTZeroTest, TheCommittedBeamIsRecomputedNotAStaleSelection) {
   dialog.UserClick(kAssumeTZeroCheckId);
   EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), "66   18   39.9624   599.436\n");
   EXPECT_EQ(folder.Read("CurrentBeamName.dat"), "15.0 MeV/u 40Ar @ K150\n");
+}
+
+// The committed beam in any sound form is carried again, its line as it
+// was.
+TEST_F(AssumeTZeroTest, EveryFormOfASoundBeamFileIsRecomputed) {
+  const std::string definition = "66   18   39.9624   599.436";
+  const std::string name = "15.0 MeV/u 40Ar @ K150";
+  for (const BeamFileForm& form : kBeamFileForms) {
+    SCOPED_TRACE(form.what);
+    WriteBeam(folder, 66, 18, 39.9624, 599.436, name);
+    folder.Write("CurrentBeamDELReB.dat", "66   0   1   1   1   599.436   1\n");
+    WriteCommittedBeamFilesIn(folder, form);
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    desk.ExpectBox({.text = kAssumeQuestion, .answer = Answer::Ok});
+    CTovrinWDlg fresh;
+    EXPECT_NO_THROW(fresh.UserClick(kAssumeTZeroCheckId));
+    EXPECT_EQ(desk.PendingBoxes(), 0u);
+    EXPECT_EQ(desk.ShownBoxes().size(), 1u);
+    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), CopiedBeamLine(definition, form));
+    EXPECT_EQ(folder.Read("CurrentBeamName.dat"), CopiedBeamLine(name, form));
+    EXPECT_GT(CommittedLet(), 1);
+    EXPECT_NEAR(CommittedLet(), NominalLet, 1e-4 * NominalLet);
+  }
 }
 
 TEST_F(AssumeTZeroTest, AStoppedBeamShowsZeroes) {

@@ -14,7 +14,7 @@
 #include "common/calc/stopping_table.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
-#include "common/replace_file.h"
+#include "common/frame/written_file.h"
 #include "common/station/beam_files.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_record.h"
@@ -102,15 +102,13 @@ int ReadLegacyFlagOrExit(platform::Dialog* owner) {
 }
 
 void WriteBeamAtTargetResult(platform::Dialog* owner, int beamNumber) {
-  const std::string name = StagedBeamFile(kBeamResultBase);
-  std::ofstream out = CreateFileAnew(name);
-  if (!out) FailFatally(owner, OpeningErrorText(name));
-  out << beamNumber;
-  for (double value : {DegraderEffectiveThickness, BeamEnergyAtDut, NominalLet, NominalRange,
-                       EnergyAfterDegrader, HighestLetEnergy})
-    out << "   " << FormatDefault(value);
-  out << "\n";
-  if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(name));
+  WriteFileAnewOrExit(owner, StagedBeamFile(kBeamResultBase), [&](std::ostream& out) {
+    out << beamNumber;
+    for (double value : {DegraderEffectiveThickness, BeamEnergyAtDut, NominalLet, NominalRange,
+                         EnergyAfterDegrader, HighestLetEnergy})
+      out << "   " << FormatDefault(value);
+    out << "\n";
+  });
 }
 
 bool BeamEnergyCanBeCarried(platform::Dialog* owner, double totalEnergy) {

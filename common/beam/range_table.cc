@@ -1,12 +1,10 @@
 #include "common/beam/range_table.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "common/beam/calculation_error.h"
 #include "common/calc/calculation_run.h"
-#include "common/frame/messages.h"
-#include "common/replace_file.h"
+#include "common/frame/written_file.h"
 #include "common/text_io.h"
 
 namespace {
@@ -118,9 +116,9 @@ RangeTableOutput WriteRangeTable(std::ostream& out, platform::Dialog* owner,
 
 RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput& in,
                                  CalculatorResults& results, CalculationRun& run) {
-  std::ofstream out = CreateFileAnew(kRangeTableFile);
-  if (!out) FailFatally(owner, kRangeTableOpeningError);
-  RangeTableOutput output = WriteRangeTable(out, owner, in, results, run);
-  if (!CloseWrittenFile(out)) FailFatally(owner, kRangeTableOpeningError);
+  RangeTableOutput output;
+  WriteFileAnewOrExit(owner, kRangeTableFile, kRangeTableOpeningError, [&](std::ostream& out) {
+    output = WriteRangeTable(out, owner, in, results, run);
+  });
   return output;
 }

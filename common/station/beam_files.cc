@@ -6,19 +6,20 @@
 #include <string_view>
 
 #include "common/frame/messages.h"
+#include "common/frame/written_file.h"
 #include "common/replace_file.h"
 #include "common/text_io.h"
 #include "platform/dialog.h"
 
 namespace {
 
-// Line 1 of the file, without its line end; none when the file cannot be
-// opened, is empty or, committed, lacks the line end that ends the line.
+// Line 1 of the file, without its line end if it has one; none when the
+// file cannot be opened or is empty. Only line 1 is read: it is all that the
+// commit and the copy back carry on.
 std::optional<std::string> BeamFileLine(const char* base, BeamFileCopy copy) {
   std::ifstream in = OpenInputFile(BeamFileName(base, copy));
   std::string line;
   if (!in || !ReadLine(in, line)) return std::nullopt;
-  if (copy == BeamFileCopy::kCommitted && in.eof()) return std::nullopt;
   return line;
 }
 
@@ -56,20 +57,16 @@ std::string BeamFileName(const char* base, BeamFileCopy copy) {
 }
 
 void WriteBeamDefinition(platform::Dialog* owner, int number, int z, double mass, double energy) {
-  std::ofstream out = CreateFileAnew(StagedBeamFile(kBeamDefinitionBase));
-  if (!out) FailFatally(owner, OpeningErrorText(StagedBeamFile(kBeamDefinitionBase)));
-  out << number << "   " << z << "   " << FormatDefault(mass) << "   " << FormatDefault(energy);
-  if (!CloseWrittenFile(out))
-    FailFatally(owner, OpeningErrorText(StagedBeamFile(kBeamDefinitionBase)));
+  WriteFileAnewOrExit(owner, StagedBeamFile(kBeamDefinitionBase), [&](std::ostream& out) {
+    out << number << "   " << z << "   " << FormatDefault(mass) << "   " << FormatDefault(energy);
+  });
 }
 
 void WriteBeamName(platform::Dialog* owner, const std::string& name, int width) {
-  std::ofstream out = CreateFileAnew(StagedBeamFile(kBeamNameBase));
-  if (!out) FailFatally(owner, OpeningErrorText(StagedBeamFile(kBeamNameBase)));
   std::string padded = name;
   if (static_cast<int>(padded.size()) < width) padded.resize(width, ' ');
-  out << padded << "\n";
-  if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(StagedBeamFile(kBeamNameBase)));
+  WriteFileAnewOrExit(owner, StagedBeamFile(kBeamNameBase),
+                      [&](std::ostream& out) { out << padded << "\n"; });
 }
 
 bool ReadBeamDefinition(BeamFileCopy copy, BeamDefinition& beam) {

@@ -57,13 +57,14 @@ struct BeamAtTargetResult {
 // The readers take line 1 of their file in its layout, whole or not at
 // all: the definition's four fields (two whole numbers, then two numbers),
 // the result's seven (a whole number, then six numbers), each a whole
-// token of its type ("nan", "1e999" and "2.5" for a whole number are not)
-// with nothing after them; or a name that is not blank, padding included.
-// A committed file ends its line with a line end, so one cut anywhere is
-// told by its lack (the beam programs stage the definition without one).
-// A file that does not hold its layout (empty, cut, a word where a number
-// belongs, fields missing) is as broken as one that cannot be opened: false,
-// and the values keep what they held.
+// token of its type ("nan", "1e999" and "2.5" for a whole number are not),
+// separated by white space within the line, with no token after them; or a
+// name that is not blank, padding included. The line may end with an LF, a
+// CR LF or the end of the file; lines after it are not read, as the commit
+// and the copy back carry line 1 alone. A file that does not hold its
+// layout (empty, a word where a number belongs, fields missing, a field
+// too many, the fields not on line 1) is as broken as one that cannot be
+// opened: false, and the values keep what they held.
 bool ReadBeamDefinition(BeamFileCopy copy, BeamDefinition& beam);
 bool ReadBeamAtTargetResult(BeamFileCopy copy, BeamAtTargetResult& result);
 bool ReadBeamName(BeamFileCopy copy, std::string& name);
@@ -79,8 +80,8 @@ std::string CyclotronSuffix(int cyclotron);
 // Ionforge's name: energy per nucleon, " MeV/u ", the symbol, the suffix.
 std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symbol, int cyclotron);
 
-// Copies line 1 of each committed ".dat" beam file, with a line end, back
-// into its ".tmp" file ("CurrentBeamNZAMeV", "CurrentBeamDELReB",
+// Copies line 1 of each committed ".dat" beam file (every field its reader
+// takes), with an LF, back into its ".tmp" file ("CurrentBeamNZAMeV", "CurrentBeamDELReB",
 // "CurrentBeamName" in this order), so that the beam is carried to the
 // device again for new layers. A file that cannot be opened, or does not
 // hold its layout (as the readers above take it), shows its message and

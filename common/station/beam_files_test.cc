@@ -13,6 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
+#include "testing/beam_file_forms.h"
 #include "testing/file_size_limit.h"
 #include "testing/ordinary_user.h"
 #include "testing/outside_file.h"
@@ -99,7 +100,40 @@ TEST_F(BeamFilesTest, WholeFilesAreReadFieldByField) {
   EXPECT_EQ(name, "Ar @ K150  ");
 }
 
-// Files a kill or a full disk could leave, each in the place of a whole one.
+// Whatever form a sound committed file takes, each reader takes its fields,
+// and the copy back carries line 1 with all of them, so the computation
+// reads the same from the staged files.
+TEST_F(BeamFilesTest, EveryFormOfASoundFileIsReadAndCopiedBackWhole) {
+  const std::string definition = "55   18   39.9624   599.436";
+  const std::string result = "55   0   599   10.25   200   599.436   100";
+  const std::string name = "Ar @ K150";
+  for (const BeamFileForm& form : kBeamFileForms) {
+    SCOPED_TRACE(form.what);
+    folder.Write("CurrentBeamNZAMeV.dat", definition);
+    folder.Write("CurrentBeamDELReB.dat", result);
+    folder.Write("CurrentBeamName.dat", name);
+    WriteCommittedBeamFilesIn(folder, form);
+    CopyBeamFilesBack(nullptr);
+    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), CopiedBeamLine(definition, form));
+    EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), CopiedBeamLine(result, form));
+    EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), CopiedBeamLine(name, form));
+    for (BeamFileCopy copy : {BeamFileCopy::kCommitted, BeamFileCopy::kStaged}) {
+      BeamDefinition beam;
+      ASSERT_TRUE(ReadBeamDefinition(copy, beam));
+      EXPECT_EQ(std::tuple(beam.number, beam.z, beam.mass, beam.energy),
+                std::tuple(55, 18, 39.9624, 599.436));
+      BeamAtTargetResult r;
+      ASSERT_TRUE(ReadBeamAtTargetResult(copy, r));
+      EXPECT_EQ(std::tuple(r.beamNumber, r.nominalLet, r.energyAfterDegrader, r.highestLetEnergy),
+                std::tuple(55, 10.25, 599.436, 100.0));
+      std::string read;
+      ASSERT_TRUE(ReadBeamName(copy, read));
+      EXPECT_EQ(read, name + form.trailingBlanks) << "padding is part of the name";
+    }
+  }
+}
+
+// Files out of their layout, each in the place of a whole one.
 struct BrokenFile {
   const char* base;
   const char* content;
@@ -107,8 +141,7 @@ struct BrokenFile {
 const BrokenFile kBrokenFiles[] = {
     {kBeamDefinitionBase, ""},
     {kBeamDefinitionBase, "\n"},
-    {kBeamDefinitionBase, "55   18   39.96"},                  // cut mid-number
-    {kBeamDefinitionBase, "55   18   39.9624   599.436"},      // cut before its line end
+    {kBeamDefinitionBase, "55   18   39.96"},                  // a field missing, no line end
     {kBeamDefinitionBase, "55   18   39.9624\n"},              // a field missing
     {kBeamDefinitionBase, "55   Ar   39.9624   599.436\n"},    // a word for a number
     {kBeamDefinitionBase, "55   18.5   39.9624   599.436\n"},  // no whole number
@@ -116,17 +149,17 @@ const BrokenFile kBrokenFiles[] = {
     {kBeamDefinitionBase, "55   18   39.9624   1e999\n"},
     {kBeamDefinitionBase, "55   18   39.9624   599.436   7\n"},  // a field too many
     {kBeamDefinitionBase, "\n55   18   39.9624   599.436\n"},    // not on line 1
+    {kBeamDefinitionBase, "55   18\r\n39.9624   599.436\r\n"},   // over two lines
+    {kBeamDefinitionBase, "55   18   39.9624   inf"},
     {kBeamResultBase, ""},
-    {kBeamResultBase, "54   0   500   10   100   599.436   5"},  // cut mid-number
     {kBeamResultBase, "54   0   500   10   10"},
     {kBeamResultBase, "54   0   500   x   100   599.436   50\n"},
     {kBeamResultBase, "54   0   500   10   100   599.436\n"},
     {kBeamResultBase, "54.0   0   500   10   100   599.436   50\n"},
-    {kBeamResultBase, "54   0   500   10   100   599.436   50   1\n"},
+    {kBeamResultBase, "54   0   500   10   100   599.436   50   1"},
     {kBeamNameBase, ""},
     {kBeamNameBase, "\n"},
     {kBeamNameBase, "   \t  \r\n"},
-    {kBeamNameBase, "15.0 MeV/u 40Ar @ K1"},  // cut before its line end
 };
 
 TEST_F(BeamFilesTest, AFileOutOfItsLayoutIsReadAsNoneAndChangesNothing) {
