@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -86,6 +87,33 @@ TEST_F(ViewerKeysTest, EscAndCtrlWCloseTheWindow) {
     EXPECT_TRUE(window->isVisible());
     Press(c.key, c.modifiers);
     EXPECT_FALSE(window->isVisible());
+  }
+}
+
+TEST_F(ViewerKeysTest, CtrlHomeAndCtrlEndGoToTheStartAndTheEnd) {
+  // Taller and wider than the window: the end is out of sight at the start.
+  std::string rows;
+  for (int i = 1; i <= 400; ++i) rows += std::to_string(i) + std::string(300, '.') + "|\n";
+  folder.Write("Copy of demo-log(rep).txt", rows + "end\n");
+  std::string paragraphs;
+  for (int i = 1; i <= 400; ++i) paragraphs += "<p>Paragraph " + std::to_string(i) + "</p>";
+  folder.Write("TovrinW.htm", "<html><body>" + paragraphs + "<p>end</p></body></html>\n");
+  for (const char* file : {"Copy of demo-log(rep).txt", "TovrinW.htm"}) {
+    SCOPED_TRACE(file);
+    std::unique_ptr<QWidget> window = Show(file);
+    ASSERT_TRUE(window);
+    auto* view = qobject_cast<QAbstractScrollArea*>(window.get());
+    ASSERT_TRUE(view);
+    QScrollBar* down = view->verticalScrollBar();
+    QScrollBar* across = view->horizontalScrollBar();
+    ASSERT_GT(down->maximum(), 0);
+    ASSERT_EQ(down->value(), 0);
+    Press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(down->value(), down->maximum());
+    across->setValue(across->maximum());
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(down->value(), 0);
+    EXPECT_EQ(across->value(), 0);
   }
 }
 
