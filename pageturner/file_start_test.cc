@@ -83,8 +83,7 @@ TEST(FileStartTest, TheNoticeSaysHowMuchIsShownOfHowMuchToOneDecimal) {
   };
   for (const Case& c : cases) {
     FileStart start{.bytes = std::string(c.shown, 'x'), .fileSize = c.size, .cut = true};
-    EXPECT_EQ(pageturner::CutNotice(start),
-              std::string("Pageturner shows only ") + c.notice + ".")
+    EXPECT_EQ(pageturner::CutNotice(start), std::string("Pageturner shows only ") + c.notice + ".")
         << c.size;
   }
 }

@@ -57,7 +57,10 @@ Command CommandFor(const QKeyEvent& key, bool inFindBar, bool canGoBack) {
 class ViewerKeys : public QObject {
  public:
   ViewerKeys(QAbstractScrollArea* view, ViewCursor cursor, std::function<void()> back)
-      : QObject(view), view_(view), moveCursor_(cursor.move), bar_(new FindBar(view, cursor)),
+      : QObject(view),
+        view_(view),
+        moveCursor_(cursor.move),
+        bar_(new FindBar(view, cursor)),
         back_(back) {
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
