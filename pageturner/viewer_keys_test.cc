@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 
 #include "pageturner/viewer_window.h"
 #include "platform/qt/window_probe.h"
@@ -204,6 +206,37 @@ TEST_F(ViewerKeysTest, AHelpPageGoesBackWithAltLeftAndBackspace) {
   ASSERT_TRUE(edit);
   EXPECT_EQ(edit->text(), "x");
   EXPECT_EQ(window->windowTitle(), "Ionforge.htm - Pageturner");
+}
+
+// A link followed from the keyboard leaves the cursor on the link; the line
+// shown in the page's place is still plain text, not another link.
+TEST_F(ViewerKeysTest, TheLineInAPagesPlaceIsPlainText) {
+  struct Case {
+    const char* link;
+    const char* line;
+  } cases[] = {
+      {"http://example.com/x", "The link http://example.com/x cannot be followed here."},
+      {"Gone.htm", "Error opening file ./Gone.htm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    folder.Write("TovrinW.htm", std::string("<html><body><p><a href=\"") + c.link +
+                                    "\">away</a></p></body></html>\n");
+    std::unique_ptr<QWidget> window = Show("TovrinW.htm");
+    ASSERT_TRUE(window);
+    auto* browser = qobject_cast<QTextBrowser*>(window.get());
+    ASSERT_TRUE(browser);
+    FollowFirstLink();
+    ASSERT_EQ(browser->toPlainText(), c.line);
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        QTextCharFormat format = fragment.fragment().charFormat();
+        EXPECT_FALSE(format.isAnchor()) << format.anchorHref().toStdString();
+        EXPECT_FALSE(format.fontUnderline());
+        EXPECT_FALSE(format.hasProperty(QTextFormat::ForegroundBrush));
+      }
+    }
+  }
 }
 
 }  // namespace
