@@ -46,12 +46,21 @@ std::string BreakLongLines(const std::string& text, size_t longest) {
   return out;
 }
 
+namespace {
+
+// bytes in megabytes of 1,000,000 bytes, to the nearest tenth ("5.2"):
+// whole megabytes would say 6 of a file of 5.2.
+std::string Megabytes(uintmax_t bytes) {
+  uintmax_t tenths = bytes / 100'000 + (bytes % 100'000 >= 50'000 ? 1 : 0);
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+}  // namespace
+
 std::string CutNotice(const FileStart& start) {
-  constexpr uintmax_t kMegabyte = 1'000'000;
-  uintmax_t shownMb = (start.bytes.size() + kMegabyte - 1) / kMegabyte;
-  uintmax_t fileMb = (start.fileSize + kMegabyte - 1) / kMegabyte;
-  return std::string(platform::kTextViewer) + " shows only the first " + std::to_string(shownMb) +
-         " MB of this file (" + std::to_string(fileMb) + " MB in all).";
+  return std::string(platform::kTextViewer) + " shows only the first " +
+         Megabytes(start.bytes.size()) + " MB of this file (" + Megabytes(start.fileSize) +
+         " MB in all).";
 }
 
 }  // namespace pageturner

@@ -34,8 +34,9 @@ std::optional<FileStart> ReadFileStart(const std::filesystem::path& path,
 // characters (Windows-1252: one byte each).
 std::string BreakLongLines(const std::string& text, size_t longest = kLongestShownLine);
 
-// The line that tells what part of a file is shown: "Pageturner shows only
-// the first 4 MB of this file (3222 MB in all)."
+// The line that tells what part of a file is shown, in megabytes of
+// 1,000,000 bytes to the nearest tenth: "Pageturner shows only the first
+// 4.0 MB of this file (3221.2 MB in all)."
 std::string CutNotice(const FileStart& start);
 
 }  // namespace pageturner

@@ -67,10 +67,25 @@ TEST(FileStartTest, LongLinesAreShownInPieces) {
   for (const Case& c : cases) EXPECT_EQ(BreakLongLines(c.text, 4), c.shown) << c.text;
 }
 
-TEST(FileStartTest, TheNoticeSaysHowMuchIsShownOfHowMuch) {
-  FileStart start{.bytes = std::string(3'999'950, 'x'), .fileSize = 3ull << 30, .cut = true};
-  EXPECT_EQ(pageturner::CutNotice(start),
-            "Pageturner shows only the first 4 MB of this file (3222 MB in all).");
+TEST(FileStartTest, TheNoticeSaysHowMuchIsShownOfHowMuchToOneDecimal) {
+  // Megabytes of 1,000,000 bytes, rounded to the nearest tenth.
+  struct Case {
+    size_t shown;
+    uintmax_t size;
+    const char* notice;
+  } cases[] = {
+      {3'999'950, 3ull << 30, "the first 4.0 MB of this file (3221.2 MB in all)"},
+      {3'999'950, 5'242'936, "the first 4.0 MB of this file (5.2 MB in all)"},
+      {3'900'000, 5'000'001, "the first 3.9 MB of this file (5.0 MB in all)"},
+      {3'949'999, 5'049'999, "the first 3.9 MB of this file (5.0 MB in all)"},
+      {3'950'000, 5'050'000, "the first 4.0 MB of this file (5.1 MB in all)"},
+      {49'999, 4'000'000'000'000, "the first 0.0 MB of this file (4000000.0 MB in all)"},
+  };
+  for (const Case& c : cases) {
+    FileStart start{.bytes = std::string(c.shown, 'x'), .fileSize = c.size, .cut = true};
+    EXPECT_EQ(pageturner::CutNotice(start), std::string("Pageturner shows only ") + c.notice + ".")
+        << c.size;
+  }
 }
 
 }  // namespace

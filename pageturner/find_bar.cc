@@ -4,10 +4,10 @@
 
 namespace pageturner {
 
-FindBar::FindBar(QAbstractScrollArea* view, Finder finder)
+FindBar::FindBar(QAbstractScrollArea* view, ViewCursor cursor)
     : QFrame(view),
       view_(view),
-      finder_(std::move(finder)),
+      cursor_(std::move(cursor)),
       edit_(new QLineEdit(this)),
       status_(new QLabel(this)) {
   setFrameShape(QFrame::StyledPanel);
@@ -39,11 +39,11 @@ void FindBar::Close() {
 void FindBar::FindNext() {
   QString text = edit_->text();
   if (text.isEmpty()) return Open();
-  bool found = finder_.findAfterCursor(text);
+  bool found = cursor_.findAfterCursor(text);
   bool fromTop = false;
   if (!found) {
-    finder_.toTop();
-    fromTop = found = finder_.findAfterCursor(text);
+    cursor_.move(QTextCursor::Start);
+    fromTop = found = cursor_.findAfterCursor(text);
   }
   status_->setText(!found ? "Not found" : fromTop ? "From the top" : "");
   Place();

@@ -14,23 +14,25 @@
 
 namespace pageturner {
 
-// The two things a search needs of a view.
-struct Finder {
+// What a search and the viewer's keys need of a view's cursor.
+struct ViewCursor {
   std::function<bool(const QString&)> findAfterCursor;  // selects the match, true when found
-  std::function<void()> toTop;
+  // Moves the cursor (dropping a selection) and scrolls it into sight.
+  std::function<void(QTextCursor::MoveOperation)> move;
 };
 
-// A QPlainTextEdit and a QTextEdit search alike, without a common base.
+// A QPlainTextEdit and a QTextEdit move their cursors alike, without a
+// common base.
 template <class View>
-Finder FinderFor(View* view) {
+ViewCursor ViewCursorOf(View* view) {
   return {[view](const QString& text) { return view->find(text); },
-          [view] { view->moveCursor(QTextCursor::Start); }};
+          [view](QTextCursor::MoveOperation to) { view->moveCursor(to); }};
 }
 
 class FindBar : public QFrame {
  public:
   // A child of view, hidden until opened.
-  FindBar(QAbstractScrollArea* view, Finder finder);
+  FindBar(QAbstractScrollArea* view, ViewCursor cursor);
 
   // Shows the bar with its text selected and the keyboard in it.
   void Open();
@@ -45,7 +47,7 @@ class FindBar : public QFrame {
 
  private:
   QAbstractScrollArea* view_;
-  Finder finder_;
+  ViewCursor cursor_;
   QLineEdit* edit_;
   QLabel* status_;
 };

@@ -36,7 +36,16 @@ bool HelpBrowser::Load(const fs::path& page) {
 }
 
 void HelpBrowser::LoadOrReport(const fs::path& page) {
-  if (!Load(page)) setPlainText("Error opening file " + DisplayName(page));
+  if (!Load(page)) ShowLine("Error opening file " + DisplayName(page));
+}
+
+void HelpBrowser::ShowLine(const QString& line) {
+  // setPlainText keeps the format at the cursor, which is a link's once a
+  // link was followed from the keyboard or clicked: the cursor, out of the
+  // link's selection, is given the plain format first.
+  moveCursor(QTextCursor::Start);
+  setCurrentCharFormat(QTextCharFormat());
+  setPlainText(line);
 }
 
 void HelpBrowser::Follow(const QUrl& link) {
@@ -47,7 +56,7 @@ void HelpBrowser::Follow(const QUrl& link) {
   }
   visited_.push_back({current_, verticalScrollBar()->value()});
   if (target.kind == HelpLink::kRefused)
-    return setPlainText("The link " + link.toString() + " cannot be followed here.");
+    return ShowLine("The link " + link.toString() + " cannot be followed here.");
   LoadOrReport(target.page);
   if (link.hasFragment()) scrollToAnchor(link.fragment());
 }

@@ -26,6 +26,8 @@ class HelpBrowser : public QTextBrowser {
  private:
   void Follow(const QUrl& link);
   void LoadOrReport(const std::filesystem::path& page);
+  // A line of plain text in the page's place.
+  void ShowLine(const QString& line);
 
   struct Visit {
     std::filesystem::path page;

@@ -1,54 +1,27 @@
 #include "pageturner/lp_printer.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <optional>
 
+#include "pageturner/collected_run.h"
 #include "platform/process.h"
-
-extern char** environ;
 
 namespace pageturner {
 
 namespace {
 
 // What of lp's output the box shows: enough to see what went wrong, and
-// no screenful of it. Only the start of the output is kept (the rest is
-// read and dropped, so that lp never waits on a full pipe).
+// no screenful of it. Only the start of the output is kept.
 constexpr size_t kShownLines = 5;
 constexpr size_t kShownCharacters = 400;
 constexpr size_t kKeptOutput = 4096;
 
-// Runs argv with its output and errors collected; the exit status, or
-// nullopt when it could not run.
-std::optional<int> RunCollecting(const std::string& program, std::vector<std::string> argv,
-                                 std::string* said) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  std::vector<char*> args;
-  for (std::string& arg : argv) args.push_back(arg.data());
-  args.push_back(nullptr);
-  pid_t pid;
-  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[1]);
-  char buffer[512];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-    if (said->size() < kKeptOutput) said->append(buffer, got);
-  close(pipeEnds[0]);
-  if (spawned != 0) return std::nullopt;
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) return std::nullopt;
-  return WEXITSTATUS(status);
+// The patience in seconds, as short as it can be written ("30", "1.5").
+std::string Seconds(std::chrono::milliseconds patience) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, patience.count() / 1000.0).ptr);
 }
 
 // The first lines of what lp said, with a last line saying where it was
@@ -70,16 +43,18 @@ std::string FirstLines(std::string said) {
 
 }  // namespace
 
-std::string PrintThroughLp(const std::string& path) {
+std::string PrintThroughLp(const std::string& path, std::chrono::milliseconds patience) {
+  auto deadline = std::chrono::steady_clock::now() + patience;
   std::string name = std::filesystem::path(path).filename().string();
   std::optional<std::string> lp = platform::ResolveProgram("lp");
   if (!lp) return "Unable to print " + name + ": the printing command lp is not installed.";
-  std::string said;
   // "--" ends lp's options, whatever the file is called.
-  std::optional<int> status = RunCollecting(*lp, {"lp", "--", path}, &said);
-  if (status == 0) return "";
-  return "Unable to print " + name + ": no printer took it. Is a printer set up?\n\n" +
-         FirstLines(said);
+  CollectedRun run = RunCollecting(*lp, {"lp", "--", path}, deadline, kKeptOutput);
+  if (run.exitStatus == 0) return "";
+  std::string why =
+      run.timedOut ? "lp did not finish within " + Seconds(patience) + " seconds and was stopped."
+                   : "no printer took it. Is a printer set up?";
+  return "Unable to print " + name + ": " + why + "\n\n" + FirstLines(run.said);
 }
 
 }  // namespace pageturner

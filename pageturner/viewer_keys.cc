@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include "pageturner/find_bar.h"
 
@@ -9,7 +10,7 @@ namespace pageturner {
 
 namespace {
 
-enum class Command { kNone, kClose, kCloseBar, kFind, kFindNext, kBack };
+enum class Command { kNone, kClose, kCloseBar, kFind, kFindNext, kBack, kToStart, kToEnd };
 
 Command CommandFor(const QKeyEvent& key, bool inFindBar, bool canGoBack) {
   Qt::KeyboardModifiers modifiers =
@@ -35,6 +36,14 @@ Command CommandFor(const QKeyEvent& key, bool inFindBar, bool canGoBack) {
     case Qt::Key_Left:
       if (modifiers == Qt::AltModifier && canGoBack && !inFindBar) return Command::kBack;
       break;
+    // A read-only view has no keyboard caret to take these itself; in the
+    // find bar they belong to the text.
+    case Qt::Key_Home:
+      if (modifiers == Qt::ControlModifier && !inFindBar) return Command::kToStart;
+      break;
+    case Qt::Key_End:
+      if (modifiers == Qt::ControlModifier && !inFindBar) return Command::kToEnd;
+      break;
     case Qt::Key_Backspace:
       // In the find bar Backspace edits the text.
       if (plain && canGoBack && !inFindBar) return Command::kBack;
@@ -47,8 +56,12 @@ Command CommandFor(const QKeyEvent& key, bool inFindBar, bool canGoBack) {
 // the bar in its corner.
 class ViewerKeys : public QObject {
  public:
-  ViewerKeys(QAbstractScrollArea* view, Finder finder, std::function<void()> back)
-      : QObject(view), view_(view), bar_(new FindBar(view, std::move(finder))), back_(back) {
+  ViewerKeys(QAbstractScrollArea* view, ViewCursor cursor, std::function<void()> back)
+      : QObject(view),
+        view_(view),
+        moveCursor_(cursor.move),
+        bar_(new FindBar(view, cursor)),
+        back_(back) {
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
     bar_->Edit()->installEventFilter(this);
@@ -79,22 +92,36 @@ class ViewerKeys : public QObject {
       case Command::kBack:
         back_();
         break;
+      case Command::kToStart:
+        GoTo(QTextCursor::Start, QAbstractSlider::SliderToMinimum);
+        break;
+      case Command::kToEnd:
+        GoTo(QTextCursor::End, QAbstractSlider::SliderToMaximum);
+        break;
     }
     return true;
   }
 
  private:
+  // The cursor goes there, so a search goes on from there too; the cursor
+  // in sight may still leave a page's margin or part of a line out of it.
+  void GoTo(QTextCursor::MoveOperation to, QAbstractSlider::SliderAction scroll) {
+    moveCursor_(to);
+    view_->verticalScrollBar()->triggerAction(scroll);
+  }
+
   QAbstractScrollArea* view_;
+  std::function<void(QTextCursor::MoveOperation)> moveCursor_;
   FindBar* bar_;
   std::function<void()> back_;
 };
 
 }  // namespace
 
-void AddViewerKeys(QPlainTextEdit* view) { new ViewerKeys(view, FinderFor(view), nullptr); }
+void AddViewerKeys(QPlainTextEdit* view) { new ViewerKeys(view, ViewCursorOf(view), nullptr); }
 
 void AddViewerKeys(QTextEdit* view, std::function<void()> back) {
-  new ViewerKeys(view, FinderFor(view), std::move(back));
+  new ViewerKeys(view, ViewCursorOf(view), std::move(back));
 }
 
 }  // namespace pageturner

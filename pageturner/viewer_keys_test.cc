@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 
 #include "pageturner/viewer_window.h"
 #include "platform/qt/window_probe.h"
@@ -86,6 +89,33 @@ TEST_F(ViewerKeysTest, EscAndCtrlWCloseTheWindow) {
     EXPECT_TRUE(window->isVisible());
     Press(c.key, c.modifiers);
     EXPECT_FALSE(window->isVisible());
+  }
+}
+
+TEST_F(ViewerKeysTest, CtrlHomeAndCtrlEndGoToTheStartAndTheEnd) {
+  // Taller and wider than the window: the end is out of sight at the start.
+  std::string rows;
+  for (int i = 1; i <= 400; ++i) rows += std::to_string(i) + std::string(300, '.') + "|\n";
+  folder.Write("Copy of demo-log(rep).txt", rows + "end\n");
+  std::string paragraphs;
+  for (int i = 1; i <= 400; ++i) paragraphs += "<p>Paragraph " + std::to_string(i) + "</p>";
+  folder.Write("TovrinW.htm", "<html><body>" + paragraphs + "<p>end</p></body></html>\n");
+  for (const char* file : {"Copy of demo-log(rep).txt", "TovrinW.htm"}) {
+    SCOPED_TRACE(file);
+    std::unique_ptr<QWidget> window = Show(file);
+    ASSERT_TRUE(window);
+    auto* view = qobject_cast<QAbstractScrollArea*>(window.get());
+    ASSERT_TRUE(view);
+    QScrollBar* down = view->verticalScrollBar();
+    QScrollBar* across = view->horizontalScrollBar();
+    ASSERT_GT(down->maximum(), 0);
+    ASSERT_EQ(down->value(), 0);
+    Press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(down->value(), down->maximum());
+    across->setValue(across->maximum());
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(down->value(), 0);
+    EXPECT_EQ(across->value(), 0);
   }
 }
 
@@ -176,6 +206,37 @@ TEST_F(ViewerKeysTest, AHelpPageGoesBackWithAltLeftAndBackspace) {
   ASSERT_TRUE(edit);
   EXPECT_EQ(edit->text(), "x");
   EXPECT_EQ(window->windowTitle(), "Ionforge.htm - Pageturner");
+}
+
+// A link followed from the keyboard leaves the cursor on the link; the line
+// shown in the page's place is still plain text, not another link.
+TEST_F(ViewerKeysTest, TheLineInAPagesPlaceIsPlainText) {
+  struct Case {
+    const char* link;
+    const char* line;
+  } cases[] = {
+      {"http://example.com/x", "The link http://example.com/x cannot be followed here."},
+      {"Gone.htm", "Error opening file ./Gone.htm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    folder.Write("TovrinW.htm", std::string("<html><body><p><a href=\"") + c.link +
+                                    "\">away</a></p></body></html>\n");
+    std::unique_ptr<QWidget> window = Show("TovrinW.htm");
+    ASSERT_TRUE(window);
+    auto* browser = qobject_cast<QTextBrowser*>(window.get());
+    ASSERT_TRUE(browser);
+    FollowFirstLink();
+    ASSERT_EQ(browser->toPlainText(), c.line);
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        QTextCharFormat format = fragment.fragment().charFormat();
+        EXPECT_FALSE(format.isAnchor()) << format.anchorHref().toStdString();
+        EXPECT_FALSE(format.fontUnderline());
+        EXPECT_FALSE(format.hasProperty(QTextFormat::ForegroundBrush));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(ViewerWindowTest, ALargeFileShowsItsFirstPartAndSaysSo) {
   ASSERT_TRUE(view);
   QString text = view->toPlainText();
   EXPECT_TRUE(
-      text.endsWith("\n\nPageturner shows only the first 4 MB of this file (3222 MB in all)."))
+      text.endsWith("\n\nPageturner shows only the first 4.0 MB of this file (3221.2 MB in all)."))
       << text.right(100).toStdString();
   EXPECT_TRUE(text.startsWith(QString(pageturner::kLongestShownLine, QChar(0)) + "\n"));
   EXPECT_EQ(text.count(QChar(0)), static_cast<qsizetype>(pageturner::kShownBytes));
