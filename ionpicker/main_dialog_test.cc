@@ -315,15 +315,34 @@ TEST_F(IonpickerDialogTest, ASelectionInProgressRefusesTheBeamAndNothingIsWritte
   EXPECT_EQ(folder.Read(kSelectionMarker), "layers\n") << "an empty marker asked for both";
 }
 
-TEST_F(IonpickerDialogTest, ACommitThatEndsTheProgramLeavesTheMarker) {
-  std::filesystem::remove("CurrentBeamName.dat");
-  std::filesystem::create_directory("CurrentBeamName.dat");
-  dialog.Open();
-  ExpectFatal("Error opening file CurrentBeamName.dat.");
-  backend.ExpectBox({.caption = "Ionpicker", .icon = Icon::Exclamation});
-  EXPECT_EQ(ExitCodeOf([&] { Commit(); }), 1);
-  EXPECT_EQ(backend.PendingBoxes(), 0u);
-  EXPECT_EQ(folder.Read(kSelectionMarker), "beam\n");
+// A commit cut short after its first file leaves the marker; one that
+// finds a file it cannot replace before the first has changed nothing and
+// leaves none.
+TEST_F(IonpickerDialogTest, ACommitThatEndsTheProgramLeavesTheMarkerOnceAFileChanged) {
+  const struct {
+    const char* folderAt;  // where the commit needs a file
+    const char* markerAfter;
+  } cases[] = {
+      {"CurrentBeamName.dat.new", "beam\n"},  // the third file's staging name
+      {"CurrentBeamName.dat", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folderAt);
+    const std::string resultBefore = folder.Read("CurrentBeamDELReB.dat");
+    std::filesystem::remove(c.folderAt);
+    std::filesystem::create_directory(c.folderAt);
+    CIonpickerDlg fresh;
+    fresh.Open();
+    ExpectFatal("Error opening file CurrentBeamName.dat.");
+    backend.ExpectBox({.caption = "Ionpicker", .icon = Icon::Exclamation});
+    EXPECT_EQ(ExitCodeOf([&] { fresh.UserClick(platform::kIdOk); }), 1);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_EQ(folder.Read(kSelectionMarker), c.markerAfter);
+    EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat") != resultBefore, *c.markerAfter != '\0')
+        << "committed";
+    std::filesystem::remove(c.folderAt);
+    std::filesystem::remove(kSelectionMarker);
+  }
 }
 
 TEST_F(IonpickerDialogTest, AShortOrMissingListedNameLeavesTheSuffixAlone) {

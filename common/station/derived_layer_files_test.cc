@@ -9,6 +9,7 @@
 #include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_reset.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
@@ -54,7 +55,8 @@ class DerivedLayerFilesTest : public ::testing::Test {
   }
   RegenerationResult Regenerate(const std::string& path, const std::string& name) {
     // As the layer programs pass it.
-    return RegenerateDerivedLayerFiles(nullptr, ThroughNameBuffer(path), name, kPlypickerUnitNames);
+    return RegenerateDerivedLayerFiles(nullptr, marker, ThroughNameBuffer(path), name,
+                                       kPlypickerUnitNames);
   }
   // A step for a child process: the regeneration of "Stack.lay", which
   // ends the program with 7 when it does not end as expected.
@@ -69,6 +71,7 @@ class DerivedLayerFilesTest : public ::testing::Test {
   WorkingFolder folder;
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};
+  SelectionMarker marker{SelectionKind::kLayers};
 };
 
 TEST_F(DerivedLayerFilesTest, MakesALayerFileCurrent) {

@@ -94,7 +94,7 @@ TEST_F(SelectionMarkerTest, ASelectionLeavesOnlyWhatItDidNotMakeWhole) {
     SelectionMarker marker(c.kind);
     ASSERT_TRUE(marker.Take(nullptr));
     EXPECT_EQ(Marker(), c.during);
-    if (c.end == End::kReleasedAfterCommit) SelectionCommitBegins();
+    if (c.end == End::kReleasedAfterCommit) marker.CommitBegins();
     if (c.end == End::kComplete)
       marker.Complete();
     else
@@ -118,20 +118,12 @@ TEST_F(SelectionMarkerTest, AProgramEndingInTheMiddleLeavesTheMarkerOnlyOnceComm
         {
           SelectionMarker marker(SelectionKind::kLayers);
           ASSERT_TRUE(marker.Take(nullptr));
-          if (commitBegun) SelectionCommitBegins();
+          if (commitBegun) marker.CommitBegins();
           platform::FatalExit(1);
         },
         platform::ProgramExit);
     EXPECT_EQ(Marker(), commitBegun ? "layers beam\n" : "beam\n");
   }
-  // A commit outside a selection (TovrinW's recomputation) marks nothing.
-  std::filesystem::remove(kSelectionMarker);
-  SelectionCommitBegins();
-  {
-    SelectionMarker marker(SelectionKind::kBeam);
-    ASSERT_TRUE(marker.Take(nullptr));
-  }
-  EXPECT_FALSE(MarkerThere());
 }
 
 TEST_F(SelectionMarkerTest, AMarkerHeldByARunningProgramRefusesTheSelection) {
@@ -146,7 +138,7 @@ TEST_F(SelectionMarkerTest, AMarkerHeldByARunningProgramRefusesTheSelection) {
   {
     SelectionMarker refused(SelectionKind::kLayers);
     EXPECT_FALSE(refused.Take(nullptr));
-    SelectionCommitBegins();  // the running program's, not this one's
+    refused.CommitBegins();
     refused.Complete();
   }
   EXPECT_EQ(Marker(), "beam\n");
