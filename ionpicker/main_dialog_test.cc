@@ -12,6 +12,7 @@
 #include "platform/held_marker.h"
 #include "platform/resources.h"
 #include "testing/about_box.h"
+#include "testing/committing_selection.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
 
@@ -313,6 +314,33 @@ TEST_F(IonpickerDialogTest, ASelectionInProgressRefusesTheBeamAndNothingIsWritte
   Commit();
   EXPECT_TRUE(dialog.Ended());
   EXPECT_EQ(folder.Read(kSelectionMarker), "layers\n") << "an empty marker asked for both";
+}
+
+// Another program's selection half way through its commit holds the
+// marker: OK is refused and writes nothing, and the selection, going on,
+// leaves its own files whole.
+TEST_F(IonpickerDialogTest, OkDuringAnotherProgramsCommitIsRefusedAndWritesNothing) {
+  dialog.Open();
+  for (const auto& [committing, files] : {std::pair{SelectionKind::kBeam, NeonBeamFiles()},
+                                          std::pair{SelectionKind::kLayers, OtherLayerFiles()}}) {
+    SCOPED_TRACE(files[0].first);
+    CommittingSelection other(committing, files);
+    ASSERT_TRUE(other.Waiting());
+    const auto before = folder.Contents();
+    backend.ExpectBox(
+        {.text = "Another selection of the layers or the beam is in progress - request ignored.",
+         .caption = "Ionpicker",
+         .icon = Icon::Exclamation});
+    Commit();
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_EQ(folder.Contents(), before);
+    EXPECT_FALSE(dialog.Ended());
+    EXPECT_TRUE(backend.ProcessCalls().empty());
+
+    ASSERT_TRUE(other.Finish());
+    for (const auto& [name, content] : files) EXPECT_EQ(folder.Read(name), content) << name;
+    EXPECT_FALSE(folder.Exists(kSelectionMarker));
+  }
 }
 
 // A commit cut short after its first file leaves the marker; one that
