@@ -254,9 +254,9 @@ TEST_F(LayerActivationTest, ReadOnlyLayerFilesStayProtected) {
       desk.MarkMissing("TovrinW");
       desk.ExpectBox({.text = "Unable to start TovrinW.exe"});
     }
-    EXPECT_EQ(ExitCodeAsOrdinaryUser(desk, folder.path(),
-                                     [&] { opened.UserClick(kActivateButtonId); }),
-              1);
+    EXPECT_EQ(
+        ExitCodeAsOrdinaryUser(desk, folder.path(), [&] { opened.UserClick(kActivateButtonId); }),
+        1);
     EXPECT_EQ(folder.Read(c.file), kept);
     EXPECT_EQ(fs::status(c.file).permissions(), readOnly);
     EXPECT_EQ(DerivedFiles(), before) << "nothing committed";

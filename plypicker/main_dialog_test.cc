@@ -10,7 +10,7 @@
 #include "platform/resources.h"
 #include "plypicker/plypicker_test_fixture.h"
 #include "testing/about_box.h"
-#include "testing/child_step.h"
+#include "testing/committing_selection.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
 
@@ -277,21 +277,10 @@ TEST_F(MainDialogTest, BrowseHoldsTheMarkerWhileItWritesAndLeavesItAsFound) {
   WriteStation();
   WriteLayerFile("Many.lay", std::vector<LayerRecord>(101, Aluminium(1)));
   OpenAndSelect("Many.lay");
-  auto selectElsewhere = [] {
-    platform::HeadlessBackend elsewhere;
-    platform::ScopedBackend use(elsewhere);
-    elsewhere.ExpectBox({.text = "Another selection of the layers or the beam is in progress - "
-                                 "request ignored.",
-                         .icon = Icon::Exclamation});
-    SelectionMarker selection(SelectionKind::kLayers);
-    if (selection.Take(nullptr)) platform::FatalExit(8);
-  };
   backend.ExpectBox(
       {.text = "Number of layers exceeds program design maximum of 100 - load layer program "
                "aborted.",
-       .whileOpen = [&] {
-         EXPECT_EQ(ExitCodeInChild(backend, [] { return true; }, selectElsewhere), 0);
-       }});
+       .whileOpen = [] { EXPECT_TRUE(SelectionRefusedElsewhere(SelectionKind::kLayers)); }});
   EXPECT_EQ(ExitCodeOf([&] { dialog.UserClick(kBrowseButtonId); }), 1);
   EXPECT_FALSE(folder.Exists(kSelectionMarker));
 }

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include "common/replace_file.h"
+#include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "testing/child_step.h"
 
 namespace {
 
@@ -65,6 +68,20 @@ bool CommittingSelection::Finish() {
   pid_t ended = waitpid(child_, &status, 0);
   child_ = -1;
   return ended > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool SelectionRefusedElsewhere(SelectionKind kind) {
+  platform::HeadlessBackend elsewhere;
+  elsewhere.ExpectBox(
+      {.text = "Another selection of the layers or the beam is in progress - request ignored.",
+       .icon = platform::Icon::Exclamation});
+  auto select = [&elsewhere, kind] {
+    platform::ScopedBackend use(elsewhere);
+    SelectionMarker selection(kind);
+    if (selection.Take(nullptr)) platform::FatalExit(8);
+  };
+  auto nothingToPrepare = [] { return true; };
+  return ExitCodeInChild(elsewhere, nothingToPrepare, select) == 0;
 }
 
 CommittedFiles NeonBeamFiles() {

@@ -38,6 +38,10 @@ class CommittingSelection {
   bool waiting_ = false;
 };
 
+// Whether a selection of kind that another program starts now is refused
+// with its warning, as it is while this process holds the marker.
+bool SelectionRefusedElsewhere(SelectionKind kind);
+
 // Whole selections that no station folder (testing/station_folder.h)
 // holds: a 20Ne beam, and the layer set "Other.lay".
 CommittedFiles NeonBeamFiles();

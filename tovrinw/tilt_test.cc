@@ -5,8 +5,6 @@
 #include "common/beam/beam_at_target.h"
 #include "common/station/selection_marker.h"
 #include "common/text_io.h"
-#include "platform/program_exit.h"
-#include "testing/child_step.h"
 #include "testing/committing_selection.h"
 #include "testing/exit_code.h"
 #include "testing/ordinary_user.h"
@@ -244,18 +242,10 @@ TEST_F(AssumeTZeroTest, AClickDuringAnotherProgramsCommitIsRefusedAndWritesNothi
 TEST_F(AssumeTZeroTest, ASelectionStartedWhileTovrinWRecomputesIsRefused) {
   ExpectQuestion(Answer::Ok);
   dialog.UserClick(kAssumeTZeroCheckId);
-  auto selectElsewhere = [] {
-    platform::HeadlessBackend elsewhere;
-    platform::ScopedBackend use(elsewhere);
-    elsewhere.ExpectBox({.text = kSelectionInProgress, .icon = Icon::Exclamation});
-    SelectionMarker selection(SelectionKind::kBeam);
-    if (selection.Take(nullptr)) platform::FatalExit(8);
-  };
   backend.ExpectBox({.text = "The program will be set to use the actual value of the T coordinate.",
                      .whileOpen = [&] {
                        EXPECT_EQ(folder.Read(kSelectionMarker), "beam\n");
-                       EXPECT_EQ(ExitCodeInChild(backend, [] { return true; }, selectElsewhere),
-                                 0);
+                       EXPECT_TRUE(SelectionRefusedElsewhere(SelectionKind::kBeam));
                      }});
   dialog.UserClick(kAssumeTZeroCheckId);
   EXPECT_FALSE(dialog.m_bAssumeTZero);

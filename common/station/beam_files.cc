@@ -54,12 +54,11 @@ bool CommittedFileWhole(const char* base) {
   if (owner) owner->KillTimers();
   ShowError(owner, OpeningErrorText(CommittedBeamFile(base), "."));
   FailFatally(owner,
-              anyCommitted
-                  ? "The beam selection process is incomplete - some beam parameters "
-                    "will be incorrect. Please fix the problem and restart the program."
-                  : "The beam selection process failed or remained incomplete - some "
-                    "beam parameters may be incorrect. Please fix the problem, restart "
-                    "the program, and try again.",
+              anyCommitted ? "The beam selection process is incomplete - some beam parameters "
+                             "will be incorrect. Please fix the problem and restart the program."
+                           : "The beam selection process failed or remained incomplete - some "
+                             "beam parameters may be incorrect. Please fix the problem, restart "
+                             "the program, and try again.",
               platform::Icon::Exclamation);
 }
 

@@ -54,8 +54,7 @@ RegenerationResult StageLayerSummary(platform::Dialog* owner, const std::string&
 // messages as given. fileName is the bare name with ".lay"; names are the
 // calling program's unit names.
 RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, SelectionMarker& marker,
-                                               const std::string& path,
-                                               const std::string& fileName,
+                                               const std::string& path, const std::string& fileName,
                                                const ThicknessUnitNames& names);
 
 #endif  // TOVRIN_COMMON_STATION_DERIVED_LAYER_FILES_H_
