@@ -20,11 +20,10 @@
 namespace {
 
 bool AssumingTZeroConfirmed(platform::Dialog* owner) {
-  return ShowMessage(
-             owner,
-             "The program will be set to assume that T = 0 deg until the main Tovrin window closes.",
-             platform::Buttons::OkCancel, platform::Icon::Exclamation,
-             /*defaultButton=*/1) == platform::Answer::Ok;
+  const char* question =
+      "The program will be set to assume that T = 0 deg until the main Tovrin window closes.";
+  return ShowMessage(owner, question, platform::Buttons::OkCancel, platform::Icon::Exclamation,
+                     /*defaultButton=*/1) == platform::Answer::Ok;
 }
 
 }  // namespace

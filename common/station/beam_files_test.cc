@@ -446,8 +446,7 @@ TEST_F(BeamFilesTest, ACommitThatCannotReplaceEveryFileReplacesNone) {
     platform::ScopedBackend use(desk);
     desk.ExpectBox({.text = text, .icon = Icon::Error});
     desk.ExpectBox({.text = kSelectionFailed, .icon = Icon::Exclamation});
-    EXPECT_EQ(ExitCodeAsOrdinaryUser(desk, caseFolder.path(), [] { Commit(); }),
-              1);
+    EXPECT_EQ(ExitCodeAsOrdinaryUser(desk, caseFolder.path(), [] { Commit(); }), 1);
     for (const auto& [name, content] : kBeamFiles) {
       if (name != c.file || !c.folderInstead) {
         EXPECT_EQ(caseFolder.Read(name), content) << name;

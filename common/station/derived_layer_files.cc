@@ -208,8 +208,7 @@ RegenerationResult StageLayerSummary(platform::Dialog* owner, const std::string&
 }
 
 RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, SelectionMarker& marker,
-                                               const std::string& path,
-                                               const std::string& fileName,
+                                               const std::string& path, const std::string& fileName,
                                                const ThicknessUnitNames& names) {
   RegenerationResult result = StageLayerFiles(owner, path, names);
   if (result != RegenerationResult::kDone) return result;

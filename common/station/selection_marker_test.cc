@@ -98,8 +98,7 @@ TEST_F(SelectionMarkerTest, ASelectionLeavesOnlyWhatItDidNotMakeWhole) {
       // no left-over beam whole, but one cut short leaves its own.
       {nullptr, SelectionKind::kBeamRecomputation, End::kComplete, "beam\n", nullptr},
       {"beam\n", SelectionKind::kBeamRecomputation, End::kComplete, "beam\n", "beam\n"},
-      {"layers\n", SelectionKind::kBeamRecomputation, End::kComplete, "layers beam\n",
-       "layers\n"},
+      {"layers\n", SelectionKind::kBeamRecomputation, End::kComplete, "layers beam\n", "layers\n"},
       {nullptr, SelectionKind::kBeamRecomputation, End::kReleasedBeforeCommit, "beam\n", nullptr},
       {nullptr, SelectionKind::kBeamRecomputation, End::kReleasedAfterCommit, "beam\n", "beam\n"},
   };
