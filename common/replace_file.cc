@@ -1,5 +1,6 @@
 #include "common/replace_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,16 @@ namespace {
 // nothing in it.
 bool WritableInPlace(const std::string& target) {
   return std::ofstream(target, std::ios::app).is_open();
+}
+
+// Gives name the permissions of replaced, the status of what it replaces,
+// when that is a file.
+bool TakePermissions(const std::string& name, const fs::file_status& replaced) {
+  if (!fs::is_regular_file(replaced)) return true;
+  std::error_code error;
+  fs::permissions(name, replaced.permissions(), error);
+  if (error) errno = error.value();
+  return !error;
 }
 
 // A stream that tests false, as one whose open failed.
@@ -36,9 +47,7 @@ std::ofstream CreateFileAnew(const std::string& name, const std::string& target)
   // A folder is never cleared away; the exclusive open below fails on it.
   if (!fs::is_directory(fs::symlink_status(name, error))) fs::remove(name, error);
   std::ofstream out(name, std::ios::out | std::ios::noreplace);
-  if (!out || !replacesFile) return out;
-  fs::permissions(name, replaced.permissions(), error);
-  if (!error) return out;
+  if (!out || TakePermissions(name, replaced)) return out;
   out.close();
   fs::remove(name, error);
   return Unopened();
@@ -50,6 +59,19 @@ bool WriteFileAnew(const std::string& name, const std::function<void(std::ostrea
   std::ofstream out = CreateFileAnew(name);
   if (out) write(out);
   return CloseWrittenFile(out);
+}
+
+bool CanBeReplaced(const std::string& target) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(target, error);
+  if (fs::is_directory(status)) return false;
+  return !fs::is_regular_file(status) || WritableInPlace(target);
+}
+
+bool RenameOver(const std::string& name, const std::string& target) {
+  std::error_code error;
+  return TakePermissions(name, fs::symlink_status(target, error)) &&
+         std::rename(name.c_str(), target.c_str()) == 0;
 }
 
 std::string StagingFileName(const std::string& name) { return name + ".new"; }

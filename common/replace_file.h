@@ -30,6 +30,18 @@ std::ofstream CreateFileAnew(const std::string& name);
 // is not called, or when the content did not reach the disk whole.
 bool WriteFileAnew(const std::string& name, const std::function<void(std::ostream&)>& write);
 
+// Whether a file written anew for target may be renamed over it: not when
+// target is a folder, nor when it is a file that CreateFileAnew refuses
+// (read-only); a missing target or a link there may be. A commit of
+// several files asks this of every one before its first rename.
+bool CanBeReplaced(const std::string& target);
+
+// Renames the finished file name over target in one step, name first
+// taking the permissions of the file at target as CreateFileAnew gives
+// them. False, with target untouched and errno telling why, when either
+// fails.
+bool RenameOver(const std::string& name, const std::string& target);
+
 // The file beside name that the new content is written to first.
 std::string StagingFileName(const std::string& name);
 

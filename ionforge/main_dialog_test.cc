@@ -14,6 +14,7 @@
 #include "platform/held_marker.h"
 #include "platform/resources.h"
 #include "testing/about_box.h"
+#include "testing/committing_selection.h"
 #include "testing/exit_code.h"
 
 namespace {
@@ -240,6 +241,32 @@ TEST_F(IonforgeDialogTest, ASelectionInProgressRefusesTheBeamAndNothingIsWritten
   EXPECT_FALSE(folder.Exists("atempt.txt"));
   EXPECT_TRUE(backend.StartedPrograms().empty());
   EXPECT_EQ(folder.Read(kSelectionMarker), "layers\n");
+}
+
+// Another program's selection half way through its commit holds the
+// marker: OK is refused and writes nothing, and the selection, going on,
+// leaves its own files whole.
+TEST_F(IonforgeDialogTest, OkDuringAnotherProgramsCommitIsRefusedAndWritesNothing) {
+  Choose("Ca");
+  Type(kEnergyId, "15");
+  for (const auto& [committing, files] : {std::pair{SelectionKind::kBeam, NeonBeamFiles()},
+                                          std::pair{SelectionKind::kLayers, OtherLayerFiles()}}) {
+    SCOPED_TRACE(files[0].first);
+    CommittingSelection other(committing, files);
+    ASSERT_TRUE(other.Waiting());
+    const auto before = folder.Contents();
+    ExpectBox("Another selection of the layers or the beam is in progress - request ignored.",
+              Icon::Exclamation);
+    dialog.UserClick(platform::kIdOk);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_EQ(folder.Contents(), before);
+    EXPECT_FALSE(dialog.Ended());
+    EXPECT_TRUE(backend.ProcessCalls().empty());
+
+    ASSERT_TRUE(other.Finish());
+    for (const auto& [name, content] : files) EXPECT_EQ(folder.Read(name), content) << name;
+    EXPECT_FALSE(folder.Exists(kSelectionMarker));
+  }
 }
 
 TEST_F(IonforgeDialogTest, OkWithoutANumberInTheAtomicNumberFieldStopsAfterItsBox) {

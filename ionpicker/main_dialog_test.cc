@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "testing/about_box.h"
 #include "testing/beam_file_forms.h"
+#include "testing/committing_selection.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
 
@@ -327,15 +328,61 @@ TEST_F(IonpickerDialogTest, ASelectionInProgressRefusesTheBeamAndNothingIsWritte
   EXPECT_EQ(folder.Read(kSelectionMarker), "layers\n") << "an empty marker asked for both";
 }
 
-TEST_F(IonpickerDialogTest, ACommitThatEndsTheProgramLeavesTheMarker) {
-  std::filesystem::remove("CurrentBeamName.dat");
-  std::filesystem::create_directory("CurrentBeamName.dat");
+// Another program's selection half way through its commit holds the
+// marker: OK is refused and writes nothing, and the selection, going on,
+// leaves its own files whole.
+TEST_F(IonpickerDialogTest, OkDuringAnotherProgramsCommitIsRefusedAndWritesNothing) {
   dialog.Open();
-  ExpectFatal("Error opening file CurrentBeamName.dat.");
-  backend.ExpectBox({.caption = "Ionpicker", .icon = Icon::Exclamation});
-  EXPECT_EQ(ExitCodeOf([&] { Commit(); }), 1);
-  EXPECT_EQ(backend.PendingBoxes(), 0u);
-  EXPECT_EQ(folder.Read(kSelectionMarker), "beam\n");
+  for (const auto& [committing, files] : {std::pair{SelectionKind::kBeam, NeonBeamFiles()},
+                                          std::pair{SelectionKind::kLayers, OtherLayerFiles()}}) {
+    SCOPED_TRACE(files[0].first);
+    CommittingSelection other(committing, files);
+    ASSERT_TRUE(other.Waiting());
+    const auto before = folder.Contents();
+    backend.ExpectBox(
+        {.text = "Another selection of the layers or the beam is in progress - request ignored.",
+         .caption = "Ionpicker",
+         .icon = Icon::Exclamation});
+    Commit();
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_EQ(folder.Contents(), before);
+    EXPECT_FALSE(dialog.Ended());
+    EXPECT_TRUE(backend.ProcessCalls().empty());
+
+    ASSERT_TRUE(other.Finish());
+    for (const auto& [name, content] : files) EXPECT_EQ(folder.Read(name), content) << name;
+    EXPECT_FALSE(folder.Exists(kSelectionMarker));
+  }
+}
+
+// A commit cut short after its first file leaves the marker; one that
+// finds a file it cannot replace before the first has changed nothing and
+// leaves none.
+TEST_F(IonpickerDialogTest, ACommitThatEndsTheProgramLeavesTheMarkerOnceAFileChanged) {
+  const struct {
+    const char* folderAt;  // where the commit needs a file
+    const char* markerAfter;
+  } cases[] = {
+      {"CurrentBeamName.dat.new", "beam\n"},  // the third file's staging name
+      {"CurrentBeamName.dat", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folderAt);
+    const std::string resultBefore = folder.Read("CurrentBeamDELReB.dat");
+    std::filesystem::remove(c.folderAt);
+    std::filesystem::create_directory(c.folderAt);
+    CIonpickerDlg fresh;
+    fresh.Open();
+    ExpectFatal("Error opening file CurrentBeamName.dat.");
+    backend.ExpectBox({.caption = "Ionpicker", .icon = Icon::Exclamation});
+    EXPECT_EQ(ExitCodeOf([&] { fresh.UserClick(platform::kIdOk); }), 1);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_EQ(folder.Read(kSelectionMarker), c.markerAfter);
+    EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat") != resultBefore, *c.markerAfter != '\0')
+        << "committed";
+    std::filesystem::remove(c.folderAt);
+    std::filesystem::remove(kSelectionMarker);
+  }
 }
 
 TEST_F(IonpickerDialogTest, AShortOrMissingListedNameLeavesTheSuffixAlone) {

@@ -64,17 +64,18 @@ HeldMarker::Take HeldMarker::Hold(const std::string& path) {
   }
 }
 
-std::string HeldMarker::Read() const {
-  std::string content;
-  char buffer[256];
-  for (off_t offset = 0;;) {
-    ssize_t got = pread(fd_, buffer, sizeof buffer, offset);
+std::string HeldMarker::Read(size_t most) const {
+  std::string content(most, '\0');
+  size_t done = 0;
+  while (done < most) {
+    ssize_t got = pread(fd_, content.data() + done, most - done, static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return "";
-    if (got == 0) return content;
-    content.append(buffer, static_cast<size_t>(got));
-    offset += got;
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
   }
+  content.resize(done);
+  return content;
 }
 
 bool HeldMarker::Write(const std::string& content) {
@@ -89,10 +90,11 @@ bool HeldMarker::Write(const std::string& content) {
   return true;
 }
 
-void HeldMarker::Remove() {
-  if (fd_ < 0) return;
-  unlink(path_.c_str());
+bool HeldMarker::Remove() {
+  if (fd_ < 0) return true;
+  if (unlink(path_.c_str()) != 0) return false;
   Release();
+  return true;
 }
 
 void HeldMarker::Release() {

@@ -5,6 +5,7 @@
 #ifndef TOVRIN_PLATFORM_HELD_MARKER_H_
 #define TOVRIN_PLATFORM_HELD_MARKER_H_
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -29,14 +30,18 @@ class HeldMarker {
   // leave the marker held.
   Take Hold(const std::string& path);
   bool Held() const { return fd_ >= 0; }
-  // The held file's content; empty when it cannot be read.
-  std::string Read() const;
+  // The held file's first most bytes (all of a shorter file); empty when
+  // it cannot be read. Only what is asked for is read, however large the
+  // file.
+  std::string Read(size_t most) const;
   // Replaces the held file's content in place, where the lock is; false
   // when it could not be written whole.
   bool Write(const std::string& content);
   // Removes the file while still holding it, then lets it go, so that no
-  // other program can take the file over between the two.
-  void Remove();
+  // other program can take the file over between the two. False when the
+  // file could not be removed (a folder the program may not change): it
+  // stays held then, for its holder to rewrite before letting it go.
+  bool Remove();
   // Lets the marker go; the file stays.
   void Release();
 

@@ -41,7 +41,7 @@ TEST_F(HeldMarkerTest, AMarkerIsMadeAndHeldAgainstEveryOtherTaker) {
   EXPECT_EQ(Read(), "");
   ASSERT_TRUE(first.Write("layers beam\n"));
   ASSERT_TRUE(first.Write("beam\n"));  // replaced, not appended
-  EXPECT_EQ(first.Read(), "beam\n");
+  EXPECT_EQ(first.Read(64), "beam\n");
 
   // A lock belongs to its open file, so a second take in this very process
   // is refused as another program's would be.
@@ -60,20 +60,45 @@ TEST_F(HeldMarkerTest, AMarkerLetGoStaysAndIsTakenOverWithItsContent) {
   EXPECT_EQ(Read(), "layers\n");
   HeldMarker next;
   EXPECT_EQ(next.Hold(path), Take::kTakenOver);
-  EXPECT_EQ(next.Read(), "layers\n");
+  EXPECT_EQ(next.Read(64), "layers\n");
   next.Release();
   EXPECT_TRUE(fs::exists(path));
   EXPECT_EQ(next.Hold(path), Take::kTakenOver);
 }
 
+TEST_F(HeldMarkerTest, ReadingTakesOnlyWhatIsAskedFor) {
+  HeldMarker marker;
+  ASSERT_EQ(marker.Hold(path), Take::kCreated);
+  ASSERT_TRUE(marker.Write("layers beam\n"));
+  EXPECT_EQ(marker.Read(6), "layers");
+  EXPECT_EQ(marker.Read(0), "");
+  // A 2 GB file (sparse): only the bytes asked for are read.
+  ASSERT_EQ(truncate(path.c_str(), off_t{1} << 31), 0);
+  EXPECT_EQ(marker.Read(13), std::string("layers beam\n") + '\0');
+}
+
 TEST_F(HeldMarkerTest, RemovingFreesTheName) {
   HeldMarker first;
   ASSERT_EQ(first.Hold(path), Take::kCreated);
-  first.Remove();
+  EXPECT_TRUE(first.Remove());
   EXPECT_FALSE(first.Held());
   EXPECT_FALSE(fs::exists(path));
   HeldMarker second;
   EXPECT_EQ(second.Hold(path), Take::kCreated);
+}
+
+TEST_F(HeldMarkerTest, AMarkerThatCannotBeRemovedStaysHeld) {
+  HeldMarker marker;
+  ASSERT_EQ(marker.Hold(path), Take::kCreated);
+  // Its name swapped for a folder: the unlink of a file's name fails on it.
+  const std::string moved = path + ".moved";
+  fs::rename(path, moved);
+  fs::create_directory(path);
+  EXPECT_FALSE(marker.Remove());
+  EXPECT_TRUE(marker.Held()) << "for its holder to rewrite";
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_TRUE(marker.Write("none\n"));
+  marker.Release();
 }
 
 TEST_F(HeldMarkerTest, AKilledHoldersMarkerIsLeftOver) {

@@ -11,6 +11,7 @@
 #include "plypicker/plypicker_test_fixture.h"
 #include "testing/beam_file_forms.h"
 #include "testing/beam_hand_over_checks.h"
+#include "testing/committing_selection.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
 #include "testing/ordinary_user.h"
@@ -19,6 +20,9 @@ namespace {
 
 using platform::Icon;
 using Names = std::vector<std::string>;
+
+constexpr const char* kSelectionInProgress =
+    "Another selection of the layers or the beam is in progress - request ignored.";
 
 Names Lines(const std::string& text) {
   std::istringstream in(text);
@@ -241,21 +245,53 @@ TEST_F(LayerActivationTest, ALayerSetThatDoesNotReachTheDiskIsNotMadeCurrent) {
   EXPECT_EQ(DerivedFiles(), before);
 }
 
-// The details of the previous set, made read-only, stay as they are for an
-// ordinary user, who is told so as a write in place would tell.
-TEST_F(LayerActivationTest, ReadOnlyLayerDetailsStayProtected) {
+// A read-only file of the previous set stays as it is for an ordinary
+// user, who is told so as a write in place would tell, before anything is
+// committed: the program goes back to TovrinW after a removal's message and
+// ends without a successor after the details' opening error.
+TEST_F(LayerActivationTest, ReadOnlyLayerFilesStayProtected) {
   namespace fs = std::filesystem;
   const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
-  folder.Write("LayerDetails.dat", "Layer data from file \"Current.lay\"\n");
-  fs::permissions("LayerDetails.dat", readOnly);
-  OpenAndSelect("Thin.lay");
-  ExpectBox("Error opening file LayerDetails.dat - layer selection aborted.", Icon::Error);
-  EXPECT_EQ(
-      ExitCodeAsOrdinaryUser(backend, folder.path(), [&] { dialog.UserClick(kActivateButtonId); }),
-      1);
-  EXPECT_EQ(folder.Read("LayerDetails.dat"), "Layer data from file \"Current.lay\"\n");
-  EXPECT_EQ(fs::status("LayerDetails.dat").permissions(), readOnly);
+  const struct {
+    const char* file;
+    const char* message;
+    bool toTovrinW;
+  } cases[] = {
+      {"LayerSummary.dat",
+       "Error deleting file LayerSummary.dat - please fix the problem and restart the program.",
+       true},
+      {"LayerDetails.dat", "Error opening file LayerDetails.dat - layer selection aborted.", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    WriteStation();
+    std::filesystem::remove(kSelectionMarker);
+    WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+    folder.Write("LayerDetails.dat", "Layer data from file \"Current.lay\"\n");
+    Names before = DerivedFiles();
+    fs::permissions(c.file, readOnly);
+    const std::string kept = folder.Read(c.file);
+    CPlypickerDlg opened;
+    opened.Open();
+    desk.ExpectBox({.text = "File Thin.lay has been selected."});
+    opened.UserSelect(kLayerListId, 1);  // after "Current.lay"
+    desk.ExpectBox({.text = c.message, .caption = "Plypicker", .icon = Icon::Error});
+    if (c.toTovrinW) {
+      // Started in the child, where the start shows as its box.
+      desk.MarkMissing("TovrinW");
+      desk.ExpectBox({.text = "Unable to start TovrinW.exe"});
+    }
+    EXPECT_EQ(
+        ExitCodeAsOrdinaryUser(desk, folder.path(), [&] { opened.UserClick(kActivateButtonId); }),
+        1);
+    EXPECT_EQ(folder.Read(c.file), kept);
+    EXPECT_EQ(fs::status(c.file).permissions(), readOnly);
+    EXPECT_EQ(DerivedFiles(), before) << "nothing committed";
+    EXPECT_FALSE(folder.Exists(kSelectionMarker)) << "nothing to redo";
+    fs::permissions(c.file, fs::perms::owner_read | fs::perms::owner_write);
+  }
 }
 
 TEST_F(LayerActivationTest, FailuresAfterTheCommitsEndWithoutSuccessorAndLeaveTheMarker) {
@@ -341,6 +377,49 @@ TEST_F(LayerActivationTest, ASelectionInProgressRefusesTheSecondAndNothingIsWrit
   EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Thin.lay\n");
   EXPECT_EQ(folder.Read(kSelectionMarker), "beam\n");
   EXPECT_EQ(backend.StartedPrograms(), Names{"TovrinW.exe"});
+}
+
+// Another program's selection half way through its commit holds the
+// marker: OK and Browse, which writes the staging file a layer selection
+// renames into place, are refused and write nothing, and the selection,
+// going on, leaves its own files whole.
+TEST_F(LayerActivationTest, EitherButtonDuringAnotherProgramsCommitIsRefusedAndWritesNothing) {
+  const struct {
+    const char* what;
+    int button;
+    SelectionKind committing;
+    CommittedFiles files;
+  } cases[] = {
+      {"OK against a beam", kActivateButtonId, SelectionKind::kBeam, NeonBeamFiles()},
+      {"OK against layers", kActivateButtonId, SelectionKind::kLayers, OtherLayerFiles()},
+      {"Browse against a beam", kBrowseButtonId, SelectionKind::kBeam, NeonBeamFiles()},
+      {"Browse against layers", kBrowseButtonId, SelectionKind::kLayers, OtherLayerFiles()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    WriteStation();
+    WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+    CPlypickerDlg opened;
+    opened.Open();
+    desk.ExpectBox({.text = "File Thin.lay has been selected."});
+    opened.UserSelect(kLayerListId, 1);  // after "Current.lay"
+
+    CommittingSelection other(c.committing, c.files);
+    ASSERT_TRUE(other.Waiting());
+    const auto before = folder.Contents();
+    desk.ExpectBox({.text = kSelectionInProgress, .icon = Icon::Exclamation});
+    opened.UserClick(c.button);
+    EXPECT_EQ(desk.PendingBoxes(), 0u);
+    EXPECT_EQ(folder.Contents(), before);
+    EXPECT_FALSE(opened.Ended()) << "the operator may try again";
+    EXPECT_TRUE(desk.ProcessCalls().empty());
+
+    ASSERT_TRUE(other.Finish());
+    for (const auto& [name, content] : c.files) EXPECT_EQ(folder.Read(name), content) << name;
+    EXPECT_FALSE(folder.Exists(kSelectionMarker));
+  }
 }
 
 // TovrinW, started next, must find the marker as the selection leaves it:

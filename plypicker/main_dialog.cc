@@ -59,7 +59,15 @@ std::string CPlypickerDlg::SelectedLayerFilePath() {
 
 void CPlypickerDlg::OnBnClickedBrowse() {
   if (!FileSelected()) return;
-  switch (StageLayerSummary(this, SelectedLayerFilePath(), kPlypickerUnitNames)) {
+  std::string path = SelectedLayerFilePath();
+  // "LayerSummary.tmp" is the staging file that a layer selection renames
+  // into place: it is written only under the marker, which goes as it was
+  // found (nothing is committed) before anything is shown or started.
+  SelectionMarker marker(SelectionKind::kLayers);
+  if (!marker.Take(this)) return;
+  RegenerationResult result = StageLayerSummary(this, path, kPlypickerUnitNames);
+  marker.Release();
+  switch (result) {
     case RegenerationResult::kAbandoned:
       return OnCancel();
     case RegenerationResult::kFatal:
@@ -77,7 +85,8 @@ void CPlypickerDlg::OnBnClickedOk() {
   std::string path = SelectedLayerFilePath();
   SelectionMarker marker(SelectionKind::kLayers);
   if (!marker.Take(this)) return;
-  switch (RegenerateDerivedLayerFiles(this, path, SelectedLayerFileName, kPlypickerUnitNames)) {
+  switch (
+      RegenerateDerivedLayerFiles(this, marker, path, SelectedLayerFileName, kPlypickerUnitNames)) {
     case RegenerationResult::kAbandoned:
       // Before TovrinW starts: it must find the marker as this selection
       // leaves it.

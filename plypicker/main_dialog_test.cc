@@ -6,9 +6,11 @@
 
 #include "common/frame/dialog_frame.h"
 #include "common/frame/help_page.h"
+#include "common/station/selection_marker.h"
 #include "platform/resources.h"
 #include "plypicker/plypicker_test_fixture.h"
 #include "testing/about_box.h"
+#include "testing/committing_selection.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
 
@@ -245,6 +247,42 @@ TEST_F(MainDialogTest, ALayerFileBrowseCannotReadReturnsThroughCancel) {
     EXPECT_EQ(desk.StartedPrograms(), Names{"TovrinW.exe"});
     EXPECT_EQ(desk.ProcessCalls().size(), 1u) << "nothing is viewed";
   }
+}
+
+// Browse writes the staging file that a layer selection renames into
+// place: it holds the marker while it writes, so that a selection another
+// program starts meanwhile is refused, and lets it go as it found it,
+// since it commits nothing.
+TEST_F(MainDialogTest, BrowseHoldsTheMarkerWhileItWritesAndLeavesItAsFound) {
+  for (const char* found : {"", "beam\n"}) {
+    SCOPED_TRACE(found);
+    WorkingFolder here;
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    WriteStationFiles(here, setup);
+    here.Write("Thin.lay", LayerFileText({Substrate(), Gold(1)}));
+    if (*found) here.Write(kSelectionMarker, found);
+    CPlypickerDlg opened;
+    opened.Open();
+    desk.ExpectBox({.text = "File Thin.lay has been selected."});
+    opened.UserSelect(kLayerListId, 0);
+    opened.UserClick(kBrowseButtonId);
+    EXPECT_EQ(here.Read("LayerSummary.tmp"), "silicon   FIX   0  um\ngold   FIX   1  um\n");
+    EXPECT_EQ(here.Exists(kSelectionMarker), *found != '\0');
+    EXPECT_EQ(here.Read(kSelectionMarker), found);
+  }
+
+  // Held while it writes: the limit message comes after the staging file
+  // is made.
+  WriteStation();
+  WriteLayerFile("Many.lay", std::vector<LayerRecord>(101, Aluminium(1)));
+  OpenAndSelect("Many.lay");
+  backend.ExpectBox(
+      {.text = "Number of layers exceeds program design maximum of 100 - load layer program "
+               "aborted.",
+       .whileOpen = [] { EXPECT_TRUE(SelectionRefusedElsewhere(SelectionKind::kLayers)); }});
+  EXPECT_EQ(ExitCodeOf([&] { dialog.UserClick(kBrowseButtonId); }), 1);
+  EXPECT_FALSE(folder.Exists(kSelectionMarker));
 }
 
 TEST_F(MainDialogTest, ABrowseSummaryThatDoesNotReachTheDiskIsNotShown) {

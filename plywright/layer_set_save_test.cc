@@ -12,6 +12,7 @@
 #include "plywright/plywright_test_fixture.h"
 #include "testing/beam_file_forms.h"
 #include "testing/beam_hand_over_checks.h"
+#include "testing/committing_selection.h"
 #include "testing/file_size_limit.h"
 #include "testing/outside_file.h"
 
@@ -364,6 +365,31 @@ TEST_F(LayerSetSaveTest, ASelectionInProgressRefusesTheSaveAndNothingIsWritten) 
   EXPECT_FALSE(dialog.Ended()) << "every edit kept for another try";
   EXPECT_EQ(FilesNow(), before);
   EXPECT_TRUE(backend.ProcessCalls().empty());
+}
+
+// Another program's selection half way through its commit holds the
+// marker: the save is refused and writes nothing, and the selection, going on,
+// leaves its own files whole.
+TEST_F(LayerSetSaveTest, ASaveDuringAnotherProgramsCommitIsRefusedAndWritesNothing) {
+  dialog.Open();
+  for (const auto& [committing, files] : {std::pair{SelectionKind::kBeam, NeonBeamFiles()},
+                                          std::pair{SelectionKind::kLayers, OtherLayerFiles()}}) {
+    SCOPED_TRACE(files[0].first);
+    CommittingSelection other(committing, files);
+    ASSERT_TRUE(other.Waiting());
+    const auto before = folder.Contents();
+    ExpectBox("Another selection of the layers or the beam is in progress - request ignored.",
+              Icon::Exclamation);
+    SaveAs("Next");
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_EQ(folder.Contents(), before);
+    EXPECT_FALSE(dialog.Ended());
+    EXPECT_TRUE(backend.ProcessCalls().empty());
+
+    ASSERT_TRUE(other.Finish());
+    for (const auto& [name, content] : files) EXPECT_EQ(folder.Read(name), content) << name;
+    EXPECT_FALSE(folder.Exists(kSelectionMarker));
+  }
 }
 
 TEST_F(LayerSetSaveTest, ABeamThatStopsInALayerHandsOverToStagehand) {

@@ -37,6 +37,15 @@ std::string WorkingFolder::Read(const std::string& name) const {
 
 bool WorkingFolder::Exists(const std::string& name) const { return fs::exists(path_ / name); }
 
+std::map<std::string, std::string> WorkingFolder::Contents() const {
+  std::map<std::string, std::string> contents;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path_)) {
+    const std::string name = fs::relative(entry.path(), path_).string();
+    contents[name] = entry.is_regular_file() ? Read(name) : "(not a file)";
+  }
+  return contents;
+}
+
 void WorkingFolder::CopyStationData() const {
   for (const char* name : {"scoef.95a", "scoef.95b", "scoefgas.95"})
     fs::copy_file(fs::path(TOVRIN_STATION_DATA) / name, path_ / name,

@@ -4,6 +4,7 @@
 #define TOVRIN_TESTING_WORKING_FOLDER_H_
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 class WorkingFolder {
@@ -20,6 +21,9 @@ class WorkingFolder {
   // A file's bytes; empty when it does not exist.
   std::string Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  // Every file below the folder by its name there, with its bytes: two
+  // equal results say that nothing was written, made or removed between.
+  std::map<std::string, std::string> Contents() const;
   // Copies the station's coefficient files into the folder.
   void CopyStationData() const;
 

@@ -16,6 +16,7 @@
 #include "common/beam/beam_at_target.h"
 #include "common/frame/messages.h"
 #include "common/state/common_state.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_files.h"
 #include "common/station/station_mode.h"
 #include "common/text_io.h"
@@ -158,7 +159,8 @@ TEST_F(DemoFolderTest, TheCommittedBeamIsWhatTheComputationGives) {
   ResetCommonState("Tovrin");
   ASSERT_TRUE(ReadStationMode(StationMode));
   DegraderFoilCount = 6;
-  EXPECT_TRUE(RecomputeBeamAtTarget(nullptr).committed);
+  SelectionMarker marker(SelectionKind::kBeam);
+  EXPECT_TRUE(RecomputeBeamAtTarget(nullptr, marker).committed);
   EXPECT_EQ(BeamStoppedFlag, 0) << "the demo beam reaches the device";
   EXPECT_EQ(Lines("CurrentBeamDELReB.dat")[0], committed);
 }

@@ -13,6 +13,8 @@
 #include "tovrinw/scaler_simulation.h"
 #include "tovrinw/station_state.h"
 
+class SelectionMarker;
+
 struct DisplayedValue;
 struct EndedRun;
 struct RunFigures;
@@ -59,6 +61,10 @@ class CTovrinWDlg : public platform::Dialog {
   // Positions, and LET and range corrected for the tilt T.
   void UpdatePositionDisplay();
   void UpdateEffectiveLetAndRange();
+  // Holds the selection marker as a beam recomputation from before its log
+  // line to after the commit; while another program holds it, the click is
+  // refused (its warning) and the check box goes back to what the values
+  // shown were computed for, with nothing logged or written.
   void OnBnClickedAssumeTZero();
 
   // The detector bias: the estimate for the current beam, the file the
@@ -218,9 +224,12 @@ class CTovrinWDlg : public platform::Dialog {
   void SetShield(int v);
   void ReportTransmissionFactor();
   void StepTransmission(TransmissionFactor (*step)(TransmissionFactor), const char* logText);
+  // m_bAssumeTZero and its check box.
+  void SetAssumeTZero(bool value);
   // Carries the committed beam to the device again (T as 0 while
-  // m_bAssumeTZero) and shows what the computation gives.
-  void RecomputeBeam();
+  // m_bAssumeTZero) for the recomputation that holds marker, ends the
+  // marker and shows what the computation gives.
+  void RecomputeBeam(SelectionMarker& marker);
   // The positioner as read from the station files: Positioner and the
   // location, axis label and position name displays (the words through the
   // name buffer, as every reader of them does).

@@ -23,12 +23,14 @@ constexpr const char* kInstanceMarker = "TovrinW.run";
 // the marker and returns.
 void MarkerGuard(platform::Dialog* owner, const char* marker, const std::string& text);
 
-// Start-up's warning (exclamation icon) while a selection marker is there:
+// Start-up's warning (exclamation icon) while a selection marker asks for a
+// selection (SelectionsLeftToRedo):
 // the start-up goes on, since the operator reaches the selection programs
 // through TovrinW's buttons, but the beam values it shows may belong to
 // another layer set or beam.
 void WarnOfIncompleteSelection(platform::Dialog* owner);
-// The Run command's check: while a selection marker is there, false after
+// The Run command's check: while a selection marker asks for a selection,
+// false after
 // the log line and the refusal (error icon), before anything is asked or
 // written.
 bool NoIncompleteSelection(platform::Dialog* owner);

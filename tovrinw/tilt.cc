@@ -5,15 +5,28 @@
 #include <cmath>
 
 #include "common/beam/beam_at_target.h"
+#include "common/beam/beam_hand_over.h"
 #include "common/beam/degrader.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/station/beam_files.h"
+#include "common/station/selection_marker.h"
 #include "common/station/user_log.h"
 #include "common/text_io.h"
 #include "tovrinw/display_texts.h"
 #include "tovrinw/main_dialog.h"
 #include "tovrinw/station_state.h"
+
+namespace {
+
+bool AssumingTZeroConfirmed(platform::Dialog* owner) {
+  const char* question =
+      "The program will be set to assume that T = 0 deg until the main Tovrin window closes.";
+  return ShowMessage(owner, question, platform::Buttons::OkCancel, platform::Icon::Exclamation,
+                     /*defaultButton=*/1) == platform::Answer::Ok;
+}
+
+}  // namespace
 
 void CTovrinWDlg::UpdatePositionDisplay() {
   Positioner.Positions = ComputeAxisPositions(Positioner.Setup, Positioner.Status);
@@ -48,35 +61,38 @@ void CTovrinWDlg::UpdateEffectiveLetAndRange() {
            FormatOneDecimalOrZero(Effective.EffectiveRange));
 }
 
+void CTovrinWDlg::SetAssumeTZero(bool value) {
+  m_bAssumeTZero = value;
+  CheckItem(kAssumeTZeroCheckId, value ? 1 : 0);
+}
+
 void CTovrinWDlg::OnBnClickedAssumeTZero() {
-  m_bAssumeTZero = !m_bAssumeTZero;
-  CheckItem(kAssumeTZeroCheckId, m_bAssumeTZero ? 1 : 0);
+  SetAssumeTZero(!m_bAssumeTZero);
+  if (m_bAssumeTZero && !AssumingTZeroConfirmed(this)) return SetAssumeTZero(false);
+  // The recomputation writes the beam files as a beam selection does. The
+  // marker is taken once the question is answered (a question waiting for
+  // the operator holds nothing) and before the log line, so a refusal logs
+  // no change that did not happen.
+  SelectionMarker marker(SelectionKind::kBeamRecomputation);
+  if (!marker.Take(this)) return SetAssumeTZero(!m_bAssumeTZero);
   if (m_bAssumeTZero) {
-    platform::Answer answer = ShowMessage(
-        this,
-        "The program will be set to assume that T = 0 deg until the main Tovrin window closes.",
-        platform::Buttons::OkCancel, platform::Icon::Exclamation, /*defaultButton=*/1);
-    if (answer != platform::Answer::Ok) {
-      m_bAssumeTZero = false;
-      CheckItem(kAssumeTZeroCheckId, 0);
-      return;
-    }
     AppendLogLine(this, "The program is temporarily set to assume that T = 0 deg.");
   } else {
     AppendLogLine(this, "The program is set to use the actual value of the T coordinate.");
     ShowWarning(this, "The program will be set to use the actual value of the T coordinate.");
   }
   UpdatePositionDisplay();
-  RecomputeBeam();
+  RecomputeBeam(marker);
   UpdateEffectiveLetAndRange();
 }
 
-void CTovrinWDlg::RecomputeBeam() {
+void CTovrinWDlg::RecomputeBeam(SelectionMarker& marker) {
   // The committed beam is carried again: a selection that failed in another
   // program may have left other ".tmp" files behind.
   CopyBeamFilesBack(this);
   BeamStoppedFlag = 0;
-  BeamAtTargetView view = RecomputeBeamAtTarget(this, m_bAssumeTZero);
+  BeamAtTargetView view = RecomputeBeamAtTarget(this, marker, m_bAssumeTZero);
+  EndSelection(marker, view.committed);
   if (!view.committed) return;
 
   // What the computation read becomes the window's, shown at the next

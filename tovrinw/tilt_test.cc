@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/beam/beam_at_target.h"
+#include "common/station/selection_marker.h"
 #include "common/text_io.h"
 #include "testing/beam_file_forms.h"
+#include "testing/committing_selection.h"
+#include "testing/exit_code.h"
+#include "testing/ordinary_user.h"
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
 #include "tovrinw/display_texts.h"
@@ -15,6 +21,14 @@ namespace {
 using platform::Answer;
 using platform::Icon;
 
+constexpr const char* kSelectionInProgress =
+    "Another selection of the layers or the beam is in progress - request ignored.";
+constexpr const char* kBeamSelectionFailed =
+    "The beam selection process failed or remained incomplete - some beam parameters may be "
+    "incorrect. Please fix the problem, restart the program, and try again.";
+constexpr const char* kBeamIncomplete =
+    "The beam selection process is incomplete - some beam parameters will be incorrect. Please "
+    "fix the problem and restart the program.";
 constexpr const char* kAssumeQuestion =
     "The program will be set to assume that T = 0 deg until the main Tovrin window closes.";
 
@@ -88,7 +102,8 @@ TEST_F(TiltTest, PositionsAreCountsOverScalePlusOffsetAndTCanBeTakenAsZero) {
 // degrees.
 class AssumeTZeroTest : public TiltTest {
  protected:
-  AssumeTZeroTest() {
+  AssumeTZeroTest() { WriteStation(dialog); }
+  void WriteStation(CTovrinWDlg& shown) {
     StationSetup setup;
     setup.t = 60;
     WriteStationFiles(folder, setup);
@@ -97,7 +112,7 @@ class AssumeTZeroTest : public TiltTest {
     WriteLayerSet(folder, "Stack.lay", {Substrate(), Aluminium(20, kMicrometre, 1)}, false);
     ReadSetupFile("VacK150.dat", Positioner.Setup);
     ReadPositionerStatus(Positioner.Status);
-    dialog.UpdatePositionDisplay();
+    shown.UpdatePositionDisplay();
   }
   void ExpectQuestion(Answer answer) {
     backend.ExpectBox({.text = kAssumeQuestion,
@@ -199,6 +214,113 @@ TEST_F(AssumeTZeroTest, AStoppedBeamShowsZeroes) {
                  kNominalRangeEditId, kEffectiveRangeEditId})
     EXPECT_EQ(dialog.GetItemText(id), "0") << id;
   EXPECT_EQ(dialog.GetItemText(kTargetSubstrateEditId), "gold");
+}
+
+// Another program's selection half way through its commit holds the
+// marker: a click either way is refused and writes nothing, the check box
+// shows what the values shown were computed for, and the selection, going
+// on, leaves its own files whole.
+TEST_F(AssumeTZeroTest, AClickDuringAnotherProgramsCommitIsRefusedAndWritesNothing) {
+  const struct {
+    const char* what;
+    bool checkedBefore;
+    SelectionKind committing;
+    CommittedFiles files;
+  } cases[] = {
+      {"setting against a beam", false, SelectionKind::kBeam, NeonBeamFiles()},
+      {"clearing against a beam", true, SelectionKind::kBeam, NeonBeamFiles()},
+      {"setting against layers", false, SelectionKind::kLayers, OtherLayerFiles()},
+      {"clearing against layers", true, SelectionKind::kLayers, OtherLayerFiles()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove("run2024");
+    CTovrinWDlg shown;
+    WriteStation(shown);
+    if (c.checkedBefore) {
+      ExpectQuestion(Answer::Ok);
+      shown.UserClick(kAssumeTZeroCheckId);
+    }
+    const std::string letShown = shown.GetItemText(kNominalLetEditId);
+    const std::string tShown = shown.GetItemText(kAxisPositionIds[3]);
+    CommittingSelection other(c.committing, c.files);
+    ASSERT_TRUE(other.Waiting());
+    const auto before = folder.Contents();
+    if (!c.checkedBefore) ExpectQuestion(Answer::Ok);
+    ExpectOkBox(kSelectionInProgress, Icon::Exclamation);
+    shown.UserClick(kAssumeTZeroCheckId);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_EQ(folder.Contents(), before) << "nothing logged or written";
+    EXPECT_EQ(shown.m_bAssumeTZero, c.checkedBefore);
+    EXPECT_EQ(shown.IsChecked(kAssumeTZeroCheckId), c.checkedBefore ? 1 : 0);
+    EXPECT_EQ(shown.GetItemText(kNominalLetEditId), letShown);
+    EXPECT_EQ(shown.GetItemText(kAxisPositionIds[3]), tShown);
+
+    ASSERT_TRUE(other.Finish());
+    for (const auto& [name, content] : c.files) EXPECT_EQ(folder.Read(name), content) << name;
+    EXPECT_FALSE(folder.Exists(kSelectionMarker));
+  }
+}
+
+// The other way round: while TovrinW recomputes, it holds the marker, and
+// a selection that another program starts meanwhile is refused.
+TEST_F(AssumeTZeroTest, ASelectionStartedWhileTovrinWRecomputesIsRefused) {
+  ExpectQuestion(Answer::Ok);
+  dialog.UserClick(kAssumeTZeroCheckId);
+  backend.ExpectBox({.text = "The program will be set to use the actual value of the T coordinate.",
+                     .whileOpen = [&] {
+                       EXPECT_EQ(folder.Read(kSelectionMarker), "beam\n");
+                       EXPECT_TRUE(SelectionRefusedElsewhere(SelectionKind::kBeam));
+                     }});
+  dialog.UserClick(kAssumeTZeroCheckId);
+  EXPECT_FALSE(dialog.m_bAssumeTZero);
+  EXPECT_FALSE(folder.Exists(kSelectionMarker)) << "completed";
+}
+
+// Copying back beam files of two beams makes them no whole beam: a marker
+// that asks for the beam still asks for it after the recomputation. A
+// recomputation cut short in its commit asks for the beam; one refused
+// before it leaves the marker as it found it.
+TEST_F(AssumeTZeroTest, TheRecomputationMarksOnlyWhatItLeavesIncomplete) {
+  folder.Write(kSelectionMarker, "beam\n");
+  ExpectQuestion(Answer::Ok);
+  dialog.UserClick(kAssumeTZeroCheckId);
+  EXPECT_TRUE(dialog.m_bAssumeTZero);
+  EXPECT_NEAR(CommittedLet(), NominalLet, 1e-4 * NominalLet) << "recomputed";
+  EXPECT_EQ(folder.Read(kSelectionMarker), "beam\n");
+  std::filesystem::remove(kSelectionMarker);
+
+  // As an ordinary user, to whom a read-only file is one.
+  const struct {
+    const char* what;
+    const char* secondBox;
+    const char* markerAfter;  // nullptr: none
+  } cases[] = {
+      {"a folder at the third file's staging name", kBeamIncomplete, "beam\n"},
+      {"the third file read-only, found before the first is replaced", kBeamSelectionFailed,
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CTovrinWDlg shown;
+    WriteStation(shown);
+    if (c.markerAfter)
+      std::filesystem::create_directory("CurrentBeamName.dat.new");
+    else
+      std::filesystem::permissions("CurrentBeamName.dat", std::filesystem::perms::owner_read);
+    ExpectQuestion(Answer::Ok);
+    ExpectError("Error opening file CurrentBeamName.dat.");
+    ExpectOkBox(c.secondBox, Icon::Exclamation);
+    EXPECT_EQ(ExitCodeAsOrdinaryUser(backend, folder.path(),
+                                     [&] { shown.UserClick(kAssumeTZeroCheckId); }),
+              1);
+    EXPECT_EQ(folder.Exists(kSelectionMarker), c.markerAfter != nullptr);
+    if (c.markerAfter) {
+      EXPECT_EQ(folder.Read(kSelectionMarker), c.markerAfter);
+    }
+    std::filesystem::remove("CurrentBeamName.dat.new");
+    std::filesystem::remove(kSelectionMarker);
+  }
 }
 
 // The recomputation takes the positioner in again; what it shows of the

@@ -249,7 +249,8 @@ bool CarryBeam(platform::Dialog* owner, const BeamDefinition& beam, double e, in
 
 }  // namespace
 
-BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero) {
+BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, SelectionMarker& marker,
+                                       bool assumeTZero) {
   BeamAtTargetView view;
   double tolerance = ReadStation(owner, view);
   double s = view.positions[kAxisS];
@@ -281,8 +282,7 @@ BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero
   if (!carried) return view;
 
   WriteBeamAtTargetResult(owner, beam.number);
-  SelectionCommitBegins();
-  CommitBeamFiles(owner);
+  CommitBeamFiles(owner, marker);
   view.committed = true;
   return view;
 }

@@ -10,6 +10,7 @@
 #include "common/station/beam_files.h"
 #include "common/station/station_files.h"
 
+class SelectionMarker;
 namespace platform {
 class Dialog;
 }
@@ -44,12 +45,14 @@ struct BeamAtTargetView {
 };
 
 // Carries the beam of the ".tmp" beam files to the device and commits the
-// beam files. TovrinW may ask for the tilt T to be taken as 0; the other
-// programs always use the measured T. A file that cannot be opened ends the
-// program with its message. A negative energy per nucleon is reported as
-// the degrader pass reports it and nothing is committed (BeamCalculationOk
-// cleared).
-BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, bool assumeTZero = false);
+// beam files for the selection that holds marker (CommitBeamFiles tells the
+// marker when the commit begins). TovrinW may ask for the tilt T to be
+// taken as 0; the other programs always use the measured T. A file that
+// cannot be opened ends the program with its message. A negative energy
+// per nucleon is reported as the degrader pass reports it and nothing is
+// committed (BeamCalculationOk cleared).
+BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, SelectionMarker& marker,
+                                       bool assumeTZero = false);
 
 // A beam program's check before it writes a beam: a total energy that is
 // not above 0 cannot be carried to the device. Shows the report the

@@ -35,6 +35,7 @@
 #include "common/calc/calculation_trace.h"
 #include "common/calc/ion.h"
 #include "common/frame/messages.h"
+#include "common/station/selection_marker.h"
 #include "platform/headless_backend.h"
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
@@ -67,6 +68,7 @@ struct BenchStation {
   WorkingFolder folder;
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};
+  SelectionMarker marker{SelectionKind::kBeam};
 };
 
 // The thread's processor time in seconds: the build machine is shared, and
@@ -94,7 +96,7 @@ void HighEntryEnergy(benchmark::State& state) {
   BenchStation station;
   for (auto _ : state) {
     station.WriteArgonBeam(static_cast<double>(state.range(0)));
-    RecomputeBeamAtTarget(nullptr);
+    RecomputeBeamAtTarget(nullptr, station.marker);
   }
   ReportOutputSizes(state);
 }
@@ -104,7 +106,7 @@ void HeaviestIonAtTheEnergyLimit(benchmark::State& state) {
   BenchStation station;
   for (auto _ : state) {
     station.WriteUraniumBeam(300000);
-    RecomputeBeamAtTarget(nullptr);
+    RecomputeBeamAtTarget(nullptr, station.marker);
   }
   ReportOutputSizes(state);
 }
@@ -120,14 +122,14 @@ void WholeComputationAgainstFloor(benchmark::State& state) {
   BenchStation station;
   const double energyPerNucleon = static_cast<double>(state.range(0));
   station.WriteArgonBeam(energyPerNucleon);
-  RecomputeBeamAtTarget(nullptr);
+  RecomputeBeamAtTarget(nullptr, station.marker);
   const StoppingFloor floor({kArgonZ, kArgonMass}, Layers());
   double whole = 0;
   double floorSeconds = 0;
   for (auto _ : state) {
     station.WriteArgonBeam(energyPerNucleon);
     double start = ThreadSeconds();
-    RecomputeBeamAtTarget(nullptr);
+    RecomputeBeamAtTarget(nullptr, station.marker);
     double computed = ThreadSeconds();
     benchmark::DoNotOptimize(floor.Evaluate());
     double evaluated = ThreadSeconds();

@@ -17,6 +17,7 @@
 
 #include "common/beam/beam_at_target.h"
 #include "common/calc/layer_stopping.h"
+#include "common/station/selection_marker.h"
 #include "platform/headless_backend.h"
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
@@ -52,7 +53,8 @@ constexpr int kArgonZ = 18;
 std::vector<Evaluation> ComputeAndRecord() {
   std::vector<Evaluation> made;
   g_listener = &made;
-  RecomputeBeamAtTarget(nullptr);
+  SelectionMarker marker(SelectionKind::kBeam);
+  RecomputeBeamAtTarget(nullptr, marker);
   g_listener = nullptr;
   return made;
 }

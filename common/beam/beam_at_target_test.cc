@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/frame/messages.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_mode.h"
 #include "common/station/station_options.h"
 #include "common/text_io.h"
@@ -63,10 +64,12 @@ class BeamAtTargetTest : public ::testing::Test {
   WorkingFolder folder;
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};
+  // The computation's own tests hold no marker; the programs' tests do.
+  SelectionMarker marker{SelectionKind::kBeam};
 };
 
 TEST_F(BeamAtTargetTest, CarriesTheBeamThroughTheLayersToTheDevice) {
-  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr, marker);
   ASSERT_TRUE(view.committed);
   EXPECT_EQ(view.substrateName, "silicon");
   EXPECT_EQ(BeamStoppedFlag, 0);
@@ -99,7 +102,7 @@ TEST_F(BeamAtTargetTest, TheResultIsWrittenAnewNeverThroughALink) {
     std::filesystem::remove(name);
     outside.LinkAt(name);
   }
-  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr).committed);
+  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr, marker).committed);
   EXPECT_TRUE(outside.Untouched());
   EXPECT_TRUE(IsPlainFile("CurrentBeamDELReB.tmp"));
   EXPECT_TRUE(IsPlainFile("CurrentBeamDELReB.dat"));
@@ -124,7 +127,7 @@ TEST_F(BeamAtTargetTest, TheResultFileReadsBackFieldByField) {
 }
 
 TEST_F(BeamAtTargetTest, TheWrittenResultReadsBack) {
-  RecomputeBeamAtTarget(nullptr);
+  RecomputeBeamAtTarget(nullptr, marker);
   BeamAtTargetResult result;
   ASSERT_TRUE(ReadBeamAtTargetResult(BeamFileCopy::kCommitted, result));
   EXPECT_EQ(Fields(result), Fields(folder.Read("CurrentBeamDELReB.dat")));
@@ -133,7 +136,7 @@ TEST_F(BeamAtTargetTest, TheWrittenResultReadsBack) {
 }
 
 TEST_F(BeamAtTargetTest, RangeTableStepsDownToRest) {
-  RecomputeBeamAtTarget(nullptr);
+  RecomputeBeamAtTarget(nullptr, marker);
   std::vector<std::string> lines = Lines(folder.Read("RangeTable.txt"));
   ASSERT_GT(lines.size(), 1000u);
   double e0 = BeamEnergyAtDut / kArgonMass;
@@ -166,7 +169,7 @@ TEST_F(BeamAtTargetTest, RangeTableStepsDownToRest) {
 
 TEST_F(BeamAtTargetTest, AFoilSlowsTheBeam) {
   WritePositions(folder, 0, 0, 1.02);
-  RecomputeBeamAtTarget(nullptr);
+  RecomputeBeamAtTarget(nullptr, marker);
   EXPECT_EQ(DegraderFoilThickness, 25.4);
   EXPECT_EQ(DegraderEffectiveThickness, 25.4);
   EXPECT_LT(EnergyAfterDegrader, kArgonEnergy);
@@ -178,7 +181,7 @@ TEST_F(BeamAtTargetTest, BeamStoppedInTheDegraderKeepsTheRangeTable) {
   folder.Write("RangeTable.txt", "earlier beam\n");
   WritePositions(folder, 0, 0, 8);  // no eighth foil at the K150
   ExpectWarning("Beam fully stopped in Al degrader.");
-  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr, marker);
   EXPECT_TRUE(view.committed);
   EXPECT_EQ(view.substrateName, "Al degrader");
   EXPECT_EQ(BeamStoppedFlag, 1);
@@ -193,7 +196,7 @@ TEST_F(BeamAtTargetTest, BeamStoppedInALayer) {
                 {Substrate(), ElementLayer("thick aluminium", 13, 26.982, 2.702, 1, kCentimetre)},
                 false);
   ExpectWarning("Beam fully stopped in thick aluminium layer.");
-  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr, marker);
   EXPECT_EQ(view.substrateName, "thick aluminium");
   EXPECT_EQ(BeamStoppedFlag, 1);
   std::vector<double> record = Fields(folder.Read("CurrentBeamDELReB.dat"));
@@ -214,7 +217,7 @@ TEST_F(BeamAtTargetTest, MisalignedDegraderIsLoggedAndStopsTheBeam) {
   // The tolerance comes from this reading of the file; the program keeps
   // only the levels of it.
   CurrentStationOptions.DegraderOffsetLevel = 9;
-  RecomputeBeamAtTarget(nullptr);
+  RecomputeBeamAtTarget(nullptr, marker);
   EXPECT_EQ(CurrentStationOptions.DegraderOffsetLevel, 9);
   EXPECT_EQ(BeamStoppedFlag, 1);
   std::string log = folder.Read("run2024");
@@ -226,7 +229,7 @@ TEST_F(BeamAtTargetTest, RotatingLayersFollowTheTilt) {
     WritePositions(folder, t, 0, 0);
     WriteLayerSet(folder, "Tilt.lay", {Substrate(), Aluminium(thickness, kMicrometre, rotating)},
                   false);
-    RecomputeBeamAtTarget(nullptr, assumeTZero);
+    RecomputeBeamAtTarget(nullptr, marker, assumeTZero);
     return BeamEnergyAtDut;
   };
   double doubled = energyAtDut(0, 40, 0, false);
@@ -245,7 +248,7 @@ TEST_F(BeamAtTargetTest, RotatingLayersFollowTheTilt) {
 TEST_F(BeamAtTargetTest, WithoutLayersTheBeamEndsInTheDegradersAluminium) {
   folder.Write("CurrentLayersReversed.dat", "\nsilicon\n2.33\t1\t0\n14\t28\t1\t1\n0\t28\t0\n");
   WritePositions(folder, 0, 0, 1);
-  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr, marker);
   EXPECT_EQ(view.substrateName, "Al degrader");
   EXPECT_EQ(BeamEnergyAtDut, EnergyAfterDegrader);
   EXPECT_NE(folder.Read("RangeTable.txt").find(" MeV)   in Al degrader at "), std::string::npos);
@@ -270,7 +273,7 @@ TEST_F(BeamAtTargetTest, LayersThatCannotBePassedCommitNothing) {
     WriteLayerSet(folder, "Bad.lay", layers, false);
     backend.ExpectBox({.text = c.message, .icon = Icon::Error});
     BeamCalculationOk = 1;
-    BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+    BeamAtTargetView view = RecomputeBeamAtTarget(nullptr, marker);
     EXPECT_FALSE(view.committed);
     EXPECT_EQ(BeamCalculationOk, 0);
     EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.dat"));
@@ -287,7 +290,7 @@ TEST_F(BeamAtTargetTest, LayerRecordsThatCannotBeReadCommitNothing) {
                                "remain unchanged.",
                        .icon = Icon::Error});
     BeamCalculationOk = 1;
-    EXPECT_FALSE(RecomputeBeamAtTarget(nullptr).committed) << reversed;
+    EXPECT_FALSE(RecomputeBeamAtTarget(nullptr, marker).committed) << reversed;
     EXPECT_EQ(BeamCalculationOk, 0);
     EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.dat"));
     EXPECT_EQ(backend.PendingBoxes(), 0u);
@@ -300,7 +303,7 @@ TEST_F(BeamAtTargetTest, ANegativeBeamEnergyIsReportedAndNothingCommitted) {
   backend.ExpectBox({.text = "Error in Al degrader calculation: negative beam energy.",
                      .caption = "Ionpicker",
                      .icon = Icon::Error});
-  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr, marker);
   EXPECT_FALSE(view.committed);
   EXPECT_EQ(BeamCalculationOk, 0);
   EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.dat"));
@@ -322,13 +325,13 @@ TEST_F(BeamAtTargetTest, ABeamProgramRefusesAnEnergyThatIsNotAboveZero) {
 TEST_F(BeamAtTargetTest, OutputsThatDoNotReachTheDiskCommitNothing) {
   // The trace is by far the largest output: room for the whole range table
   // still cuts it.
-  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr).committed);
+  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr, marker).committed);
   const long rangeTable = static_cast<long>(std::filesystem::file_size("RangeTable.txt"));
   ASSERT_GT(std::filesystem::file_size("atempt.txt"), 2 * rangeTable);
   const std::string committed = folder.Read("CurrentBeamDELReB.dat");
   const char* const kTraceError =
       "Error opening file atempt.txt - please fix the problem and restart the program.";
-  const std::function<void()> compute = [] { RecomputeBeamAtTarget(nullptr); };
+  const std::function<void()> compute = [this] { RecomputeBeamAtTarget(nullptr, marker); };
   struct Case {
     const char* what;
     double s;  // axis S: 8 stops the beam in the degrader, so no range table
@@ -363,7 +366,7 @@ TEST_F(BeamAtTargetTest, WithoutAStoppingTableNothingIsCommitted) {
                              "found.\n\nUse Prefsmith to switch to legacy calculations and "
                              "try again.",
                      .icon = Icon::Error});
-  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr);
+  BeamAtTargetView view = RecomputeBeamAtTarget(nullptr, marker);
   EXPECT_FALSE(view.committed);
   EXPECT_EQ(BeamCalculationOk, 0);
   EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.tmp"));
@@ -439,7 +442,7 @@ TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
     if (c.damage == kCut) folder.Write(c.file, "only the header\nlines\n1 2 3\n");
     std::filesystem::remove("CurrentBeamDELReB.dat");
     backend.ExpectBox({.text = c.message, .caption = "Ionpicker", .icon = Icon::Error});
-    EXPECT_EQ(ExitCodeOf([] { RecomputeBeamAtTarget(nullptr); }), 1) << c.file;
+    EXPECT_EQ(ExitCodeOf([this] { RecomputeBeamAtTarget(nullptr, marker); }), 1) << c.file;
     EXPECT_FALSE(folder.Exists("CurrentBeamDELReB.dat")) << c.file;
     std::filesystem::remove_all(c.file);
   }
@@ -449,7 +452,7 @@ TEST_F(BeamAtTargetTest, FilesThatCannotBeOpenedEndTheProgram) {
 // or removed after a computation ends the next with its message, and once
 // mended the computation writes what it wrote before.
 TEST_F(BeamAtTargetTest, CoefficientFilesAreTakenAsTheyAreAtEachComputation) {
-  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr).committed);
+  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr, marker).committed);
   const std::string table = folder.Read("RangeTable.txt");
   const std::string text = folder.Read("scoef.95a");
   for (bool cut : {true, false}) {
@@ -461,10 +464,10 @@ TEST_F(BeamAtTargetTest, CoefficientFilesAreTakenAsTheyAreAtEachComputation) {
         {.text = "Error opening file scoef.95a - please fix the problem and restart the program.",
          .caption = "Ionpicker",
          .icon = Icon::Error});
-    EXPECT_EQ(ExitCodeOf([] { RecomputeBeamAtTarget(nullptr); }), 1) << cut;
+    EXPECT_EQ(ExitCodeOf([this] { RecomputeBeamAtTarget(nullptr, marker); }), 1) << cut;
   }
   folder.Write("scoef.95a", text);
-  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr).committed);
+  ASSERT_TRUE(RecomputeBeamAtTarget(nullptr, marker).committed);
   EXPECT_EQ(folder.Read("RangeTable.txt"), table);
 }
 

@@ -29,7 +29,7 @@ void CarryBeamThroughNewLayers(platform::Dialog& dialog, SelectionMarker& marker
   ReadCyclotronInUseOrExit(&dialog, cyclotron);
   // A beam that was not committed belongs to the layer set before: the
   // marker stays and TovrinW says so.
-  EndSelection(marker, RecomputeBeamAtTarget(&dialog).committed);
+  EndSelection(marker, RecomputeBeamAtTarget(&dialog, marker).committed);
   if (BeamStoppedFlag && stoppedNotice)
     ShowMessage(&dialog, stoppedNotice, platform::Buttons::Ok, platform::Icon::Information);
   HandOverAfterComputation(dialog);

@@ -49,7 +49,7 @@ void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& select
   if (selection.ownsTrace && !CreateFileAnew(kCalculationTraceFile))
     FailFatally(&dialog, OpeningErrorText(kCalculationTraceFile));
   ReadStationModeOrExit(&dialog);
-  EndSelection(marker, RecomputeBeamAtTarget(&dialog).committed);
+  EndSelection(marker, RecomputeBeamAtTarget(&dialog, marker).committed);
   if (BeamCalculationOk)
     RecordSelection(dialog, selection);
   else

@@ -8,6 +8,7 @@
 #include "common/frame/messages.h"
 #include "common/frame/written_file.h"
 #include "common/replace_file.h"
+#include "common/station/selection_marker.h"
 #include "common/text_io.h"
 #include "platform/dialog.h"
 
@@ -44,6 +45,22 @@ bool CommittedFileWhole(const char* base) {
   if (which == kBeamDefinitionBase) return ReadBeamDefinition(BeamFileCopy::kCommitted, beam);
   if (which == kBeamResultBase) return ReadBeamAtTargetResult(BeamFileCopy::kCommitted, result);
   return ReadBeamName(BeamFileCopy::kCommitted, name);
+}
+
+// The committed file of base cannot be replaced: its opening error, then
+// what the commit left, and the program ends. Before any file changed the
+// selection failed; after that it is incomplete.
+[[noreturn]] void FailBeamCommit(platform::Dialog* owner, const char* base, bool anyCommitted) {
+  // Two boxes end the program: no tick may run under the first.
+  if (owner) owner->KillTimers();
+  ShowError(owner, OpeningErrorText(CommittedBeamFile(base), "."));
+  FailFatally(owner,
+              anyCommitted ? "The beam selection process is incomplete - some beam parameters "
+                             "will be incorrect. Please fix the problem and restart the program."
+                           : "The beam selection process failed or remained incomplete - some "
+                             "beam parameters may be incorrect. Please fix the problem, restart "
+                             "the program, and try again.",
+              platform::Icon::Exclamation);
 }
 
 }  // namespace
@@ -132,23 +149,18 @@ CopyLineResult CopyFirstLine(const std::string& from, const std::string& to) {
                                              : CopyLineResult::kTargetFailed;
 }
 
-void CommitBeamFiles(platform::Dialog* owner) {
+void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker) {
+  // A commit that stopped at its second or third file would leave beam
+  // files of two beams, so every file it replaces is looked at first.
+  for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase})
+    if (!CanBeReplaced(CommittedBeamFile(base))) FailBeamCommit(owner, base, false);
+  marker.CommitBegins();
   for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
     switch (CopyFirstLine(StagedBeamFile(base), CommittedBeamFile(base))) {
       case CopyLineResult::kSourceFailed:
         FailFatally(owner, OpeningErrorText(StagedBeamFile(base)));
       case CopyLineResult::kTargetFailed:
-        // Two boxes end the program: no tick may run under the first.
-        if (owner) owner->KillTimers();
-        ShowError(owner, OpeningErrorText(CommittedBeamFile(base), "."));
-        FailFatally(owner,
-                    base == kBeamDefinitionBase
-                        ? "The beam selection process failed or remained incomplete - some "
-                          "beam parameters may be incorrect. Please fix the problem, restart "
-                          "the program, and try again."
-                        : "The beam selection process is incomplete - some beam parameters "
-                          "will be incorrect. Please fix the problem and restart the program.",
-                    platform::Icon::Exclamation);
+        FailBeamCommit(owner, base, base != kBeamDefinitionBase);
       case CopyLineResult::kCopied:
         break;
     }

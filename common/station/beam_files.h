@@ -8,6 +8,7 @@
 
 #include <string>
 
+class SelectionMarker;
 namespace platform {
 class Dialog;
 }
@@ -91,9 +92,13 @@ void CopyBeamFilesBack(platform::Dialog* owner);
 // Copies line 1 of the three beam ".tmp" files into their ".dat" files, so
 // that a new beam or layer set takes effect for every program at once. Each
 // ".dat" file is replaced whole, so a kill leaves its old line or its new
-// one. A file that cannot be opened or replaced shows its messages and ends
-// the program.
-void CommitBeamFiles(platform::Dialog* owner);
+// one, and keeps its permissions. The commit belongs to the selection that
+// holds marker: once every ".dat" file has been found replaceable, the
+// marker is told that the commit begins. A file that cannot be opened or
+// replaced shows its messages and ends the program; a ".dat" file that
+// cannot be replaced (read-only, a folder) is found before the first is
+// replaced, and its messages then say that the selection failed.
+void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker);
 
 enum class CopyLineResult { kCopied, kSourceFailed, kTargetFailed };
 

@@ -9,6 +9,7 @@
 
 #include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_reset.h"
 #include "platform/dialog.h"
 #include "platform/headless_backend.h"
@@ -33,6 +34,12 @@ constexpr const char* kSelectionFailed =
 constexpr const char* kSelectionIncomplete =
     "The beam selection process is incomplete - some beam parameters will be incorrect. Please "
     "fix the problem and restart the program.";
+
+// The commit as the computation runs it; these tests hold no marker.
+void Commit(platform::Dialog* owner = nullptr) {
+  SelectionMarker marker(SelectionKind::kBeam);
+  CommitBeamFiles(owner, marker);
+}
 
 class BeamFilesTest : public ::testing::Test {
  protected:
@@ -276,7 +283,7 @@ TEST_F(BeamFilesTest, ABeamFileThatDoesNotReachTheDiskEndsTheProgram) {
        [] { CopyBeamFilesBack(nullptr); },
        {{"Error opening file CurrentBeamNZAMeV.tmp" + kRestart, Icon::Error}}},
       {"commit",
-       [] { CommitBeamFiles(nullptr); },
+       [] { Commit(); },
        {{"Error opening file CurrentBeamNZAMeV.dat.", Icon::Error},
         {kSelectionFailed, Icon::Exclamation}}},
   };
@@ -304,7 +311,7 @@ class CommittingTicks : public platform::Dialog {
   }
   void OnTimer(int) override {
     ++ticks;
-    CommitBeamFiles(this);
+    Commit(this);
   }
 };
 
@@ -373,7 +380,7 @@ TEST_F(BeamFilesTest, BeamFilesAreWrittenAnewNeverThroughALink) {
       {"commit",
        {"CurrentBeamNZAMeV.dat", "CurrentBeamDELReB.dat", "CurrentBeamName.dat",
         "CurrentBeamNZAMeV.dat.new", "CurrentBeamDELReB.dat.new", "CurrentBeamName.dat.new"},
-       [] { CommitBeamFiles(nullptr); },
+       [] { Commit(); },
        {{"CurrentBeamNZAMeV.dat", "54   18   39.9624   500\n"},
         {"CurrentBeamDELReB.dat", "54   0   500   10   100   500   50\n"},
         {"CurrentBeamName.dat", "Ar 12.5 MeV/u @ K150\n"}}},
@@ -403,7 +410,7 @@ TEST_F(BeamFilesTest, AFolderAtAStagingNameGivesTheCommittedFilesOpeningError) {
   std::filesystem::create_directory("CurrentBeamNZAMeV.dat.new");
   backend.ExpectBox({.text = "Error opening file CurrentBeamNZAMeV.dat.", .icon = Icon::Error});
   backend.ExpectBox({.text = kSelectionFailed, .icon = Icon::Exclamation});
-  EXPECT_THROW(CommitBeamFiles(nullptr), platform::ProgramExit);
+  EXPECT_THROW(Commit(), platform::ProgramExit);
   for (const auto& [name, content] : kBeamFiles) EXPECT_EQ(folder.Read(name), content) << name;
 }
 
@@ -421,10 +428,11 @@ TEST_F(BeamFilesTest, AReadOnlyBeamFileIsNotReplaced) {
       {"CurrentBeamDELReB.tmp",
        [] { CopyBeamFilesBack(nullptr); },
        {{"Error opening file CurrentBeamDELReB.tmp" + kRestart, Icon::Error}}},
+      // Found before the first file is replaced: the selection failed.
       {"CurrentBeamName.dat",
-       [] { CommitBeamFiles(nullptr); },
+       [] { Commit(); },
        {{"Error opening file CurrentBeamName.dat.", Icon::Error},
-        {kSelectionIncomplete, Icon::Exclamation}}},
+        {kSelectionFailed, Icon::Exclamation}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.readOnly);
@@ -438,6 +446,77 @@ TEST_F(BeamFilesTest, AReadOnlyBeamFileIsNotReplaced) {
     EXPECT_EQ(ExitCodeAsOrdinaryUser(desk, caseFolder.path(), c.step), 1);
     EXPECT_EQ(caseFolder.Read(c.readOnly), before);
   }
+}
+
+// A commit that stopped at its second or third file would leave the beam
+// files of two beams: every file it replaces is looked at before the
+// first, and the others keep their modes.
+TEST_F(BeamFilesTest, ACommitThatCannotReplaceEveryFileReplacesNone) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* file;
+    bool folderInstead;  // else read-only
+  } cases[] = {
+      {"CurrentBeamNZAMeV.dat", false},
+      {"CurrentBeamDELReB.dat", false},
+      {"CurrentBeamName.dat", false},
+      {"CurrentBeamName.dat", true},
+  };
+  const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.folderInstead ? " folder" : " read-only"));
+    WorkingFolder caseFolder;
+    WriteBeamFiles(caseFolder);
+    fs::permissions("CurrentBeamNZAMeV.dat", kept);
+    if (c.folderInstead) {
+      fs::remove(c.file);
+      fs::create_directory(c.file);
+    } else {
+      fs::permissions(c.file, fs::perms::owner_read | fs::perms::group_read);
+    }
+    const std::string text = std::string("Error opening file ") + c.file + ".";
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    desk.ExpectBox({.text = text, .icon = Icon::Error});
+    desk.ExpectBox({.text = kSelectionFailed, .icon = Icon::Exclamation});
+    EXPECT_EQ(ExitCodeAsOrdinaryUser(desk, caseFolder.path(), [] { Commit(); }), 1);
+    for (const auto& [name, content] : kBeamFiles) {
+      if (name != c.file || !c.folderInstead) {
+        EXPECT_EQ(caseFolder.Read(name), content) << name;
+      }
+    }
+    if (std::string_view(c.file) != "CurrentBeamNZAMeV.dat") {
+      EXPECT_EQ(fs::status("CurrentBeamNZAMeV.dat").permissions(), kept);
+    }
+  }
+}
+
+// What the look before cannot foresee, a disk that takes the first file
+// but not the second, is told as an incomplete selection.
+TEST_F(BeamFilesTest, ACommitCutAfterItsFirstFileSaysTheSelectionIsIncomplete) {
+  WriteBeamFiles(folder);
+  backend.ExpectBox({.text = "Error opening file CurrentBeamDELReB.dat.", .icon = Icon::Error});
+  backend.ExpectBox({.text = kSelectionIncomplete, .icon = Icon::Exclamation});
+  // Room for the definition's 24 bytes, not for the result's 35.
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 30, [] { Commit(); }), 1);
+  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), "54   18   39.9624   500\n");
+  EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), "55   0   599   10   200   599   100\n");
+}
+
+// Modes no default gives: each replaced beam file keeps its own.
+TEST_F(BeamFilesTest, CommittedBeamFilesKeepTheirModes) {
+  namespace fs = std::filesystem;
+  using fs::perms;
+  WriteBeamFiles(folder);
+  const std::pair<const char*, perms> modes[] = {
+      {"CurrentBeamNZAMeV.dat", perms::owner_read | perms::owner_write | perms::group_read},
+      {"CurrentBeamDELReB.dat", perms::owner_read | perms::owner_write},
+      {"CurrentBeamName.dat", perms::owner_read | perms::owner_write | perms::others_read},
+  };
+  for (const auto& [name, mode] : modes) fs::permissions(name, mode);
+  EXPECT_EQ(ExitCodeAsOrdinaryUser(backend, folder.path(), [] { Commit(); }), 0);
+  EXPECT_EQ(folder.Read("CurrentBeamName.dat"), "Ar 12.5 MeV/u @ K150\n");
+  for (const auto& [name, mode] : modes) EXPECT_EQ(fs::status(name).permissions(), mode) << name;
 }
 
 TEST_F(BeamFilesTest, CopyBackAddsALineEndToLineOne) {

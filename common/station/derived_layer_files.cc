@@ -1,7 +1,6 @@
 #include "common/station/derived_layer_files.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -115,18 +114,24 @@ RegenerationResult StageFileName(platform::Dialog* owner, const std::string& fil
   return RegenerationResult::kDone;
 }
 
-// A commit that could not replace all three files would leave a current
-// file name that does not match the layers, so every file it replaces is
-// looked at before the first rename.
-bool CommittedFilesReplaceable(platform::Dialog* owner) {
+// A commit that could not replace all its files would leave a current
+// file name that does not match the layers, or the details of another
+// set, so every file it replaces is looked at before the first rename. A
+// renamed file that is missing, no file or read-only gets the message of
+// its removal; the details, written anew, their opening error.
+RegenerationResult CommittedFilesReplaceable(platform::Dialog* owner) {
   for (const char* datName : {kCurrentLayerFileName, kLayerSummary, kLayersReversed}) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(datName, error)) {
+    if (!std::filesystem::is_regular_file(datName, error) || !CanBeReplaced(datName)) {
       ShowError(owner, DeletionMessage(datName));
-      return false;
+      return RegenerationResult::kAbandoned;
     }
   }
-  return true;
+  if (!CanBeReplaced(kLayerDetails)) {
+    ShowError(owner, OpeningErrorText(kLayerDetails, kLayerSelectionAborted));
+    return RegenerationResult::kFatal;
+  }
+  return RegenerationResult::kDone;
 }
 
 // Replaces "LayerDetails.dat" whole from the committed files.
@@ -178,7 +183,7 @@ bool CommitByRename(platform::Dialog* owner, const std::string& tmpName,
     ShowError(owner, DeletionMessage(datName));
     return false;
   }
-  if (std::rename(tmpName.c_str(), datName.c_str()) == 0) return true;
+  if (RenameOver(tmpName, datName)) return true;
   if (RemovalWouldFail(errno)) {
     ShowError(owner, DeletionMessage(datName));
   } else {
@@ -202,15 +207,16 @@ RegenerationResult StageLayerSummary(platform::Dialog* owner, const std::string&
   return WriteSummaryStaged(owner, summary, table, names);
 }
 
-RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, const std::string& path,
-                                               const std::string& fileName,
+RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, SelectionMarker& marker,
+                                               const std::string& path, const std::string& fileName,
                                                const ThicknessUnitNames& names) {
   RegenerationResult result = StageLayerFiles(owner, path, names);
   if (result != RegenerationResult::kDone) return result;
   result = StageFileName(owner, fileName);
   if (result != RegenerationResult::kDone) return result;
-  if (!CommittedFilesReplaceable(owner)) return RegenerationResult::kAbandoned;
-  SelectionCommitBegins();
+  result = CommittedFilesReplaceable(owner);
+  if (result != RegenerationResult::kDone) return result;
+  marker.CommitBegins();
   if (!CommitByRename(owner, kStagedName, kCurrentLayerFileName) ||
       !CommitByRename(owner, kSummaryTmp, kLayerSummary) ||
       !CommitByRename(owner, kReversedTmp, kLayersReversed))

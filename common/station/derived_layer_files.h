@@ -8,6 +8,7 @@
 
 #include "common/station/layer_reports.h"
 
+class SelectionMarker;
 namespace platform {
 class Dialog;
 }
@@ -20,9 +21,10 @@ constexpr const char* kLayerDetails = "LayerDetails.dat";
 constexpr const char* kSummaryTmp = "LayerSummary.tmp";
 
 // Replaces the committed file datName by the finished staging file tmpName
-// in one step, so that datName never goes missing: a missing datName is
-// reported with the deletion message and left alone, a failed rename with
-// the renaming message (captioned "Plychooser"). False after a message.
+// in one step, so that datName never goes missing; the new file keeps
+// datName's permissions. A missing datName is reported with the deletion
+// message and left alone, a failed rename with the renaming message
+// (captioned "Plychooser"). False after a message.
 bool CommitByRename(platform::Dialog* owner, const std::string& tmpName,
                     const std::string& datName);
 
@@ -38,17 +40,21 @@ enum class RegenerationResult {
 // Writes the summary of the layer file at path to "LayerSummary.tmp" alone,
 // as the current layer set's regeneration would stage it (the same messages
 // for a file that cannot be read or written whole), and commits nothing.
-// path must already have passed through the name buffer, as below.
+// path must already have passed through the name buffer, as below. The
+// caller holds the marker of a layer selection, whose staging file this is.
 RegenerationResult StageLayerSummary(platform::Dialog* owner, const std::string& path,
                                      const ThicknessUnitNames& names);
 
-// Makes the layer file at path the current layer set: writes the staging
-// files, commits them and replaces "LayerDetails.dat" whole. path (its folder
-// included) must already have passed through the name buffer: it is opened
-// and shown in messages as given. fileName is the bare name with ".lay";
-// names are the calling program's unit names.
-RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, const std::string& path,
-                                               const std::string& fileName,
+// Makes the layer file at path the current layer set for the selection
+// that holds marker: writes the staging files, looks at every file the
+// commit replaces (a read-only one is refused before anything is
+// committed), tells the marker that the commit begins, commits them and
+// replaces "LayerDetails.dat" whole. path (its folder included) must
+// already have passed through the name buffer: it is opened and shown in
+// messages as given. fileName is the bare name with ".lay"; names are the
+// calling program's unit names.
+RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, SelectionMarker& marker,
+                                               const std::string& path, const std::string& fileName,
                                                const ThicknessUnitNames& names);
 
 #endif  // TOVRIN_COMMON_STATION_DERIVED_LAYER_FILES_H_

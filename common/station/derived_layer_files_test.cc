@@ -9,6 +9,7 @@
 #include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
+#include "common/station/selection_marker.h"
 #include "common/station/station_reset.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
@@ -54,7 +55,8 @@ class DerivedLayerFilesTest : public ::testing::Test {
   }
   RegenerationResult Regenerate(const std::string& path, const std::string& name) {
     // As the layer programs pass it.
-    return RegenerateDerivedLayerFiles(nullptr, ThroughNameBuffer(path), name, kPlypickerUnitNames);
+    return RegenerateDerivedLayerFiles(nullptr, marker, ThroughNameBuffer(path), name,
+                                       kPlypickerUnitNames);
   }
   // A step for a child process: the regeneration of "Stack.lay", which
   // ends the program with 7 when it does not end as expected.
@@ -69,6 +71,7 @@ class DerivedLayerFilesTest : public ::testing::Test {
   WorkingFolder folder;
   platform::HeadlessBackend backend;
   platform::ScopedBackend installed{backend};
+  SelectionMarker marker{SelectionKind::kLayers};
 };
 
 TEST_F(DerivedLayerFilesTest, MakesALayerFileCurrent) {
@@ -272,25 +275,79 @@ TEST_F(DerivedLayerFilesTest, AFolderAtAStagingNameCommitsNothing) {
   }
 }
 
-// A read-only "LayerDetails.dat" refuses an ordinary user as a write in
-// place would; one that can be written keeps its mode when replaced.
-TEST_F(DerivedLayerFilesTest, ReadOnlyDetailsAreNotReplacedAndWritableOnesKeepTheirMode) {
+// A read-only file among those the commit replaces refuses an ordinary
+// user as a write in place would, before anything is committed: the three
+// renamed ones with the message of their removal, "LayerDetails.dat" with
+// its opening error. Files that can be written keep their modes.
+TEST_F(DerivedLayerFilesTest, AReadOnlyFileIsFoundBeforeAnythingIsCommitted) {
   namespace fs = std::filesystem;
-  folder.Write("Stack.lay", LayerFile(2));
-  folder.Write("LayerDetails.dat", "old details\n");
-  fs::permissions("LayerDetails.dat", fs::perms::owner_read | fs::perms::others_read);
-  ExpectError("Error opening file LayerDetails.dat - layer selection aborted.");
-  EXPECT_EQ(ExitCodeAsOrdinaryUser(backend, folder.path(),
-                                   RegenerationEndingIn(RegenerationResult::kFatal)),
-            0);
-  EXPECT_EQ(folder.Read("LayerDetails.dat"), "old details\n");
-  EXPECT_FALSE(folder.Exists("LayerDetails.dat.new"));
+  const struct {
+    const char* file;
+    std::string message;
+    RegenerationResult result;
+  } cases[] = {
+      {"CurrentLayerFileName.dat",
+       "Error deleting file CurrentLayerFileName.dat - layer parameters remain unchanged.",
+       RegenerationResult::kAbandoned},
+      {"LayerSummary.dat",
+       "Error deleting file LayerSummary.dat - please fix the problem and restart the program.",
+       RegenerationResult::kAbandoned},
+      {"CurrentLayersReversed.dat",
+       "Error deleting file CurrentLayersReversed.dat - please fix the problem and restart the "
+       "program.",
+       RegenerationResult::kAbandoned},
+      {"LayerDetails.dat", "Error opening file LayerDetails.dat - layer selection aborted.",
+       RegenerationResult::kFatal},
+  };
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    WorkingFolder caseFolder;
+    WriteCurrentSet(caseFolder);
+    caseFolder.Write("LayerDetails.dat", "old details\n");
+    caseFolder.Write("Stack.lay", LayerFile(2));
+    fs::permissions(c.file, readOnly);
+    const auto before = caseFolder.Contents();
+    ExpectError(c.message);
+    EXPECT_EQ(ExitCodeAsOrdinaryUser(backend, caseFolder.path(), RegenerationEndingIn(c.result)),
+              0);
+    for (const char* name : {"CurrentLayerFileName.dat", "LayerSummary.dat",
+                             "CurrentLayersReversed.dat", "LayerDetails.dat"})
+      EXPECT_EQ(caseFolder.Read(name), before.at(name)) << name;
+    EXPECT_EQ(fs::status(c.file).permissions(), readOnly);
+    EXPECT_FALSE(caseFolder.Exists("LayerDetails.dat.new"));
+  }
+}
 
-  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write;
-  fs::permissions("LayerDetails.dat", mode);
-  ASSERT_EQ(Regenerate("Stack.lay", "Stack.lay"), RegenerationResult::kDone);
-  EXPECT_NE(folder.Read("LayerDetails.dat"), "old details\n");
-  EXPECT_EQ(fs::status("LayerDetails.dat").permissions(), mode);
+// Modes no default gives (whatever the umask): every replaced file keeps
+// its own, for an ordinary user as for the administrator.
+TEST_F(DerivedLayerFilesTest, ReplacedFilesKeepTheirModes) {
+  namespace fs = std::filesystem;
+  using fs::perms;
+  const std::pair<const char*, perms> modes[] = {
+      {"CurrentLayerFileName.dat", perms::owner_read | perms::owner_write | perms::group_read},
+      {"LayerSummary.dat", perms::owner_read | perms::owner_write},
+      {"CurrentLayersReversed.dat", perms::owner_read | perms::owner_write | perms::others_read},
+      {"LayerDetails.dat", perms::owner_read | perms::owner_write | perms::group_write},
+  };
+  for (bool ordinaryUser : {false, true}) {
+    SCOPED_TRACE(ordinaryUser ? "as an ordinary user" : "as the tests run");
+    WorkingFolder caseFolder;
+    WriteCurrentSet(caseFolder);
+    caseFolder.Write("Stack.lay", LayerFile(2));
+    caseFolder.Write("LayerDetails.dat", "old details\n");
+    for (const auto& [name, mode] : modes) fs::permissions(name, mode);
+    if (ordinaryUser) {
+      EXPECT_EQ(ExitCodeAsOrdinaryUser(backend, caseFolder.path(),
+                                       RegenerationEndingIn(RegenerationResult::kDone)),
+                0);
+    } else {
+      EXPECT_EQ(Regenerate("Stack.lay", "Stack.lay"), RegenerationResult::kDone);
+    }
+    EXPECT_EQ(caseFolder.Read("CurrentLayerFileName.dat"), "Stack.lay\n");
+    EXPECT_NE(caseFolder.Read("LayerDetails.dat"), "old details\n");
+    for (const auto& [name, mode] : modes) EXPECT_EQ(fs::status(name).permissions(), mode) << name;
+  }
 }
 
 TEST_F(DerivedLayerFilesTest, TheFileNameCommitHasItsOwnDeletionMessage) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
@@ -10,6 +11,7 @@
 #include "platform/headless_backend.h"
 #include "platform/held_marker.h"
 #include "platform/program_exit.h"
+#include "testing/ordinary_user.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -37,7 +39,7 @@ class SelectionMarkerTest : public ::testing::Test {
 TEST_F(SelectionMarkerTest, TheMarkerSaysWhichSelectionsToMakeAgain) {
   EXPECT_EQ(SelectionsLeftToRedo(), kNone) << "no marker";
   const struct {
-    const char* content;
+    std::string content;
     SelectionsToRedo redo;
   } cases[] = {
       {"layers\n", kLayers},
@@ -51,6 +53,12 @@ TEST_F(SelectionMarkerTest, TheMarkerSaysWhichSelectionsToMakeAgain) {
       {"\n", kBoth},
       {"layers\nbeam\n", kBoth},
       {"layers dust\n", kBoth},
+      // A completed selection's marker that could not be removed.
+      {"none\n", kNone},
+      {"none\r\n", kNone},
+      {"none beam\n", kBoth},
+      // Longer than any marker: what it says further on is not read.
+      {"layers" + std::string(60, ' ') + "\n", kBoth},
   };
   for (const auto& c : cases) {
     folder.Write(kSelectionMarker, c.content);
@@ -86,6 +94,13 @@ TEST_F(SelectionMarkerTest, ASelectionLeavesOnlyWhatItDidNotMakeWhole) {
        "layers beam\n"},
       {"", SelectionKind::kBeam, End::kComplete, "layers beam\n", "layers\n"},
       {"", SelectionKind::kBeam, End::kReleasedBeforeCommit, "layers beam\n", "layers beam\n"},
+      // TovrinW's recomputation copies back what is committed: it makes
+      // no left-over beam whole, but one cut short leaves its own.
+      {nullptr, SelectionKind::kBeamRecomputation, End::kComplete, "beam\n", nullptr},
+      {"beam\n", SelectionKind::kBeamRecomputation, End::kComplete, "beam\n", "beam\n"},
+      {"layers\n", SelectionKind::kBeamRecomputation, End::kComplete, "layers beam\n", "layers\n"},
+      {nullptr, SelectionKind::kBeamRecomputation, End::kReleasedBeforeCommit, "beam\n", nullptr},
+      {nullptr, SelectionKind::kBeamRecomputation, End::kReleasedAfterCommit, "beam\n", "beam\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.found ? c.found : "(none)") + " -> " + c.during);
@@ -94,7 +109,7 @@ TEST_F(SelectionMarkerTest, ASelectionLeavesOnlyWhatItDidNotMakeWhole) {
     SelectionMarker marker(c.kind);
     ASSERT_TRUE(marker.Take(nullptr));
     EXPECT_EQ(Marker(), c.during);
-    if (c.end == End::kReleasedAfterCommit) SelectionCommitBegins();
+    if (c.end == End::kReleasedAfterCommit) marker.CommitBegins();
     if (c.end == End::kComplete)
       marker.Complete();
     else
@@ -118,20 +133,12 @@ TEST_F(SelectionMarkerTest, AProgramEndingInTheMiddleLeavesTheMarkerOnlyOnceComm
         {
           SelectionMarker marker(SelectionKind::kLayers);
           ASSERT_TRUE(marker.Take(nullptr));
-          if (commitBegun) SelectionCommitBegins();
+          if (commitBegun) marker.CommitBegins();
           platform::FatalExit(1);
         },
         platform::ProgramExit);
     EXPECT_EQ(Marker(), commitBegun ? "layers beam\n" : "beam\n");
   }
-  // A commit outside a selection (TovrinW's recomputation) marks nothing.
-  std::filesystem::remove(kSelectionMarker);
-  SelectionCommitBegins();
-  {
-    SelectionMarker marker(SelectionKind::kBeam);
-    ASSERT_TRUE(marker.Take(nullptr));
-  }
-  EXPECT_FALSE(MarkerThere());
 }
 
 TEST_F(SelectionMarkerTest, AMarkerHeldByARunningProgramRefusesTheSelection) {
@@ -146,11 +153,74 @@ TEST_F(SelectionMarkerTest, AMarkerHeldByARunningProgramRefusesTheSelection) {
   {
     SelectionMarker refused(SelectionKind::kLayers);
     EXPECT_FALSE(refused.Take(nullptr));
-    SelectionCommitBegins();  // the running program's, not this one's
+    refused.CommitBegins();
     refused.Complete();
   }
   EXPECT_EQ(Marker(), "beam\n");
   EXPECT_TRUE(running.Held());
+}
+
+// The bytes this process has read from files so far, as the system counts
+// them; -1 where it does not.
+long long BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
+}
+
+// A 2 GB marker (sparse) is no marker of ours: it asks for both, and
+// neither the look at it nor its take-over reads it whole.
+TEST_F(SelectionMarkerTest, AHugeMarkerAsksForBothWithoutBeingReadWhole) {
+  folder.Write(kSelectionMarker, "layers\n");
+  std::filesystem::resize_file(kSelectionMarker, std::uintmax_t{2} << 30);
+  const long long readBefore = BytesReadSoFar();
+  EXPECT_EQ(SelectionsLeftToRedo(), kBoth);
+  SelectionMarker marker(SelectionKind::kLayers);
+  ASSERT_TRUE(marker.Take(nullptr));
+  const long long readAfter = BytesReadSoFar();
+  marker.Complete();
+  EXPECT_EQ(Marker(), "beam\n") << "taken over as asking for both";
+  if (readBefore < 0) GTEST_SKIP() << "the system does not count the bytes read";
+  EXPECT_LT(readAfter - readBefore, 1 << 20);
+}
+
+// A completed selection whose marker cannot be removed (a folder the
+// ordinary user may not change) says so, and leaves the marker asking for
+// nothing rather than for the selections it made.
+TEST_F(SelectionMarkerTest, AMarkerThatCannotBeRemovedIsReportedAndAsksForNothing) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* found;  // left over: a new marker cannot be made there
+    End end;
+  } cases[] = {
+      {"layers\n", End::kComplete},
+      {"none\n", End::kReleasedBeforeCommit},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.found);
+    folder.Write(kSelectionMarker, c.found);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    backend.ExpectBox({.text = "Error deleting file SelectionInProgress.run - please fix the "
+                               "problem and restart the program.",
+                       .caption = "Plypicker",
+                       .icon = Icon::Error});
+    EXPECT_EQ(ExitCodeAsOrdinaryUser(backend, folder.path(),
+                                     [end = c.end] {
+                                       SelectionMarker marker(SelectionKind::kLayers);
+                                       if (!marker.Take(nullptr)) platform::FatalExit(8);
+                                       if (end == End::kComplete)
+                                         marker.Complete();
+                                       else
+                                         marker.Release();
+                                     }),
+              0);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(Marker(), "none\n");
+    EXPECT_EQ(SelectionsLeftToRedo(), kNone);
+  }
 }
 
 TEST_F(SelectionMarkerTest, AMarkerThatCannotBeMadeEndsTheProgram) {
