@@ -61,14 +61,15 @@ void CPlypickerDlg::OnBnClickedBrowse() {
   if (!FileSelected()) return;
   std::string path = SelectedLayerFilePath();
   // "LayerSummary.tmp" is the staging file that a layer selection renames
-  // into place: it is written only under the marker, which goes as it was
-  // found (nothing is committed) before anything is shown or started.
+  // into place: it is written, and copied for the viewer, only under the
+  // marker, so that the copy shows this set's summary. Nothing is
+  // committed, so the marker goes as it was found.
   SelectionMarker marker(SelectionKind::kLayers);
   if (!marker.Take(this)) return;
-  RegenerationResult result = StageLayerSummary(this, path, kPlypickerUnitNames);
-  marker.Release();
-  switch (result) {
+  switch (StageLayerSummary(this, path, kPlypickerUnitNames)) {
     case RegenerationResult::kAbandoned:
+      // Before TovrinW starts: it must find the marker as it was.
+      marker.Release();
       return OnCancel();
     case RegenerationResult::kFatal:
       platform::FatalExit(1);

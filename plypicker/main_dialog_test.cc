@@ -285,6 +285,24 @@ TEST_F(MainDialogTest, BrowseHoldsTheMarkerWhileItWritesAndLeavesItAsFound) {
   EXPECT_FALSE(folder.Exists(kSelectionMarker));
 }
 
+// The copy the viewer shows is made under the marker too: a selection
+// started meanwhile would stage another set's summary in its place.
+TEST_F(MainDialogTest, BrowseCopiesTheSummaryUnderTheMarker) {
+  WriteStation();
+  WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
+  OpenAndSelect("Thin.lay");
+  backend.MarkViewerMissing(true);
+  backend.ExpectBox(
+      {.text = "Unable to start Pageturner",
+       .whileOpen = [&] {
+         EXPECT_EQ(folder.Read("Copy of LayerSummary(tmp).txt"),
+                   "silicon   FIX   0  um\ngold   FIX   1  um\n");
+         EXPECT_TRUE(SelectionRefusedElsewhere(SelectionKind::kLayers));
+       }});
+  dialog.UserClick(kBrowseButtonId);
+  EXPECT_FALSE(folder.Exists(kSelectionMarker));
+}
+
 TEST_F(MainDialogTest, ABrowseSummaryThatDoesNotReachTheDiskIsNotShown) {
   WriteStation();
   WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
