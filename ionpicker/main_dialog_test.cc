@@ -333,25 +333,15 @@ TEST_F(IonpickerDialogTest, ASelectionInProgressRefusesTheBeamAndNothingIsWritte
 // leaves its own files whole.
 TEST_F(IonpickerDialogTest, OkDuringAnotherProgramsCommitIsRefusedAndWritesNothing) {
   dialog.Open();
-  for (const auto& [committing, files] : {std::pair{SelectionKind::kBeam, NeonBeamFiles()},
-                                          std::pair{SelectionKind::kLayers, OtherLayerFiles()}}) {
-    SCOPED_TRACE(files[0].first);
-    CommittingSelection other(committing, files);
-    ASSERT_TRUE(other.Waiting());
-    const auto before = folder.Contents();
-    backend.ExpectBox(
-        {.text = "Another selection of the layers or the beam is in progress - request ignored.",
-         .caption = "Ionpicker",
-         .icon = Icon::Exclamation});
-    Commit();
-    EXPECT_EQ(backend.PendingBoxes(), 0u);
-    EXPECT_EQ(folder.Contents(), before);
+  for (SelectionKind committing : {SelectionKind::kBeam, SelectionKind::kLayers}) {
+    ExpectRefusedDuringCommit(backend, folder, committing, [&] {
+      backend.ExpectBox(
+          {.text = "Another selection of the layers or the beam is in progress - request ignored.",
+           .caption = "Ionpicker",
+           .icon = Icon::Exclamation});
+      Commit();
+    });
     EXPECT_FALSE(dialog.Ended());
-    EXPECT_TRUE(backend.ProcessCalls().empty());
-
-    ASSERT_TRUE(other.Finish());
-    for (const auto& [name, content] : files) EXPECT_EQ(folder.Read(name), content) << name;
-    EXPECT_FALSE(folder.Exists(kSelectionMarker));
   }
 }
 

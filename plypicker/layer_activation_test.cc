@@ -388,12 +388,11 @@ TEST_F(LayerActivationTest, EitherButtonDuringAnotherProgramsCommitIsRefusedAndW
     const char* what;
     int button;
     SelectionKind committing;
-    CommittedFiles files;
   } cases[] = {
-      {"OK against a beam", kActivateButtonId, SelectionKind::kBeam, NeonBeamFiles()},
-      {"OK against layers", kActivateButtonId, SelectionKind::kLayers, OtherLayerFiles()},
-      {"Browse against a beam", kBrowseButtonId, SelectionKind::kBeam, NeonBeamFiles()},
-      {"Browse against layers", kBrowseButtonId, SelectionKind::kLayers, OtherLayerFiles()},
+      {"OK against a beam", kActivateButtonId, SelectionKind::kBeam},
+      {"OK against layers", kActivateButtonId, SelectionKind::kLayers},
+      {"Browse against a beam", kBrowseButtonId, SelectionKind::kBeam},
+      {"Browse against layers", kBrowseButtonId, SelectionKind::kLayers},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -406,19 +405,11 @@ TEST_F(LayerActivationTest, EitherButtonDuringAnotherProgramsCommitIsRefusedAndW
     desk.ExpectBox({.text = "File Thin.lay has been selected."});
     opened.UserSelect(kLayerListId, 1);  // after "Current.lay"
 
-    CommittingSelection other(c.committing, c.files);
-    ASSERT_TRUE(other.Waiting());
-    const auto before = folder.Contents();
-    desk.ExpectBox({.text = kSelectionInProgress, .icon = Icon::Exclamation});
-    opened.UserClick(c.button);
-    EXPECT_EQ(desk.PendingBoxes(), 0u);
-    EXPECT_EQ(folder.Contents(), before);
+    ExpectRefusedDuringCommit(desk, folder, c.committing, [&] {
+      desk.ExpectBox({.text = kSelectionInProgress, .icon = Icon::Exclamation});
+      opened.UserClick(c.button);
+    });
     EXPECT_FALSE(opened.Ended()) << "the operator may try again";
-    EXPECT_TRUE(desk.ProcessCalls().empty());
-
-    ASSERT_TRUE(other.Finish());
-    for (const auto& [name, content] : c.files) EXPECT_EQ(folder.Read(name), content) << name;
-    EXPECT_FALSE(folder.Exists(kSelectionMarker));
   }
 }
 

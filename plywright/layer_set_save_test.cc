@@ -372,23 +372,13 @@ TEST_F(LayerSetSaveTest, ASelectionInProgressRefusesTheSaveAndNothingIsWritten) 
 // leaves its own files whole.
 TEST_F(LayerSetSaveTest, ASaveDuringAnotherProgramsCommitIsRefusedAndWritesNothing) {
   dialog.Open();
-  for (const auto& [committing, files] : {std::pair{SelectionKind::kBeam, NeonBeamFiles()},
-                                          std::pair{SelectionKind::kLayers, OtherLayerFiles()}}) {
-    SCOPED_TRACE(files[0].first);
-    CommittingSelection other(committing, files);
-    ASSERT_TRUE(other.Waiting());
-    const auto before = folder.Contents();
-    ExpectBox("Another selection of the layers or the beam is in progress - request ignored.",
-              Icon::Exclamation);
-    SaveAs("Next");
-    EXPECT_EQ(backend.PendingBoxes(), 0u);
-    EXPECT_EQ(folder.Contents(), before);
+  for (SelectionKind committing : {SelectionKind::kBeam, SelectionKind::kLayers}) {
+    ExpectRefusedDuringCommit(backend, folder, committing, [&] {
+      ExpectBox("Another selection of the layers or the beam is in progress - request ignored.",
+                Icon::Exclamation);
+      SaveAs("Next");
+    });
     EXPECT_FALSE(dialog.Ended());
-    EXPECT_TRUE(backend.ProcessCalls().empty());
-
-    ASSERT_TRUE(other.Finish());
-    for (const auto& [name, content] : files) EXPECT_EQ(folder.Read(name), content) << name;
-    EXPECT_FALSE(folder.Exists(kSelectionMarker));
   }
 }
 

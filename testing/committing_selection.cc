@@ -1,5 +1,6 @@
 #include "testing/committing_selection.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/child_step.h"
+#include "testing/working_folder.h"
 
 namespace {
 
@@ -94,4 +96,21 @@ CommittedFiles OtherLayerFiles() {
   return {{"CurrentLayerFileName.dat", "Other.lay\n"},
           {"LayerSummary.dat", "kapton   FIX   25  um\n"},
           {"CurrentLayersReversed.dat", "kapton\n1.42\t1\t0\n6\t12.011\t1\t1\n25\t12.011\t0\n"}};
+}
+
+void ExpectRefusedDuringCommit(platform::HeadlessBackend& backend, const WorkingFolder& folder,
+                               SelectionKind committing, const std::function<void()>& action) {
+  const CommittedFiles files =
+      committing == SelectionKind::kBeam ? NeonBeamFiles() : OtherLayerFiles();
+  CommittingSelection other(committing, files);
+  ASSERT_TRUE(other.Waiting());
+  const auto before = folder.Contents();
+  action();
+  EXPECT_EQ(backend.PendingBoxes(), 0u);
+  EXPECT_EQ(folder.Contents(), before) << "nothing logged or written";
+  EXPECT_TRUE(backend.ProcessCalls().empty());
+
+  ASSERT_TRUE(other.Finish());
+  for (const auto& [name, content] : files) EXPECT_EQ(folder.Read(name), content) << name;
+  EXPECT_FALSE(folder.Exists(kSelectionMarker));
 }

@@ -7,11 +7,17 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/station/selection_marker.h"
+
+namespace platform {
+class HeadlessBackend;
+}
+class WorkingFolder;
 
 // A committed file's name and the content the selection gives it.
 using CommittedFiles = std::vector<std::pair<std::string, std::string>>;
@@ -46,5 +52,13 @@ bool SelectionRefusedElsewhere(SelectionKind kind);
 // holds: a 20Ne beam, and the layer set "Other.lay".
 CommittedFiles NeonBeamFiles();
 CommittedFiles OtherLayerFiles();
+
+// The race of an action against another program's selection of kind
+// committing (NeonBeamFiles or OtherLayerFiles), caught half way: action,
+// which expects its own boxes (the warning among them) and clicks, must be
+// refused with no box left, nothing in folder changed and nothing started;
+// the selection, going on, must then leave its files whole and no marker.
+void ExpectRefusedDuringCommit(platform::HeadlessBackend& backend, const WorkingFolder& folder,
+                               SelectionKind committing, const std::function<void()>& action);
 
 #endif  // TOVRIN_TESTING_COMMITTING_SELECTION_H_

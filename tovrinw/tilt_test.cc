@@ -225,12 +225,11 @@ TEST_F(AssumeTZeroTest, AClickDuringAnotherProgramsCommitIsRefusedAndWritesNothi
     const char* what;
     bool checkedBefore;
     SelectionKind committing;
-    CommittedFiles files;
   } cases[] = {
-      {"setting against a beam", false, SelectionKind::kBeam, NeonBeamFiles()},
-      {"clearing against a beam", true, SelectionKind::kBeam, NeonBeamFiles()},
-      {"setting against layers", false, SelectionKind::kLayers, OtherLayerFiles()},
-      {"clearing against layers", true, SelectionKind::kLayers, OtherLayerFiles()},
+      {"setting against a beam", false, SelectionKind::kBeam},
+      {"clearing against a beam", true, SelectionKind::kBeam},
+      {"setting against layers", false, SelectionKind::kLayers},
+      {"clearing against layers", true, SelectionKind::kLayers},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -243,22 +242,15 @@ TEST_F(AssumeTZeroTest, AClickDuringAnotherProgramsCommitIsRefusedAndWritesNothi
     }
     const std::string letShown = shown.GetItemText(kNominalLetEditId);
     const std::string tShown = shown.GetItemText(kAxisPositionIds[3]);
-    CommittingSelection other(c.committing, c.files);
-    ASSERT_TRUE(other.Waiting());
-    const auto before = folder.Contents();
-    if (!c.checkedBefore) ExpectQuestion(Answer::Ok);
-    ExpectOkBox(kSelectionInProgress, Icon::Exclamation);
-    shown.UserClick(kAssumeTZeroCheckId);
-    EXPECT_EQ(backend.PendingBoxes(), 0u);
-    EXPECT_EQ(folder.Contents(), before) << "nothing logged or written";
+    ExpectRefusedDuringCommit(backend, folder, c.committing, [&] {
+      if (!c.checkedBefore) ExpectQuestion(Answer::Ok);
+      ExpectOkBox(kSelectionInProgress, Icon::Exclamation);
+      shown.UserClick(kAssumeTZeroCheckId);
+    });
     EXPECT_EQ(shown.m_bAssumeTZero, c.checkedBefore);
     EXPECT_EQ(shown.IsChecked(kAssumeTZeroCheckId), c.checkedBefore ? 1 : 0);
     EXPECT_EQ(shown.GetItemText(kNominalLetEditId), letShown);
     EXPECT_EQ(shown.GetItemText(kAxisPositionIds[3]), tShown);
-
-    ASSERT_TRUE(other.Finish());
-    for (const auto& [name, content] : c.files) EXPECT_EQ(folder.Read(name), content) << name;
-    EXPECT_FALSE(folder.Exists(kSelectionMarker));
   }
 }
 
