@@ -90,8 +90,8 @@ TEST_F(LayerActivationTest, EveryFormOfASoundBeamFileIsCarriedThroughTheNewLayer
     EXPECT_EQ(desk.ShownBoxes().size(), 1u) << "only the selection box";
     EXPECT_EQ(desk.StartedPrograms(), Names{"TovrinW.exe"});
     EXPECT_FALSE(folder.Exists(kSelectionMarker));
-    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), CopiedBeamLine(definition, form));
-    EXPECT_EQ(folder.Read("CurrentBeamName.dat"), CopiedBeamLine("40Ar 15 MeV/u @ K150", form));
+    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), CopiedBeamRecord(kBeamDefinitionBase, definition, form));
+    EXPECT_EQ(folder.Read("CurrentBeamName.dat"), CopiedBeamRecord(kBeamNameBase, "40Ar 15 MeV/u @ K150", form));
     EXPECT_NE(folder.Read("CurrentBeamDELReB.dat"), resultBefore);
     EXPECT_GT(BeamEnergyAtDut, 0);
   }

@@ -97,8 +97,8 @@ TEST_F(LayerSetSaveTest, EveryFormOfASoundBeamFileIsCarriedThroughTheSavedLayers
     EXPECT_EQ(desk.StartedPrograms(), Names{"TovrinW.exe"});
     EXPECT_FALSE(here.Exists(kSelectionMarker));
     EXPECT_EQ(here.Read("CurrentLayerFileName.dat"), "Next.lay\n");
-    EXPECT_EQ(here.Read("CurrentBeamNZAMeV.dat"), CopiedBeamLine(definition, form));
-    EXPECT_EQ(here.Read("CurrentBeamName.dat"), CopiedBeamLine("40Ar 15 MeV/u @ K150", form));
+    EXPECT_EQ(here.Read("CurrentBeamNZAMeV.dat"), CopiedBeamRecord(kBeamDefinitionBase, definition, form));
+    EXPECT_EQ(here.Read("CurrentBeamName.dat"), CopiedBeamRecord(kBeamNameBase, "40Ar 15 MeV/u @ K150", form));
     EXPECT_NE(here.Read("CurrentBeamDELReB.dat"), resultBefore);
     EXPECT_GT(BeamEnergyAtDut, 0);
   }

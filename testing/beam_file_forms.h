@@ -4,27 +4,47 @@
 #ifndef TOVRIN_TESTING_BEAM_FILE_FORMS_H_
 #define TOVRIN_TESTING_BEAM_FILE_FORMS_H_
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "common/station/beam_files.h"
 #include "common/text_io.h"
 #include "testing/working_folder.h"
 
-// Line 1 holds the fields, then trailingBlanks, then lineEnd.
+// A file of numbers holds before, its line with fieldBreak in place of the
+// blanks between its first two fields, then trailingBlanks and lineEnd; a
+// name file its line, trailingBlanks and lineEnd, since a name is a line.
 struct BeamFileForm {
   const char* what;
+  const char* before;
+  const char* fieldBreak;
   const char* trailingBlanks;
   const char* lineEnd;
 };
 inline constexpr BeamFileForm kBeamFileForms[] = {
-    {"LF", "", "\n"},
-    {"CR LF", "", "\r\n"},
-    {"no line end", "", ""},
-    {"trailing blanks", "   ", "\n"},
-    {"trailing blanks, CR LF", "  ", "\r\n"},
-    {"trailing blanks, no line end", "  ", ""},
+    {"LF", "", "   ", "", "\n"},
+    {"CR LF", "", "   ", "", "\r\n"},
+    {"no line end", "", "   ", "", ""},
+    {"trailing blanks", "", "   ", "   ", "\n"},
+    {"trailing blanks, CR LF", "", "   ", "  ", "\r\n"},
+    {"trailing blanks, no line end", "", "   ", "  ", ""},
+    {"numbers over two lines", "", "\n", "", "\n"},
+    {"numbers over two lines, CR LF, no line end", "", "  \r\n  ", "", ""},
+    {"an empty line before the numbers", "\r\n", "   ", "", "\r\n"},
 };
+
+// The content of base's file in form, for line, the file's one line in the
+// commit's own form (without its line end).
+inline std::string BeamFileIn(const char* base, const std::string& line,
+                              const BeamFileForm& form) {
+  if (std::string_view(base) == kBeamNameBase) return line + form.trailingBlanks + form.lineEnd;
+  std::string numbers = line;
+  const size_t blanks = numbers.find(' ');
+  numbers.replace(blanks, numbers.find_first_not_of(' ', blanks) - blanks, form.fieldBreak);
+  return form.before + numbers + form.trailingBlanks + form.lineEnd;
+}
 
 // Writes each committed beam file that the folder holds
 // ("CurrentBeamNZAMeV.dat", "CurrentBeamDELReB.dat", "CurrentBeamName.dat")
@@ -36,14 +56,18 @@ inline void WriteCommittedBeamFilesIn(const WorkingFolder& folder, const BeamFil
     std::istringstream in(folder.Read(name));
     std::string line;
     ReadLine(in, line);
-    folder.Write(name, line + form.trailingBlanks + form.lineEnd);
+    folder.Write(name, BeamFileIn(base, line, form));
   }
 }
 
-// What a copy of line 1 of a file in form holds (the layer programs' copy
-// back, the commit): the line with its blanks, and an LF.
-inline std::string CopiedBeamLine(const std::string& line, const BeamFileForm& form) {
-  return line + form.trailingBlanks + "\n";
+// What a copy of base's file in form holds (the layer programs' copy back,
+// the commit): its record as it stands, with LFs for its line ends and an
+// LF after it.
+inline std::string CopiedBeamRecord(const char* base, const std::string& line,
+                                    const BeamFileForm& form) {
+  std::string copied = BeamFileIn(base, line, form);
+  copied.erase(std::remove(copied.begin(), copied.end(), '\r'), copied.end());
+  return copied.ends_with('\n') ? copied : copied + "\n";
 }
 
 #endif  // TOVRIN_TESTING_BEAM_FILE_FORMS_H_

@@ -198,8 +198,8 @@ TEST_F(AssumeTZeroTest, EveryFormOfASoundBeamFileIsRecomputed) {
     EXPECT_NO_THROW(fresh.UserClick(kAssumeTZeroCheckId));
     EXPECT_EQ(desk.PendingBoxes(), 0u);
     EXPECT_EQ(desk.ShownBoxes().size(), 1u);
-    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), CopiedBeamLine(definition, form));
-    EXPECT_EQ(folder.Read("CurrentBeamName.dat"), CopiedBeamLine(name, form));
+    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), CopiedBeamRecord(kBeamDefinitionBase, definition, form));
+    EXPECT_EQ(folder.Read("CurrentBeamName.dat"), CopiedBeamRecord(kBeamNameBase, name, form));
     EXPECT_GT(CommittedLet(), 1);
     EXPECT_NEAR(CommittedLet(), NominalLet, 1e-4 * NominalLet);
   }

@@ -14,21 +14,44 @@
 
 namespace {
 
-// Line 1 of the file, without its line end if it has one; none when the
-// file cannot be opened or is empty. Only line 1 is read: it is all that the
-// commit and the copy back carry on.
-std::optional<std::string> BeamFileLine(const char* base, BeamFileCopy copy) {
-  std::ifstream in = OpenInputFile(BeamFileName(base, copy));
-  std::string line;
-  if (!in || !ReadLine(in, line)) return std::nullopt;
-  return line;
+// How many white-space separated fields a file of base holds: 0 for the
+// name, which is a whole line.
+size_t FieldCount(const char* base) {
+  std::string_view which = base;
+  return which == kBeamDefinitionBase ? 4 : which == kBeamResultBase ? 7 : 0;
 }
 
-// Every field from the line's tokens in order, each a whole value of its
+size_t TokenCount(const std::string& line) {
+  std::istringstream in(line);
+  size_t count = 0;
+  for (std::string token; in >> token;) ++count;
+  return count;
+}
+
+// The file's record, without the line end after it: the name's line 1, or
+// the lines from the start through the one that holds the last of the
+// numbers, which a reader takes as white-space separated tokens wherever
+// the line breaks fall (a hand edit may wrap them), joined by LFs. Lines
+// after it are not read. None when the file cannot be opened.
+std::optional<std::string> BeamFileRecord(const char* base, BeamFileCopy copy) {
+  std::ifstream in = OpenInputFile(BeamFileName(base, copy));
+  if (!in) return std::nullopt;
+  std::string record;
+  size_t tokens = 0;
+  bool first = true;
+  for (std::string line; ReadLine(in, line); first = false) {
+    record += (first ? "" : "\n") + line;
+    tokens += TokenCount(line);
+    if (tokens >= FieldCount(base)) break;
+  }
+  return record;
+}
+
+// Every field from the record's tokens in order, each a whole value of its
 // type, and no token left over.
 template <typename... Fields>
-bool ReadWholeFields(const std::string& line, Fields&... fields) {
-  std::istringstream in(line);
+bool ReadWholeFields(const std::string& record, Fields&... fields) {
+  std::istringstream in(record);
   std::string extra;
   return (ReadWholeValue(in, fields) && ...) && !(in >> extra);
 }
@@ -87,17 +110,17 @@ void WriteBeamName(platform::Dialog* owner, const std::string& name, int width) 
 }
 
 bool ReadBeamDefinition(BeamFileCopy copy, BeamDefinition& beam) {
-  std::optional<std::string> line = BeamFileLine(kBeamDefinitionBase, copy);
+  std::optional<std::string> record = BeamFileRecord(kBeamDefinitionBase, copy);
   BeamDefinition read;
-  if (!line || !ReadWholeFields(*line, read.number, read.z, read.mass, read.energy)) return false;
+  if (!record || !ReadWholeFields(*record, read.number, read.z, read.mass, read.energy)) return false;
   beam = read;
   return true;
 }
 
 bool ReadBeamAtTargetResult(BeamFileCopy copy, BeamAtTargetResult& result) {
-  std::optional<std::string> line = BeamFileLine(kBeamResultBase, copy);
+  std::optional<std::string> record = BeamFileRecord(kBeamResultBase, copy);
   BeamAtTargetResult read;
-  if (!line || !ReadWholeFields(*line, read.beamNumber, read.degraderEffectiveThickness,
+  if (!record || !ReadWholeFields(*record, read.beamNumber, read.degraderEffectiveThickness,
                                 read.energyAtDut, read.nominalLet, read.nominalRange,
                                 read.energyAfterDegrader, read.highestLetEnergy))
     return false;
@@ -108,7 +131,7 @@ bool ReadBeamAtTargetResult(BeamFileCopy copy, BeamAtTargetResult& result) {
 bool ReadBeamName(BeamFileCopy copy, std::string& name) {
   // Every name the beam programs write ends in the cyclotron's suffix, so
   // only a file that lost its text leaves the line blank.
-  std::optional<std::string> line = BeamFileLine(kBeamNameBase, copy);
+  std::optional<std::string> line = BeamFileRecord(kBeamNameBase, copy);
   if (!line || IsBlank(*line)) return false;
   name = *line;
   return true;
@@ -138,15 +161,16 @@ std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symb
   return StringPrintf("%#.3g", energyPerNucleon) + " MeV/u " + symbol + CyclotronSuffix(cyclotron);
 }
 
-CopyLineResult CopyFirstLine(const std::string& from, const std::string& to) {
-  std::ifstream in = OpenInputFile(from);
-  if (!in) return CopyLineResult::kSourceFailed;
-  std::string line;
-  ReadLine(in, line);
-  // Replaced whole: a kill during the copy leaves the old line, never an
+CopyRecordResult CopyBeamRecord(const char* base, BeamFileCopy from) {
+  std::optional<std::string> record = BeamFileRecord(base, from);
+  if (!record) return CopyRecordResult::kSourceFailed;
+  const BeamFileCopy to =
+      from == BeamFileCopy::kStaged ? BeamFileCopy::kCommitted : BeamFileCopy::kStaged;
+  // Replaced whole: a kill during the copy leaves the old record, never an
   // empty file.
-  return ReplaceFileContent(to, line + "\n") ? CopyLineResult::kCopied
-                                             : CopyLineResult::kTargetFailed;
+  return ReplaceFileContent(BeamFileName(base, to), *record + "\n")
+             ? CopyRecordResult::kCopied
+             : CopyRecordResult::kTargetFailed;
 }
 
 void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker) {
@@ -156,12 +180,12 @@ void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker) {
     if (!CanBeReplaced(CommittedBeamFile(base))) FailBeamCommit(owner, base, false);
   marker.CommitBegins();
   for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
-    switch (CopyFirstLine(StagedBeamFile(base), CommittedBeamFile(base))) {
-      case CopyLineResult::kSourceFailed:
+    switch (CopyBeamRecord(base, BeamFileCopy::kStaged)) {
+      case CopyRecordResult::kSourceFailed:
         FailFatally(owner, OpeningErrorText(StagedBeamFile(base)));
-      case CopyLineResult::kTargetFailed:
+      case CopyRecordResult::kTargetFailed:
         FailBeamCommit(owner, base, base != kBeamDefinitionBase);
-      case CopyLineResult::kCopied:
+      case CopyRecordResult::kCopied:
         break;
     }
   }
@@ -170,12 +194,12 @@ void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker) {
 void CopyBeamFilesBack(platform::Dialog* owner) {
   for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
     if (!CommittedFileWhole(base)) FailFatally(owner, OpeningErrorText(CommittedBeamFile(base)));
-    switch (CopyFirstLine(CommittedBeamFile(base), StagedBeamFile(base))) {
-      case CopyLineResult::kSourceFailed:
+    switch (CopyBeamRecord(base, BeamFileCopy::kCommitted)) {
+      case CopyRecordResult::kSourceFailed:
         FailFatally(owner, OpeningErrorText(CommittedBeamFile(base)));
-      case CopyLineResult::kTargetFailed:
+      case CopyRecordResult::kTargetFailed:
         FailFatally(owner, OpeningErrorText(StagedBeamFile(base)));
-      case CopyLineResult::kCopied:
+      case CopyRecordResult::kCopied:
         break;
     }
   }

@@ -55,17 +55,17 @@ struct BeamAtTargetResult {
   double highestLetEnergy = 0;            // MeV
 };
 
-// The readers take line 1 of their file in its layout, whole or not at
-// all: the definition's four fields (two whole numbers, then two numbers),
-// the result's seven (a whole number, then six numbers), each a whole
+// The readers take their file's record in its layout, whole or not at
+// all: the definition's four fields (two whole numbers, then two numbers)
+// and the result's seven (a whole number, then six numbers), each a whole
 // token of its type ("nan", "1e999" and "2.5" for a whole number are not),
-// separated by white space within the line, with no token after them; or a
-// name that is not blank, padding included. The line may end with an LF, a
-// CR LF or the end of the file; lines after it are not read, as the commit
-// and the copy back carry line 1 alone. A file that does not hold its
-// layout (empty, a word where a number belongs, fields missing, a field
-// too many, the fields not on line 1) is as broken as one that cannot be
-// opened: false, and the values keep what they held.
+// separated by any white space, line breaks included, with no token after
+// the last on its line; or the name, line 1, not blank, padding included.
+// A line may end with an LF, a CR LF or the end of the file; the lines after
+// the record are not read. A file that does not hold its layout (empty, a
+// word where a number belongs, fields missing, a field too many) is as
+// broken as one that cannot be opened: false, and the values keep what
+// they held.
 bool ReadBeamDefinition(BeamFileCopy copy, BeamDefinition& beam);
 bool ReadBeamAtTargetResult(BeamFileCopy copy, BeamAtTargetResult& result);
 bool ReadBeamName(BeamFileCopy copy, std::string& name);
@@ -81,15 +81,17 @@ std::string CyclotronSuffix(int cyclotron);
 // Ionforge's name: energy per nucleon, " MeV/u ", the symbol, the suffix.
 std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symbol, int cyclotron);
 
-// Copies line 1 of each committed ".dat" beam file (every field its reader
-// takes), with an LF, back into its ".tmp" file ("CurrentBeamNZAMeV", "CurrentBeamDELReB",
-// "CurrentBeamName" in this order), so that the beam is carried to the
+// Copies the record of each committed ".dat" beam file (its line 1 when the
+// file is one line, as the commit writes it), with an LF, back into its
+// ".tmp" file ("CurrentBeamNZAMeV", "CurrentBeamDELReB", "CurrentBeamName"
+// in this order), so that the beam is carried to the
 // device again for new layers. A file that cannot be opened, or does not
 // hold its layout (as the readers above take it), shows its message and
 // ends the program with exit code 1.
 void CopyBeamFilesBack(platform::Dialog* owner);
 
-// Copies line 1 of the three beam ".tmp" files into their ".dat" files, so
+// Copies the record of the three beam ".tmp" files (line 1 of the files the
+// beam programs write) into their ".dat" files, so
 // that a new beam or layer set takes effect for every program at once. Each
 // ".dat" file is replaced whole, so a kill leaves its old line or its new
 // one, and keeps its permissions. The commit belongs to the selection that
@@ -100,12 +102,15 @@ void CopyBeamFilesBack(platform::Dialog* owner);
 // replaced, and its messages then say that the selection failed.
 void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker);
 
-enum class CopyLineResult { kCopied, kSourceFailed, kTargetFailed };
+enum class CopyRecordResult { kCopied, kSourceFailed, kTargetFailed };
 
-// Copies line 1 of from (up to its line end or the end of the file),
-// followed by a line end, to to, whose content it replaces whole
-// through ReplaceFileContent. kTargetFailed when to cannot be replaced: a
-// folder, a read-only file, or a copy that did not reach the disk whole.
-CopyLineResult CopyFirstLine(const std::string& from, const std::string& to);
+// Copies the record of base's file in from (as the readers above take it:
+// the name's line 1, the lines through the last of the numbers, without
+// the line end after it), followed by an LF, to base's other file, whose
+// content it replaces whole through ReplaceFileContent. kSourceFailed when
+// from's file cannot be opened; kTargetFailed when the other cannot be
+// replaced: a folder, a read-only file, or a copy that did not reach the
+// disk whole.
+CopyRecordResult CopyBeamRecord(const char* base, BeamFileCopy from);
 
 #endif  // TOVRIN_COMMON_STATION_BEAM_FILES_H_

@@ -108,7 +108,7 @@ TEST_F(BeamFilesTest, WholeFilesAreReadFieldByField) {
 }
 
 // Whatever form a sound committed file takes, each reader takes its fields,
-// and the copy back carries line 1 with all of them, so the computation
+// and the copy back carries the record with all of them, so the computation
 // reads the same from the staged files.
 TEST_F(BeamFilesTest, EveryFormOfASoundFileIsReadAndCopiedBackWhole) {
   const std::string definition = "55   18   39.9624   599.436";
@@ -121,9 +121,9 @@ TEST_F(BeamFilesTest, EveryFormOfASoundFileIsReadAndCopiedBackWhole) {
     folder.Write("CurrentBeamName.dat", name);
     WriteCommittedBeamFilesIn(folder, form);
     CopyBeamFilesBack(nullptr);
-    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), CopiedBeamLine(definition, form));
-    EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), CopiedBeamLine(result, form));
-    EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), CopiedBeamLine(name, form));
+    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), CopiedBeamRecord(kBeamDefinitionBase, definition, form));
+    EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), CopiedBeamRecord(kBeamResultBase, result, form));
+    EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), CopiedBeamRecord(kBeamNameBase, name, form));
     for (BeamFileCopy copy : {BeamFileCopy::kCommitted, BeamFileCopy::kStaged}) {
       BeamDefinition beam;
       ASSERT_TRUE(ReadBeamDefinition(copy, beam));
@@ -155,8 +155,7 @@ const BrokenFile kBrokenFiles[] = {
     {kBeamDefinitionBase, "55   18   nan   599.436\n"},
     {kBeamDefinitionBase, "55   18   39.9624   1e999\n"},
     {kBeamDefinitionBase, "55   18   39.9624   599.436   7\n"},  // a field too many
-    {kBeamDefinitionBase, "\n55   18   39.9624   599.436\n"},    // not on line 1
-    {kBeamDefinitionBase, "55   18\r\n39.9624   599.436\r\n"},   // over two lines
+    {kBeamDefinitionBase, "55   18\r\n39.9624   599.436   7\r\n"},  // too many, over two lines
     {kBeamDefinitionBase, "55   18   39.9624   inf"},
     {kBeamResultBase, ""},
     {kBeamResultBase, "54   0   500   10   10"},
@@ -228,8 +227,8 @@ TEST_F(BeamFilesTest, AFolderInPlaceOfABeamFileCannotBeRead) {
   std::string name;
   EXPECT_FALSE(ReadBeamDefinition(BeamFileCopy::kCommitted, beam));
   EXPECT_FALSE(ReadBeamName(BeamFileCopy::kCommitted, name));
-  EXPECT_EQ(CopyFirstLine("CurrentBeamName.dat", "CurrentBeamName.tmp"),
-            CopyLineResult::kSourceFailed);
+  EXPECT_EQ(CopyBeamRecord(kBeamNameBase, BeamFileCopy::kCommitted),
+            CopyRecordResult::kSourceFailed);
 }
 
 TEST_F(BeamFilesTest, ABeamFileThatCannotBeReadEndsTheProgram) {
