@@ -19,6 +19,13 @@ bool WritableInPlace(const std::string& target) {
   return std::ofstream(target, std::ios::app).is_open();
 }
 
+// Whether target, of status replaced, is a file that a write in place could
+// not open (read-only): such a file is never replaced. Only a file is
+// looked at: a link at target is replaced, never followed.
+bool ReadOnlyFile(const std::string& target, const fs::file_status& replaced) {
+  return fs::is_regular_file(replaced) && !WritableInPlace(target);
+}
+
 // Gives name the permissions of replaced, the status of what it replaces,
 // when that is a file.
 bool TakePermissions(const std::string& name, const fs::file_status& replaced) {
@@ -40,10 +47,8 @@ std::ofstream Unopened() {
 
 std::ofstream CreateFileAnew(const std::string& name, const std::string& target) {
   std::error_code error;
-  // Only a file is looked at: a link at target is replaced, never followed.
   const fs::file_status replaced = fs::symlink_status(target, error);
-  const bool replacesFile = fs::is_regular_file(replaced);
-  if (replacesFile && !WritableInPlace(target)) return Unopened();
+  if (ReadOnlyFile(target, replaced)) return Unopened();
   // A folder is never cleared away; the exclusive open below fails on it.
   if (!fs::is_directory(fs::symlink_status(name, error))) fs::remove(name, error);
   std::ofstream out(name, std::ios::out | std::ios::noreplace);
@@ -64,8 +69,7 @@ bool WriteFileAnew(const std::string& name, const std::function<void(std::ostrea
 bool CanBeReplaced(const std::string& target) {
   std::error_code error;
   const fs::file_status status = fs::symlink_status(target, error);
-  if (fs::is_directory(status)) return false;
-  return !fs::is_regular_file(status) || WritableInPlace(target);
+  return !fs::is_directory(status) && !ReadOnlyFile(target, status);
 }
 
 bool RenameOver(const std::string& name, const std::string& target) {
