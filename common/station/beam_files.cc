@@ -28,11 +28,19 @@ size_t TokenCount(const std::string& line) {
   return count;
 }
 
+// An editor on the station's desktop may save a file with a UTF-8 byte order
+// mark in front; it belongs to neither the numbers nor the name.
+void DropByteOrderMark(std::string& line) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (line.starts_with(kMark)) line.erase(0, kMark.size());
+}
+
 // The file's record, without the line end after it: the name's line 1, or
 // the lines from the start through the one that holds the last of the
 // numbers, which a reader takes as white-space separated tokens wherever
 // the line breaks fall (a hand edit may wrap them), joined by LFs. Lines
-// after it are not read. None when the file cannot be opened.
+// after it are not read; a leading byte order mark is no part of it. None
+// when the file cannot be opened.
 std::optional<std::string> BeamFileRecord(const char* base, BeamFileCopy copy) {
   std::ifstream in = OpenInputFile(BeamFileName(base, copy));
   if (!in) return std::nullopt;
@@ -40,6 +48,7 @@ std::optional<std::string> BeamFileRecord(const char* base, BeamFileCopy copy) {
   size_t tokens = 0;
   bool first = true;
   for (std::string line; ReadLine(in, line); first = false) {
+    if (first) DropByteOrderMark(line);
     record += (first ? "" : "\n") + line;
     tokens += TokenCount(line);
     if (tokens >= FieldCount(base)) break;
@@ -57,6 +66,7 @@ bool ReadWholeFields(const std::string& record, Fields&... fields) {
 }
 
 bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
 
 // Whether the committed file of base holds its layout, as its reader takes
 // it.
