@@ -84,6 +84,21 @@ std::ofstream OpenStagingFile(const std::string& name) {
   return CreateFileAnew(StagingFileName(name), name);
 }
 
+bool StageFileContent(const std::string& name, const std::function<void(std::ostream&)>& write) {
+  if (!CanBeReplaced(name)) return false;
+  std::ofstream out = OpenStagingFile(name);
+  if (out) write(out);
+  if (CloseWrittenFile(out)) return true;
+  DiscardStagingFile(name);
+  return false;
+}
+
+void DiscardStagingFile(const std::string& name) {
+  std::error_code error;
+  const std::string staged = StagingFileName(name);
+  if (!fs::is_directory(fs::symlink_status(staged, error))) fs::remove(staged, error);
+}
+
 bool CommitStagedFile(std::ofstream& staged, const std::string& name) {
   const std::string stagedName = StagingFileName(name);
   if (!staged.is_open()) return false;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Opens name as a new, empty file for writing what is to stand at target
 // (name itself for a file written in its own place). Whatever stands at
@@ -47,6 +49,36 @@ std::string StagingFileName(const std::string& name);
 
 // Creates StagingFileName(name) anew for name's new content.
 std::ofstream OpenStagingFile(const std::string& name);
+
+// Writes the new content of name through write to its staging file
+// (OpenStagingFile), where a commit of several files stages each before it
+// renames any over its target (RenameOver). False, with no staging file
+// left behind, when name cannot be replaced (CanBeReplaced) or the staging
+// file cannot be created, and then write is not called, or when the content
+// did not reach the disk whole.
+bool StageFileContent(const std::string& name, const std::function<void(std::ostream&)>& write);
+
+// Removes name's staging file, left by a staging that failed or by a commit
+// that ended before its rename; a folder there is not the program's and
+// stays.
+void DiscardStagingFile(const std::string& name);
+
+// Discards the staging files of names (DiscardStagingFile) when it goes
+// out of scope, however the scope ends: those that a commit renamed into
+// place are gone by then, and a commit that failed or never came leaves
+// none behind.
+class StagingFilesDiscarded {
+ public:
+  explicit StagingFilesDiscarded(std::vector<std::string> names) : names_(std::move(names)) {}
+  StagingFilesDiscarded(const StagingFilesDiscarded&) = delete;
+  StagingFilesDiscarded& operator=(const StagingFilesDiscarded&) = delete;
+  ~StagingFilesDiscarded() {
+    for (const std::string& name : names_) DiscardStagingFile(name);
+  }
+
+ private:
+  std::vector<std::string> names_;
+};
 
 // Closes staged, a stream opened by OpenStagingFile(name) that holds the
 // whole new content, and renames it over name. False (with name untouched

@@ -15,6 +15,7 @@
 #include "testing/beam_file_forms.h"
 #include "testing/committing_selection.h"
 #include "testing/exit_code.h"
+#include "testing/failing_rename.h"
 #include "testing/file_size_limit.h"
 
 namespace {
@@ -350,27 +351,36 @@ TEST_F(IonpickerDialogTest, OkDuringAnotherProgramsCommitIsRefusedAndWritesNothi
 // leaves none.
 TEST_F(IonpickerDialogTest, ACommitThatEndsTheProgramLeavesTheMarkerOnceAFileChanged) {
   const struct {
-    const char* folderAt;  // where the commit needs a file
+    const char* what;
+    const char* folderAt;      // where the commit needs a file
+    int renamesBeforeFailure;  // -1: none fails
     const char* markerAfter;
   } cases[] = {
-      {"CurrentBeamName.dat.new", "beam\n"},  // the third file's staging name
-      {"CurrentBeamName.dat", ""},
+      {"a folder at the third file", "CurrentBeamName.dat", -1, ""},
+      {"a folder at the third file's staging name", "CurrentBeamName.dat.new", -1, ""},
+      // A disk that errs half way, after the first two files were replaced.
+      {"the third rename failing", "", 2, "beam\n"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.folderAt);
+    SCOPED_TRACE(c.what);
     const std::string resultBefore = folder.Read("CurrentBeamDELReB.dat");
-    std::filesystem::remove(c.folderAt);
-    std::filesystem::create_directory(c.folderAt);
+    if (*c.folderAt) {
+      std::filesystem::remove(c.folderAt);
+      std::filesystem::create_directory(c.folderAt);
+    }
     CIonpickerDlg fresh;
     fresh.Open();
     ExpectFatal("Error opening file CurrentBeamName.dat.");
     backend.ExpectBox({.caption = "Ionpicker", .icon = Icon::Exclamation});
-    EXPECT_EQ(ExitCodeOf([&] { fresh.UserClick(platform::kIdOk); }), 1);
+    {
+      RenamesFailAfter failing(c.renamesBeforeFailure);
+      EXPECT_EQ(ExitCodeOf([&] { fresh.UserClick(platform::kIdOk); }), 1);
+    }
     EXPECT_EQ(backend.PendingBoxes(), 0u);
     EXPECT_EQ(folder.Read(kSelectionMarker), c.markerAfter);
     EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat") != resultBefore, *c.markerAfter != '\0')
         << "committed";
-    std::filesystem::remove(c.folderAt);
+    if (*c.folderAt) std::filesystem::remove(c.folderAt);
     std::filesystem::remove(kSelectionMarker);
   }
 }

@@ -45,8 +45,7 @@ inline constexpr BeamFileForm kBeamFileForms[] = {
 
 // The content of base's file in form, for line, the file's one line in the
 // commit's own form (without its line end).
-inline std::string BeamFileIn(const char* base, const std::string& line,
-                              const BeamFileForm& form) {
+inline std::string BeamFileIn(const char* base, const std::string& line, const BeamFileForm& form) {
   const std::string mark = form.byteOrderMark ? kByteOrderMark : "";
   if (std::string_view(base) == kBeamNameBase)
     return mark + line + form.trailingBlanks + form.lineEnd;

@@ -8,6 +8,7 @@
 #include "testing/beam_file_forms.h"
 #include "testing/committing_selection.h"
 #include "testing/exit_code.h"
+#include "testing/failing_rename.h"
 #include "testing/ordinary_user.h"
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
@@ -198,7 +199,8 @@ TEST_F(AssumeTZeroTest, EveryFormOfASoundBeamFileIsRecomputed) {
     EXPECT_NO_THROW(fresh.UserClick(kAssumeTZeroCheckId));
     EXPECT_EQ(desk.PendingBoxes(), 0u);
     EXPECT_EQ(desk.ShownBoxes().size(), 1u);
-    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), CopiedBeamRecord(kBeamDefinitionBase, definition, form));
+    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"),
+              CopiedBeamRecord(kBeamDefinitionBase, definition, form));
     EXPECT_EQ(folder.Read("CurrentBeamName.dat"), CopiedBeamRecord(kBeamNameBase, name, form));
     EXPECT_GT(CommittedLet(), 1);
     EXPECT_NEAR(CommittedLet(), NominalLet, 1e-4 * NominalLet);
@@ -285,26 +287,34 @@ TEST_F(AssumeTZeroTest, TheRecomputationMarksOnlyWhatItLeavesIncomplete) {
   // As an ordinary user, to whom a read-only file is one.
   const struct {
     const char* what;
+    bool readOnly;             // the third file; else a folder at its staging name
+    int renamesBeforeFailure;  // -1: none fails
     const char* secondBox;
     const char* markerAfter;  // nullptr: none
   } cases[] = {
-      {"a folder at the third file's staging name", kBeamIncomplete, "beam\n"},
-      {"the third file read-only, found before the first is replaced", kBeamSelectionFailed,
-       nullptr},
+      {"a folder at the third file's staging name", false, -1, kBeamSelectionFailed, nullptr},
+      // A disk that errs half way: after the three copies back, the commit
+      // replaced its first two files.
+      {"the commit's third rename failing", false, 5, kBeamIncomplete, "beam\n"},
+      {"the third file read-only, found before the first is replaced", true, -1,
+       kBeamSelectionFailed, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CTovrinWDlg shown;
     WriteStation(shown);
-    if (c.markerAfter)
-      std::filesystem::create_directory("CurrentBeamName.dat.new");
-    else
+    if (c.readOnly)
       std::filesystem::permissions("CurrentBeamName.dat", std::filesystem::perms::owner_read);
+    else if (c.renamesBeforeFailure < 0)
+      std::filesystem::create_directory("CurrentBeamName.dat.new");
     ExpectQuestion(Answer::Ok);
     ExpectError("Error opening file CurrentBeamName.dat.");
     ExpectOkBox(c.secondBox, Icon::Exclamation);
     EXPECT_EQ(ExitCodeAsOrdinaryUser(backend, folder.path(),
-                                     [&] { shown.UserClick(kAssumeTZeroCheckId); }),
+                                     [&] {
+                                       RenamesFailAfter failing(c.renamesBeforeFailure);
+                                       shown.UserClick(kAssumeTZeroCheckId);
+                                     }),
               1);
     EXPECT_EQ(folder.Exists(kSelectionMarker), c.markerAfter != nullptr);
     if (c.markerAfter) {

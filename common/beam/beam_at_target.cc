@@ -15,6 +15,7 @@
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/frame/written_file.h"
+#include "common/replace_file.h"
 #include "common/station/beam_files.h"
 #include "common/station/derived_layer_files.h"
 #include "common/station/layer_record.h"
@@ -229,22 +230,30 @@ void RecordBeamAtDut(platform::Dialog* owner, const BeamDefinition& beam, const 
   HighestLetEnergy = output.highestLetEnergy;
 }
 
-// The passes and what they give the device; false when the computation
-// ends without committing anything.
-bool CarryBeam(platform::Dialog* owner, const BeamDefinition& beam, double e, int legacy, double t,
-               BeamAtTargetView& view, CalculationRun& run) {
+// How far the passes carried the beam.
+enum class Reach {
+  kNothingToCommit,  // the computation ended early
+  kStoppedOnTheWay,  // the record is committed, the range table stays
+  kDevice,           // the range table is staged and committed too
+};
+
+// The passes and what they give the device.
+Reach CarryBeam(platform::Dialog* owner, const BeamDefinition& beam, double e, int legacy, double t,
+                BeamAtTargetView& view, CalculationRun& run) {
   Passage passage;
   view.substrateName = kDegraderPassName;
   if (!PassDegrader(owner, beam, e, passage, run)) {
     BeamCalculationOk = 0;
-    return false;
+    return Reach::kNothingToCommit;
   }
-  if (!passage.stopped && !PassLayers(owner, beam, t, passage, view, run)) return false;
-  if (passage.stopped)
+  if (!passage.stopped && !PassLayers(owner, beam, t, passage, view, run))
+    return Reach::kNothingToCommit;
+  if (passage.stopped) {
     RecordStoppedBeam(owner, beam, passage.stoppedIn);
-  else
-    RecordBeamAtDut(owner, beam, passage, legacy, t, view, run);
-  return true;
+    return Reach::kStoppedOnTheWay;
+  }
+  RecordBeamAtDut(owner, beam, passage, legacy, t, view, run);
+  return Reach::kDevice;
 }
 
 }  // namespace
@@ -275,14 +284,19 @@ BeamAtTargetView RecomputeBeamAtTarget(platform::Dialog* owner, SelectionMarker&
   CalculationRun run(TraceStart::kEmpty, legacy);
   if (!run.TraceOpened()) FailFatally(owner, OpeningErrorText(kCalculationTraceFile));
 
-  const bool carried = CarryBeam(owner, beam, e, legacy, t, view, run);
+  // A range table staged by a computation that ends before its commit is
+  // not left behind.
+  const StagingFilesDiscarded staging({kRangeTableFile});
+  const Reach reach = CarryBeam(owner, beam, e, legacy, t, view, run);
   // A trace the disk cut short is reported as one that cannot be opened,
   // before anything is committed, as the range table is.
   if (!run.FinishTrace()) FailFatally(owner, OpeningErrorText(kCalculationTraceFile));
-  if (!carried) return view;
+  if (reach == Reach::kNothingToCommit) return view;
 
   WriteBeamAtTargetResult(owner, beam.number);
-  CommitBeamFiles(owner, marker);
+  std::vector<ReplacedFile> alongside;
+  if (reach == Reach::kDevice) alongside.push_back({kRangeTableFile, kRangeTableOpeningError});
+  CommitBeamFiles(owner, marker, alongside);
   view.committed = true;
   return view;
 }

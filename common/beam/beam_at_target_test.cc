@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "common/frame/messages.h"
@@ -15,6 +16,7 @@
 #include "platform/headless_backend.h"
 #include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
+#include "testing/ordinary_user.h"
 #include "testing/outside_file.h"
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
@@ -350,13 +352,65 @@ TEST_F(BeamAtTargetTest, OutputsThatDoNotReachTheDiskCommitNothing) {
        [] { WriteBeamAtTargetResult(nullptr, 54); }},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     WritePositions(folder, 0, 0, c.s);
+    folder.Write("RangeTable.txt", "the committed beam's table\n");
     platform::HeadlessBackend desk;
     platform::ScopedBackend use(desk);
     if (c.s == 8) desk.ExpectBox({.text = "Beam fully stopped in Al degrader."});
     desk.ExpectBox({.text = c.message, .icon = Icon::Error});
-    EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, c.bytes, c.step), 1) << c.what;
-    EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), committed) << c.what;
+    EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, c.bytes, c.step), 1);
+    EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), committed);
+    // The table in place stays the committed beam's, and the one staged for
+    // the commit is not left behind.
+    EXPECT_EQ(folder.Read("RangeTable.txt"), "the committed beam's table\n");
+    EXPECT_FALSE(folder.Exists("RangeTable.txt.new"));
+  }
+}
+
+// The range table is committed with the beam files: a commit that is
+// refused, whichever file refuses it, leaves the table of the committed
+// beam, as an ordinary user meets a read-only file.
+TEST_F(BeamAtTargetTest, ARefusedCommitLeavesTheRangeTableOfTheCommittedBeam) {
+  namespace fs = std::filesystem;
+  const char* const kBeamFiles[] = {"CurrentBeamNZAMeV.dat", "CurrentBeamDELReB.dat",
+                                    "CurrentBeamName.dat"};
+  const struct {
+    const char* file;
+    bool readOnly;  // else a folder at its staging name: its copy cannot be written
+  } cases[] = {
+      {"CurrentBeamNZAMeV.dat", true},  {"CurrentBeamDELReB.dat", true},
+      {"CurrentBeamName.dat", true},    {"CurrentBeamNZAMeV.dat", false},
+      {"CurrentBeamDELReB.dat", false}, {"CurrentBeamName.dat", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.readOnly ? " read-only" : " staging blocked"));
+    WorkingFolder caseFolder;
+    WriteStationFiles(caseFolder, setup);
+    WriteBeam(caseFolder, 54, 18, kArgonMass, kArgonEnergy, "40Ar 15 MeV/u @ K150");
+    WriteLayerSet(caseFolder, "Stack.lay", {Substrate(), Aluminium(10), Gold(1)}, false);
+    caseFolder.Write("CurrentBeamDELReB.dat", "54   0   599   10   200   599   100\n");
+    caseFolder.Write("RangeTable.txt", "the committed beam's table\n");
+    std::map<std::string, std::string> before;
+    for (const char* name : kBeamFiles) before[name] = caseFolder.Read(name);
+    if (c.readOnly)
+      fs::permissions(c.file, fs::perms::owner_read);
+    else
+      fs::create_directory(std::string(c.file) + ".new");
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    desk.ExpectBox(
+        {.text = std::string("Error opening file ") + c.file + ".", .icon = Icon::Error});
+    desk.ExpectBox({.caption = "Ionpicker", .icon = Icon::Exclamation});
+    EXPECT_EQ(ExitCodeAsOrdinaryUser(desk, caseFolder.path(),
+                                     [] {
+                                       SelectionMarker held(SelectionKind::kBeam);
+                                       RecomputeBeamAtTarget(nullptr, held);
+                                     }),
+              1);
+    EXPECT_EQ(caseFolder.Read("RangeTable.txt"), "the committed beam's table\n");
+    for (const char* name : kBeamFiles) EXPECT_EQ(caseFolder.Read(name), before[name]) << name;
+    EXPECT_FALSE(caseFolder.Exists("RangeTable.txt.new"));
   }
 }
 

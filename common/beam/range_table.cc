@@ -15,10 +15,6 @@ constexpr double kGridEnd = 0.001;  // the last grid goal lies above this
 // "%#8.4g": the LETs keep four significant digits, zeros included.
 constexpr NumberFormat kLetFormat{'g', 4, 8, true};
 
-// Also for a table that did not reach the disk whole.
-constexpr const char* kRangeTableOpeningError =
-    "Error opening RangeTable.txt - please fix the problem and restart the program.";
-
 // The LET along the ion's path as seen across a tilted device.
 double Effective(double let, double cosT) { return cosT == 0 ? let : std::fabs(let / cosT); }
 
@@ -117,7 +113,7 @@ RangeTableOutput WriteRangeTable(std::ostream& out, platform::Dialog* owner,
 RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput& in,
                                  CalculatorResults& results, CalculationRun& run) {
   RangeTableOutput output;
-  WriteFileAnewOrExit(owner, kRangeTableFile, kRangeTableOpeningError, [&](std::ostream& out) {
+  StageFileOrExit(owner, kRangeTableFile, kRangeTableOpeningError, [&](std::ostream& out) {
     output = WriteRangeTable(out, owner, in, results, run);
   });
   return output;

@@ -17,6 +17,10 @@ class Dialog;
 }
 
 constexpr const char* kRangeTableFile = "RangeTable.txt";
+// Also for a table that did not reach the disk whole or cannot be put in
+// place.
+constexpr const char* kRangeTableOpeningError =
+    "Error opening RangeTable.txt - please fix the problem and restart the program.";
 
 struct RangeTableInput {
   std::string beamName;  // as the name buffer leaves it
@@ -38,11 +42,15 @@ struct RangeTableOutput {
   double highestLetEnergy = 0;  // total MeV
 };
 
-// Writes the range table, its passes joining the computation's run. A file
-// that cannot be created or written whole ends the program with its
-// message; a pass that fails is reported once and ends the table with the
-// rows written so far. The highest LET is sought among the entry and the
-// grid points, not at rest.
+// Writes the range table, its passes joining the computation's run, to its
+// staging file beside "RangeTable.txt" (StagingFileName), which the commit
+// of the beam files renames into place with them: a computation whose
+// commit is refused leaves the table of the committed beam. A table that
+// cannot be staged (a read-only "RangeTable.txt" or a folder there) or
+// written whole ends the program with kRangeTableOpeningError; a pass that
+// fails is reported once and ends the table with the rows written so far.
+// The highest LET is sought among the entry and the grid points, not at
+// rest.
 RangeTableOutput WriteRangeTable(platform::Dialog* owner, const RangeTableInput& input,
                                  CalculatorResults& results, CalculationRun& run);
 

@@ -2,18 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "common/calc/calculation_run.h"
 #include "common/calc/stopping_coefficients.h"
 #include "common/frame/messages.h"
+#include "common/replace_file.h"
 #include "common/state/common_state.h"
 #include "common/text_io.h"
 #include "platform/headless_backend.h"
 #include "testing/file_size_limit.h"
+#include "testing/ordinary_user.h"
 #include "testing/working_folder.h"
 
 namespace {
+
+// The table is staged beside the one in place until the beam files'
+// commit takes it.
+const std::string kStagedTable = StagingFileName("RangeTable.txt");
 
 std::vector<std::string> Rows(const std::string& table) {
   std::istringstream in(table);
@@ -47,7 +54,7 @@ class RangeTableTest : public ::testing::Test {
     CalculatorResults results;
     CalculationRun run;
     WriteRangeTable(nullptr, input, results, run);
-    return Rows(folder.Read("RangeTable.txt"));
+    return Rows(folder.Read(kStagedTable));
   }
   WorkingFolder folder;
   platform::HeadlessBackend backend;
@@ -80,25 +87,47 @@ TEST_F(RangeTableTest, ThePointAtRestDoesNotCompeteForTheHighestLet) {
   std::vector<std::string> rows = TableFrom(0.005);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows.back().substr(0, 8), "    0.00");
-  std::string table = folder.Read("RangeTable.txt");
+  std::string table = folder.Read(kStagedTable);
   EXPECT_NE(table.find("\nHighest LET: 0,  highest effective LET: 0  at  E = 0.005 MeV/u  or  "
                        "0.2 MeV\n"),
             std::string::npos)
       << table;
 }
 
-TEST_F(RangeTableTest, ATableThatDoesNotReachTheDiskEndsTheProgram) {
-  backend.ExpectBox({.text = "Error opening RangeTable.txt - please fix the problem and restart "
-                             "the program.",
-                     .icon = platform::Icon::Error});
+// The table in place belongs to the committed beam: a new one that cannot
+// be staged whole leaves it as it is, and no staging file behind.
+TEST_F(RangeTableTest, ATableThatCannotBeStagedEndsTheProgramAndKeepsTheOne) {
+  namespace fs = std::filesystem;
   input.entryEnergy = 15;
-  CalculatorResults results;
-  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 4096,
-                                       [&] {
-                                         CalculationRun run;
-                                         WriteRangeTable(nullptr, input, results, run);
-                                       }),
-            1);
+  const struct {
+    const char* what;
+    long bytes;  // the file size limit; -1 for none
+    bool readOnly;
+  } cases[] = {
+      {"a full disk", 4096, false},
+      {"a read-only table, for an ordinary user", -1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.Write("RangeTable.txt", "the committed beam's table\n");
+    if (c.readOnly) fs::permissions("RangeTable.txt", fs::perms::owner_read);
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    desk.ExpectBox({.text = "Error opening RangeTable.txt - please fix the problem and restart "
+                            "the program.",
+                    .icon = platform::Icon::Error});
+    auto step = [&] {
+      CalculatorResults results;
+      CalculationRun run;
+      WriteRangeTable(nullptr, input, results, run);
+    };
+    EXPECT_EQ(c.readOnly ? ExitCodeAsOrdinaryUser(desk, folder.path(), step)
+                         : ExitCodeUnderFileSizeLimit(desk, c.bytes, step),
+              1);
+    EXPECT_EQ(folder.Read("RangeTable.txt"), "the committed beam's table\n");
+    EXPECT_FALSE(folder.Exists(kStagedTable));
+    fs::permissions("RangeTable.txt", fs::perms::owner_read | fs::perms::owner_write);
+  }
 }
 
 TEST_F(RangeTableTest, TiltHalvesDepthAndDoublesLet) {
@@ -119,7 +148,7 @@ TEST_F(RangeTableTest, AFailingPassEndsTheTable) {
   CalculationRun run;
   RangeTableOutput output = WriteRangeTable(nullptr, input, results, run);
   EXPECT_EQ(output.nominalRange, 0);
-  std::string table = folder.Read("RangeTable.txt");
+  std::string table = folder.Read(kStagedTable);
   EXPECT_NE(table.find("Highest LET: 10"), std::string::npos);
 }
 

@@ -13,3 +13,8 @@ void WriteFileAnewOrExit(platform::Dialog* owner, const std::string& name,
                          const std::function<void(std::ostream&)>& write) {
   if (!WriteFileAnew(name, write)) FailFatally(owner, failure);
 }
+
+void StageFileOrExit(platform::Dialog* owner, const std::string& name, const std::string& failure,
+                     const std::function<void(std::ostream&)>& write) {
+  if (!StageFileContent(name, write)) FailFatally(owner, failure);
+}

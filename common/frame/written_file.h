@@ -1,5 +1,5 @@
 // A file written anew whole, or the program ended with its opening error:
-// the ".tmp" files, "RangeTable.txt", a staged layer file.
+// the ".tmp" files, a staged layer file, the staged "RangeTable.txt".
 #ifndef TOVRIN_COMMON_FRAME_WRITTEN_FILE_H_
 #define TOVRIN_COMMON_FRAME_WRITTEN_FILE_H_
 
@@ -22,5 +22,11 @@ void WriteFileAnewOrExit(platform::Dialog* owner, const std::string& name,
 void WriteFileAnewOrExit(platform::Dialog* owner, const std::string& name,
                          const std::string& failure,
                          const std::function<void(std::ostream&)>& write);
+
+// The same for the new content of name, staged beside it (StageFileContent)
+// to be renamed over it later: a name that cannot be replaced (read-only, a
+// folder) ends the program with failure as a file that cannot be created.
+void StageFileOrExit(platform::Dialog* owner, const std::string& name, const std::string& failure,
+                     const std::function<void(std::ostream&)>& write);
 
 #endif  // TOVRIN_COMMON_FRAME_WRITTEN_FILE_H_

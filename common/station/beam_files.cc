@@ -14,6 +14,9 @@
 
 namespace {
 
+// The beam files in the order they are copied.
+constexpr const char* kBeamBases[] = {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase};
+
 // How many white-space separated fields a file of base holds: 0 for the
 // name, which is a whole line.
 size_t FieldCount(const char* base) {
@@ -66,7 +69,6 @@ bool ReadWholeFields(const std::string& record, Fields&... fields) {
 }
 
 bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
-
 
 // Whether the committed file of base holds its layout, as its reader takes
 // it.
@@ -122,7 +124,8 @@ void WriteBeamName(platform::Dialog* owner, const std::string& name, int width) 
 bool ReadBeamDefinition(BeamFileCopy copy, BeamDefinition& beam) {
   std::optional<std::string> record = BeamFileRecord(kBeamDefinitionBase, copy);
   BeamDefinition read;
-  if (!record || !ReadWholeFields(*record, read.number, read.z, read.mass, read.energy)) return false;
+  if (!record || !ReadWholeFields(*record, read.number, read.z, read.mass, read.energy))
+    return false;
   beam = read;
   return true;
 }
@@ -131,8 +134,8 @@ bool ReadBeamAtTargetResult(BeamFileCopy copy, BeamAtTargetResult& result) {
   std::optional<std::string> record = BeamFileRecord(kBeamResultBase, copy);
   BeamAtTargetResult read;
   if (!record || !ReadWholeFields(*record, read.beamNumber, read.degraderEffectiveThickness,
-                                read.energyAtDut, read.nominalLet, read.nominalRange,
-                                read.energyAfterDegrader, read.highestLetEnergy))
+                                  read.energyAtDut, read.nominalLet, read.nominalRange,
+                                  read.energyAfterDegrader, read.highestLetEnergy))
     return false;
   result = read;
   return true;
@@ -171,38 +174,92 @@ std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symb
   return StringPrintf("%#.3g", energyPerNucleon) + " MeV/u " + symbol + CyclotronSuffix(cyclotron);
 }
 
-CopyRecordResult CopyBeamRecord(const char* base, BeamFileCopy from) {
+namespace {
+
+BeamFileCopy OtherCopy(BeamFileCopy copy) {
+  return copy == BeamFileCopy::kStaged ? BeamFileCopy::kCommitted : BeamFileCopy::kStaged;
+}
+
+// The record of base's file in from, with an LF, staged beside base's other
+// file.
+CopyRecordResult StageBeamRecord(const char* base, BeamFileCopy from) {
   std::optional<std::string> record = BeamFileRecord(base, from);
   if (!record) return CopyRecordResult::kSourceFailed;
-  const BeamFileCopy to =
-      from == BeamFileCopy::kStaged ? BeamFileCopy::kCommitted : BeamFileCopy::kStaged;
-  // Replaced whole: a kill during the copy leaves the old record, never an
-  // empty file.
-  return ReplaceFileContent(BeamFileName(base, to), *record + "\n")
+  return StageFileContent(BeamFileName(base, OtherCopy(from)),
+                          [&](std::ostream& out) { out << *record << "\n"; })
              ? CopyRecordResult::kCopied
              : CopyRecordResult::kTargetFailed;
 }
 
-void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker) {
-  // A commit that stopped at its second or third file would leave beam
-  // files of two beams, so every file it replaces is looked at first.
-  for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase})
+// Every file a commit replaces, in the order it renames them.
+std::vector<std::string> CommittedNames(const std::vector<ReplacedFile>& alongside) {
+  std::vector<std::string> names;
+  for (const char* base : kBeamBases) names.push_back(CommittedBeamFile(base));
+  for (const ReplacedFile& file : alongside) names.push_back(file.name);
+  return names;
+}
+
+void CheckReplaceableOrExit(platform::Dialog* owner, const std::vector<ReplacedFile>& files) {
+  for (const ReplacedFile& file : files)
+    if (!CanBeReplaced(file.name)) FailFatally(owner, file.failure);
+}
+
+void CheckCommittedBeamFilesOrExit(platform::Dialog* owner) {
+  for (const char* base : kBeamBases)
     if (!CanBeReplaced(CommittedBeamFile(base))) FailBeamCommit(owner, base, false);
-  marker.CommitBegins();
-  for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
-    switch (CopyBeamRecord(base, BeamFileCopy::kStaged)) {
+}
+
+}  // namespace
+
+CopyRecordResult CopyBeamRecord(const char* base, BeamFileCopy from) {
+  // Replaced whole: a kill during the copy leaves the old record, never an
+  // empty file.
+  CopyRecordResult result = StageBeamRecord(base, from);
+  const std::string to = BeamFileName(base, OtherCopy(from));
+  if (result != CopyRecordResult::kCopied || RenameOver(StagingFileName(to), to)) return result;
+  DiscardStagingFile(to);
+  return CopyRecordResult::kTargetFailed;
+}
+
+void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker,
+                     const std::vector<ReplacedFile>& alongside) {
+  // A commit that stopped at its second or third file would leave beam
+  // files of two beams, or a range table of another beam, so every file it
+  // replaces is looked at and every copy staged before the first rename.
+  const StagingFilesDiscarded staging(CommittedNames(alongside));
+  CheckCommittedBeamFilesOrExit(owner);
+  CheckReplaceableOrExit(owner, alongside);
+  for (const char* base : kBeamBases) {
+    switch (StageBeamRecord(base, BeamFileCopy::kStaged)) {
       case CopyRecordResult::kSourceFailed:
         FailFatally(owner, OpeningErrorText(StagedBeamFile(base)));
       case CopyRecordResult::kTargetFailed:
-        FailBeamCommit(owner, base, base != kBeamDefinitionBase);
+        FailBeamCommit(owner, base, false);
       case CopyRecordResult::kCopied:
         break;
     }
   }
+  marker.CommitBegins();
+  for (const char* base : kBeamBases) {
+    const std::string committed = CommittedBeamFile(base);
+    if (!RenameOver(StagingFileName(committed), committed))
+      FailBeamCommit(owner, base, base != kBeamDefinitionBase);
+  }
+  for (const ReplacedFile& file : alongside)
+    if (!RenameOver(StagingFileName(file.name), file.name)) FailFatally(owner, file.failure);
+}
+
+void CheckBeamFilesReplaceableOrExit(platform::Dialog* owner,
+                                     const std::vector<ReplacedFile>& others) {
+  for (const char* base : kBeamBases)
+    if (!CanBeReplaced(StagedBeamFile(base)))
+      FailFatally(owner, OpeningErrorText(StagedBeamFile(base)));
+  CheckReplaceableOrExit(owner, others);
+  CheckCommittedBeamFilesOrExit(owner);
 }
 
 void CopyBeamFilesBack(platform::Dialog* owner) {
-  for (const char* base : {kBeamDefinitionBase, kBeamResultBase, kBeamNameBase}) {
+  for (const char* base : kBeamBases) {
     if (!CommittedFileWhole(base)) FailFatally(owner, OpeningErrorText(CommittedBeamFile(base)));
     switch (CopyBeamRecord(base, BeamFileCopy::kCommitted)) {
       case CopyRecordResult::kSourceFailed:

@@ -7,6 +7,7 @@
 #define TOVRIN_COMMON_STATION_BEAM_FILES_H_
 
 #include <string>
+#include <vector>
 
 class SelectionMarker;
 namespace platform {
@@ -90,17 +91,44 @@ std::string UserDefinedBeamName(double energyPerNucleon, const std::string& symb
 // ends the program with exit code 1.
 void CopyBeamFilesBack(platform::Dialog* owner);
 
+// A file that the beam computation replaces besides the beam files, and
+// the text that reports it when it cannot be replaced.
+struct ReplacedFile {
+  std::string name;
+  std::string failure;
+};
+
 // Copies the record of the three beam ".tmp" files (line 1 of the files the
-// beam programs write) into their ".dat" files, so
-// that a new beam or layer set takes effect for every program at once. Each
-// ".dat" file is replaced whole, so a kill leaves its old line or its new
-// one, and keeps its permissions. The commit belongs to the selection that
-// holds marker: once every ".dat" file has been found replaceable, the
-// marker is told that the commit begins. A file that cannot be opened or
-// replaced shows its messages and ends the program; a ".dat" file that
-// cannot be replaced (read-only, a folder) is found before the first is
-// replaced, and its messages then say that the selection failed.
-void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker);
+// beam programs write) into their ".dat" files, so that a new beam or layer
+// set takes effect for every program at once; the files of alongside, which
+// the computation has staged beside them (StageFileContent), are renamed
+// into place after them. Each file is replaced whole, so a kill leaves its
+// old content or its new one, and keeps its permissions. The commit belongs
+// to the selection that holds marker.
+//
+// Every file the commit replaces is looked at, and every ".dat" copy staged,
+// before the first is renamed into place, and only then is the marker told
+// that the commit begins: a ".dat" file that cannot be replaced (read-only,
+// a folder) or whose copy does not reach the disk whole shows its opening
+// error and then says that the selection failed; a file of alongside shows
+// its failure text; a ".tmp" file that cannot be opened its opening error;
+// and nothing is committed. A rename that fails after that (the commit is
+// then incomplete) shows the same messages, a ".dat" file's saying that the
+// selection is incomplete. Each failure ends the program with exit code 1
+// and leaves no staging file of the commit behind.
+void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker,
+                     const std::vector<ReplacedFile>& alongside = {});
+
+// Looks, before a layer selection commits its first layer file, at every
+// file that carrying the committed beam through the new layers replaces, in
+// the order it replaces them: the three ".tmp" files the copy back writes,
+// others (the files the computation writes besides) and the three ".dat"
+// files. The first that cannot be replaced (CanBeReplaced: read-only, a
+// folder) gets the message it would get there (a ".dat" file the commit's
+// two, saying that the selection failed) and the program ends with exit
+// code 1.
+void CheckBeamFilesReplaceableOrExit(platform::Dialog* owner,
+                                     const std::vector<ReplacedFile>& others);
 
 enum class CopyRecordResult { kCopied, kSourceFailed, kTargetFailed };
 

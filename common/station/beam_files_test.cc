@@ -15,6 +15,7 @@
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
 #include "testing/beam_file_forms.h"
+#include "testing/failing_rename.h"
 #include "testing/file_size_limit.h"
 #include "testing/ordinary_user.h"
 #include "testing/outside_file.h"
@@ -121,8 +122,10 @@ TEST_F(BeamFilesTest, EveryFormOfASoundFileIsReadAndCopiedBackWhole) {
     folder.Write("CurrentBeamName.dat", name);
     WriteCommittedBeamFilesIn(folder, form);
     CopyBeamFilesBack(nullptr);
-    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"), CopiedBeamRecord(kBeamDefinitionBase, definition, form));
-    EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"), CopiedBeamRecord(kBeamResultBase, result, form));
+    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.tmp"),
+              CopiedBeamRecord(kBeamDefinitionBase, definition, form));
+    EXPECT_EQ(folder.Read("CurrentBeamDELReB.tmp"),
+              CopiedBeamRecord(kBeamResultBase, result, form));
     EXPECT_EQ(folder.Read("CurrentBeamName.tmp"), CopiedBeamRecord(kBeamNameBase, name, form));
     for (BeamFileCopy copy : {BeamFileCopy::kCommitted, BeamFileCopy::kStaged}) {
       BeamDefinition beam;
@@ -154,7 +157,7 @@ const BrokenFile kBrokenFiles[] = {
     {kBeamDefinitionBase, "55   18.5   39.9624   599.436\n"},  // no whole number
     {kBeamDefinitionBase, "55   18   nan   599.436\n"},
     {kBeamDefinitionBase, "55   18   39.9624   1e999\n"},
-    {kBeamDefinitionBase, "55   18   39.9624   599.436   7\n"},  // a field too many
+    {kBeamDefinitionBase, "55   18   39.9624   599.436   7\n"},     // a field too many
     {kBeamDefinitionBase, "55   18\r\n39.9624   599.436   7\r\n"},  // too many, over two lines
     {kBeamDefinitionBase, "55   18   39.9624   inf"},
     {kBeamResultBase, ""},
@@ -403,16 +406,6 @@ TEST_F(BeamFilesTest, BeamFilesAreWrittenAnewNeverThroughALink) {
   }
 }
 
-// Nothing of the beam is committed when its first file cannot be staged.
-TEST_F(BeamFilesTest, AFolderAtAStagingNameGivesTheCommittedFilesOpeningError) {
-  WriteBeamFiles(folder);
-  std::filesystem::create_directory("CurrentBeamNZAMeV.dat.new");
-  backend.ExpectBox({.text = "Error opening file CurrentBeamNZAMeV.dat.", .icon = Icon::Error});
-  backend.ExpectBox({.text = kSelectionFailed, .icon = Icon::Exclamation});
-  EXPECT_THROW(Commit(), platform::ProgramExit);
-  for (const auto& [name, content] : kBeamFiles) EXPECT_EQ(folder.Read(name), content) << name;
-}
-
 // A read-only beam file refuses an ordinary user as a write in place
 // would, and keeps its line.
 TEST_F(BeamFilesTest, AReadOnlyBeamFileIsNotReplaced) {
@@ -447,25 +440,59 @@ TEST_F(BeamFilesTest, AReadOnlyBeamFileIsNotReplaced) {
   }
 }
 
+// The range table, as a computation stages it beside the one in place to
+// be committed with the beam files.
+const std::string kRangeTableError = "Error opening RangeTable.txt" + kRestart;
+const ReplacedFile kRangeTable = {"RangeTable.txt", kRangeTableError};
+constexpr const char* kOldTable = "the committed beam's table\n";
+constexpr const char* kNewTable = "the new beam's table\n";
+
+void StageRangeTable(const WorkingFolder& folder) {
+  folder.Write("RangeTable.txt", kOldTable);
+  folder.Write("RangeTable.txt.new", kNewTable);
+}
+
+// What a commit replaces, in the order it renames them, with the content
+// it gives each.
+const std::pair<std::string, std::string> kCommitted[] = {
+    {"CurrentBeamNZAMeV.dat", "54   18   39.9624   500\n"},
+    {"CurrentBeamDELReB.dat", "54   0   500   10   100   500   50\n"},
+    {"CurrentBeamName.dat", "Ar 12.5 MeV/u @ K150\n"},
+    {"RangeTable.txt", kNewTable},
+};
+
+// The first `renamed` files of the commit hold the new content, the others
+// the old, and no staging file is left (but at skipped, not the commit's).
+void ExpectCommittedUpTo(const WorkingFolder& folder, size_t renamed,
+                         const std::string& skipped = "") {
+  for (size_t i = 0; i < std::size(kCommitted); ++i) {
+    const auto& [name, content] = kCommitted[i];
+    const std::string old =
+        name == "RangeTable.txt" ? std::string(kOldTable) : std::get<1>(kBeamFiles[i]);
+    EXPECT_EQ(folder.Read(name), i < renamed ? content : old) << name;
+    if (name + ".new" != skipped) EXPECT_FALSE(folder.Exists(name + ".new")) << name;
+  }
+}
+
 // A commit that stopped at its second or third file would leave the beam
-// files of two beams: every file it replaces is looked at before the
-// first, and the others keep their modes.
+// files of two beams, or the range table of another beam: every file it
+// replaces is looked at before the first, and the others keep their modes.
 TEST_F(BeamFilesTest, ACommitThatCannotReplaceEveryFileReplacesNone) {
   namespace fs = std::filesystem;
   const struct {
     const char* file;
     bool folderInstead;  // else read-only
   } cases[] = {
-      {"CurrentBeamNZAMeV.dat", false},
-      {"CurrentBeamDELReB.dat", false},
-      {"CurrentBeamName.dat", false},
-      {"CurrentBeamName.dat", true},
+      {"CurrentBeamNZAMeV.dat", false}, {"CurrentBeamDELReB.dat", false},
+      {"CurrentBeamName.dat", false},   {"CurrentBeamName.dat", true},
+      {"RangeTable.txt", false},        {"RangeTable.txt", true},
   };
   const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + (c.folderInstead ? " folder" : " read-only"));
     WorkingFolder caseFolder;
     WriteBeamFiles(caseFolder);
+    StageRangeTable(caseFolder);
     fs::permissions("CurrentBeamNZAMeV.dat", kept);
     if (c.folderInstead) {
       fs::remove(c.file);
@@ -473,33 +500,115 @@ TEST_F(BeamFilesTest, ACommitThatCannotReplaceEveryFileReplacesNone) {
     } else {
       fs::permissions(c.file, fs::perms::owner_read | fs::perms::group_read);
     }
-    const std::string text = std::string("Error opening file ") + c.file + ".";
     platform::HeadlessBackend desk;
     platform::ScopedBackend use(desk);
-    desk.ExpectBox({.text = text, .icon = Icon::Error});
-    desk.ExpectBox({.text = kSelectionFailed, .icon = Icon::Exclamation});
-    EXPECT_EQ(ExitCodeAsOrdinaryUser(desk, caseFolder.path(), [] { Commit(); }), 1);
+    if (std::string_view(c.file) == "RangeTable.txt") {
+      desk.ExpectBox({.text = kRangeTableError, .icon = Icon::Error});
+    } else {
+      desk.ExpectBox(
+          {.text = std::string("Error opening file ") + c.file + ".", .icon = Icon::Error});
+      desk.ExpectBox({.text = kSelectionFailed, .icon = Icon::Exclamation});
+    }
+    EXPECT_EQ(ExitCodeAsOrdinaryUser(desk, caseFolder.path(),
+                                     [] {
+                                       SelectionMarker marker(SelectionKind::kBeam);
+                                       CommitBeamFiles(nullptr, marker, {kRangeTable});
+                                     }),
+              1);
     for (const auto& [name, content] : kBeamFiles) {
       if (name != c.file || !c.folderInstead) {
         EXPECT_EQ(caseFolder.Read(name), content) << name;
       }
     }
+    if (std::string_view(c.file) != "RangeTable.txt" || !c.folderInstead) {
+      EXPECT_EQ(caseFolder.Read("RangeTable.txt"), kOldTable);
+    }
+    EXPECT_FALSE(caseFolder.Exists("RangeTable.txt.new")) << "the staged table is discarded";
     if (std::string_view(c.file) != "CurrentBeamNZAMeV.dat") {
       EXPECT_EQ(fs::status("CurrentBeamNZAMeV.dat").permissions(), kept);
     }
   }
 }
 
-// What the look before cannot foresee, a disk that takes the first file
-// but not the second, is told as an incomplete selection.
-TEST_F(BeamFilesTest, ACommitCutAfterItsFirstFileSaysTheSelectionIsIncomplete) {
+// Every copy is staged before the first rename: a copy that cannot be
+// written, whichever it is, commits nothing, and the range table staged
+// beside the copies is not taken.
+TEST_F(BeamFilesTest, ACopyThatCannotBeStagedCommitsNothing) {
+  const struct {
+    const char* what;
+    long bytes;
+    const char* folderAt;  // a folder at this staging name
+    const char* file;      // the file the boxes name
+  } cases[] = {
+      {"a full disk at the first copy", 0, "", "CurrentBeamNZAMeV.dat"},
+      // Room for the definition's 24 bytes, not for the result's 35.
+      {"a full disk at the second copy", 30, "", "CurrentBeamDELReB.dat"},
+      {"a folder at the third copy's staging name", 1 << 20, "CurrentBeamName.dat.new",
+       "CurrentBeamName.dat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder caseFolder;
+    WriteBeamFiles(caseFolder);
+    StageRangeTable(caseFolder);
+    if (*c.folderAt) std::filesystem::create_directory(c.folderAt);
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    desk.ExpectBox(
+        {.text = std::string("Error opening file ") + c.file + ".", .icon = Icon::Error});
+    desk.ExpectBox({.text = kSelectionFailed, .icon = Icon::Exclamation});
+    EXPECT_EQ(ExitCodeUnderFileSizeLimit(desk, c.bytes,
+                                         [] {
+                                           SelectionMarker marker(SelectionKind::kBeam);
+                                           CommitBeamFiles(nullptr, marker, {kRangeTable});
+                                         }),
+              1);
+    ExpectCommittedUpTo(caseFolder, 0, c.folderAt);
+  }
+}
+
+// What the look before cannot foresee, a rename that fails once others are
+// done (a disk that errs half way), is told as the commit's failure: an
+// incomplete selection once a beam file changed. The marker keeps asking
+// for the beam, and no staging file is left.
+TEST_F(BeamFilesTest, ARenameThatFailsHalfWayLeavesTheMarkerAskingForTheBeam) {
+  const struct {
+    size_t renamed;
+    std::vector<std::pair<std::string, Icon>> boxes;
+  } cases[] = {
+      {0,
+       {{"Error opening file CurrentBeamNZAMeV.dat.", Icon::Error},
+        {kSelectionFailed, Icon::Exclamation}}},
+      {1,
+       {{"Error opening file CurrentBeamDELReB.dat.", Icon::Error},
+        {kSelectionIncomplete, Icon::Exclamation}}},
+      {3, {{kRangeTableError, Icon::Error}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.renamed);
+    WorkingFolder caseFolder;
+    WriteBeamFiles(caseFolder);
+    StageRangeTable(caseFolder);
+    for (const auto& [text, icon] : c.boxes) backend.ExpectBox({.text = text, .icon = icon});
+    {
+      SelectionMarker marker(SelectionKind::kBeam);
+      ASSERT_TRUE(marker.Take(nullptr));
+      RenamesFailAfter failing(static_cast<int>(c.renamed));
+      EXPECT_THROW(CommitBeamFiles(nullptr, marker, {kRangeTable}), platform::ProgramExit);
+      EXPECT_EQ(failing.refused(), 1);
+    }
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
+    EXPECT_EQ(caseFolder.Read(kSelectionMarker), "beam\n");
+    ExpectCommittedUpTo(caseFolder, c.renamed);
+  }
+}
+
+TEST_F(BeamFilesTest, TheRangeTableIsCommittedAfterTheBeamFiles) {
   WriteBeamFiles(folder);
-  backend.ExpectBox({.text = "Error opening file CurrentBeamDELReB.dat.", .icon = Icon::Error});
-  backend.ExpectBox({.text = kSelectionIncomplete, .icon = Icon::Exclamation});
-  // Room for the definition's 24 bytes, not for the result's 35.
-  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 30, [] { Commit(); }), 1);
-  EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), "54   18   39.9624   500\n");
-  EXPECT_EQ(folder.Read("CurrentBeamDELReB.dat"), "55   0   599   10   200   599   100\n");
+  StageRangeTable(folder);
+  SelectionMarker marker(SelectionKind::kBeam);
+  CommitBeamFiles(nullptr, marker, {kRangeTable});
+  ExpectCommittedUpTo(folder, std::size(kCommitted));
 }
 
 // Modes no default gives: each replaced beam file keeps its own.
