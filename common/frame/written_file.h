@@ -1,5 +1,5 @@
 // A file written anew whole, or the program ended with its opening error:
-// the ".tmp" files, "RangeTable.txt", a staged layer file.
+// the ".tmp" files, "RangeTable.txt", a staged layer file, the history flag.
 #ifndef TOVRIN_COMMON_FRAME_WRITTEN_FILE_H_
 #define TOVRIN_COMMON_FRAME_WRITTEN_FILE_H_
 
