@@ -172,6 +172,22 @@ TEST_F(CommentsTest, ACommentTheDiskCannotTakeIsReportedWithItsLogLine) {
             std::vector<std::string>{"Error opening file run2024.#00 - program terminated."});
 }
 
+// When the log cannot take that line either, the log's failure ends the
+// program with its one box.
+TEST_F(CommentsTest, ACommentWhoseLogLineTheDiskCannotTakeEndsWithTheLogsBox) {
+  UseLog();
+  const std::string log(100, 'l');
+  folder.Write("run2024", log);
+  folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
+  folder.Write(kRunFile, std::string(100, 'r'));
+  ExpectError("Error opening file run2024 - please fix the problem and restart the program.");
+  EXPECT_EQ(
+      ExitCodeUnderFileSizeLimit(backend, 100, [&] { Send(kCommentToRunFileButtonId, "lost"); }),
+      1);
+  EXPECT_EQ(folder.Read("run2024"), log);
+  EXPECT_EQ(folder.Read(kRunFile), std::string(100, 'r'));
+}
+
 TEST_F(CommentsTest, ACommentOf128CharactersIsSentInFull) {
   UseLog();
   std::string comment = std::string(127, 'c') + "d";

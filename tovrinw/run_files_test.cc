@@ -232,6 +232,20 @@ TEST_F(RunFilesTest, ARunFileThatCannotBeOpenedIsLoggedAndEndsTheProgram) {
   EXPECT_EQ(LogMessages(), std::vector<std::string>{"Error opening file Test.#00 - run aborted"});
 }
 
+// A full disk that stops the run file's header stops its log line too: the
+// log's failure ends the program with its one box, and nothing goes back
+// to the log on the way out.
+TEST_F(RunFilesTest, ARunFileFailureWhoseLogLineFailsTooEndsWithTheLogsBox) {
+  const std::string log = "24/03/05   09:00:00   Clicked Run.\n";
+  folder.Write("Test", log);
+  ::Run.RunFileName = "Test.#00";
+  ExpectError("Error opening file Test - please fix the problem and restart the program.");
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, static_cast<long>(log.size()),
+                                       [&] { WriteRunFileHeader(&dialog); }),
+            1);
+  EXPECT_EQ(folder.Read("Test"), log);
+}
+
 TEST_F(RunFilesTest, TextIsAppendedToTheRunFileOrItsFailureEndsTheProgram) {
   folder.Write("Test.#00", "header\n");
   ::Run.RunFileName = "Test.#00";

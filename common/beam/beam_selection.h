@@ -30,8 +30,10 @@ struct BeamSelection {
 // Runs the completion and ends the dialog as accepted. The marker, taken
 // before the beam's ".tmp" files were written, is completed once the beam
 // files are committed (or released when nothing was committed), before
-// anything is logged or started. File failures end the program with exit
-// code 1.
+// anything is logged or started. File failures, a log line or history
+// entry the disk did not take whole included, end the program with exit
+// code 1 where they occur, so nothing after them is confirmed, shown or
+// started.
 void CompleteBeamSelection(platform::Dialog& dialog, const BeamSelection& selection,
                            SelectionMarker& marker);
 

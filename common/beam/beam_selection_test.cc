@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "common/beam/beam_at_target.h"
@@ -10,6 +11,8 @@
 #include "common/station/station_mode.h"
 #include "platform/dialog.h"
 #include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "testing/file_size_limit.h"
 #include "testing/outside_file.h"
 #include "testing/sample_layers.h"
 #include "testing/station_folder.h"
@@ -17,6 +20,9 @@
 namespace {
 
 using platform::Icon;
+
+// The exit code of a child that started something before it ended.
+constexpr int kSomethingStarted = 9;
 
 class BeamSelectionTest : public ::testing::Test {
  protected:
@@ -71,6 +77,36 @@ TEST_F(BeamSelectionTest, ItsFilesAreMadeAnewNeverThroughALink) {
   for (const char* name : written) EXPECT_TRUE(IsPlainFile(name)) << name;
   EXPECT_EQ(folder.Read("Copy of HistoryOfCurrentBeam(dat).txt"),
             folder.Read("HistoryOfCurrentBeam.dat"));
+}
+
+// An entry the history cannot take ends the program before the beam is
+// confirmed, its history written or anything started. The history is made
+// larger than anything the computation writes, so that a size limit at it
+// stops only the entry.
+TEST_F(BeamSelectionTest, AHistoryEntryTheDiskCannotTakeEndsTheSelectionUnconfirmed) {
+  constexpr std::uintmax_t kHistorySize = 64 << 20;
+  folder.Write("HistoryOfAllBeams.dat", "");
+  std::filesystem::resize_file("HistoryOfAllBeams.dat", kHistorySize);  // sparse
+  backend.ExpectBox({.text = "Error opening file HistoryOfAllBeams.dat - please fix the problem "
+                             "and restart the program.",
+                     .caption = "Ionpicker",
+                     .icon = Icon::Error});
+  auto complete = [&] {
+    try {
+      CompleteBeamSelection(dialog, Listed(), marker);
+    } catch (const platform::ProgramExit&) {
+      // Whether the child started a viewer or a program, told by its code.
+      if (!backend.ProcessCalls().empty() || !backend.StartedPrograms().empty())
+        platform::FatalExit(kSomethingStarted);
+      throw;
+    }
+  };
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, kHistorySize, complete), 1);
+  EXPECT_EQ(std::filesystem::file_size("HistoryOfAllBeams.dat"), kHistorySize);
+  EXPECT_EQ(folder.Read("run2024").substr(22), "New beam: 40Ar 15 MeV/u @ K150\n");
+  EXPECT_TRUE(folder.Exists("CurrentBeamDELReB.dat")) << "the beam was committed";
+  EXPECT_FALSE(folder.Exists("HistoryOfCurrentBeam.dat"));
+  EXPECT_FALSE(folder.Exists("Copy of HistoryOfCurrentBeam(dat).txt"));
 }
 
 TEST_F(BeamSelectionTest, AStoppedBeamGoesToThePositioningProgram) {

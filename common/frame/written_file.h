@@ -1,5 +1,6 @@
 // A file written anew whole, or the program ended with its opening error:
-// the ".tmp" files, a staged layer file, the staged "RangeTable.txt".
+// the ".tmp" files, a staged layer file, the history flag, the staged
+// "RangeTable.txt".
 #ifndef TOVRIN_COMMON_FRAME_WRITTEN_FILE_H_
 #define TOVRIN_COMMON_FRAME_WRITTEN_FILE_H_
 

@@ -19,17 +19,26 @@ constexpr const char* kHistoryFlagFile = "UpdateHistory.dat";
 // the number in 3 characters, then "  %y/%m/%d  %H:%M:%S" in local time.
 std::string BeamHistoryEntry(int beamNumber, std::time_t when);
 
-// Appends an entry stamped now. An open failure shows its message and
-// ends the program with exit code 1.
+// Appends an entry stamped now to "HistoryOfAllBeams.dat" and closes it.
+// A history that cannot be opened, or an entry that did not reach it whole
+// (a full disk), shows its opening error and ends the program with exit
+// code 1.
 void AppendBeamHistoryEntry(platform::Dialog* owner, int beamNumber);
 
-// Rewrites "HistoryOfCurrentBeam.dat": the label, the fixed text and the
-// dates of every entry with this beam number. Open failures end the
-// program with exit code 1.
+// Replaces "HistoryOfCurrentBeam.dat" whole (staged beside it, then renamed
+// over it): the label, the fixed text and the dates of every entry with
+// this beam number. Each failure shows its file's opening error and ends
+// the program with exit code 1, leaving the previous file as it was and no
+// staging file: first its own file when it cannot be replaced (a folder,
+// read-only), then "HistoryOfAllBeams.dat" when it cannot be opened, then
+// its own file when the new content did not reach the disk whole.
 void WriteCurrentBeamHistory(platform::Dialog* owner, const std::string& label, int beamNumber);
 
-// Writes the flag that tells Ionforge whether to skip its history entry.
-// An open failure ends the program with exit code 1.
+// Writes anew the flag that tells Ionforge whether to skip its history
+// entry. A flag that cannot be created, or did not reach the disk whole,
+// shows "Error opening file UpdateHistory.dat - please fix the problem and
+// restart the program" (no full stop) and ends the program with exit code
+// 1; an empty flag left behind asks for the entry, the default.
 void WriteHistoryFlag(platform::Dialog* owner, int noHistoryUpdate);
 
 #endif  // TOVRIN_COMMON_STATION_BEAM_HISTORY_H_

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
 #include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
 #include "common/station/station_reset.h"
 #include "platform/headless_backend.h"
-#include "platform/program_exit.h"
+#include "testing/ordinary_user.h"
 #include "testing/working_folder.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using platform::LocalTime;
 
 class BeamHistoryTest : public ::testing::Test {
@@ -54,12 +60,48 @@ TEST_F(BeamHistoryTest, AnEmptyHistoryGivesOnlyTheHeading) {
   EXPECT_EQ(folder.Read("HistoryOfCurrentBeam.dat"), "Ionforge \nhas been selected on \n \n");
 }
 
-TEST_F(BeamHistoryTest, AMissingHistoryEndsTheProgram) {
-  backend.ExpectBox({.text = "Error opening file HistoryOfAllBeams.dat - please fix the "
-                             "problem and restart the program.",
-                     .caption = "Ionpicker",
-                     .icon = platform::Icon::Error});
-  EXPECT_THROW(WriteCurrentBeamHistory(nullptr, "Ionforge", 0), platform::ProgramExit);
+// The current beam's history is refused first when it cannot be replaced,
+// then when all entries cannot be read; either way the previous one stays
+// whole and nothing is left beside it.
+TEST_F(BeamHistoryTest, ACurrentHistoryThatCannotBeWrittenKeepsTheOldOne) {
+  const std::string old = "Ionforge \nhas been selected on \n \n  24/01/01  10:00:00\n";
+  struct Case {
+    const char* what;
+    std::function<void(WorkingFolder&)> prepare;
+    const char* failed;
+  } cases[] = {
+      {"history missing", [](WorkingFolder&) {}, "HistoryOfAllBeams.dat"},
+      {"history a folder",
+       [](WorkingFolder& here) { here.Write("HistoryOfAllBeams.dat/.keep", ""); },
+       "HistoryOfAllBeams.dat"},
+      {"read-only, history missing",
+       [](WorkingFolder&) {
+         fs::permissions("HistoryOfCurrentBeam.dat", fs::perms::owner_read | fs::perms::group_read);
+       },
+       "HistoryOfCurrentBeam.dat"},
+      {"a folder, history missing",
+       [](WorkingFolder& here) {
+         fs::remove("HistoryOfCurrentBeam.dat");
+         here.Write("HistoryOfCurrentBeam.dat/.keep", "");
+       },
+       "HistoryOfCurrentBeam.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder here;
+    here.Write("HistoryOfCurrentBeam.dat", old);
+    c.prepare(here);
+    const std::map<std::string, std::string> before = here.Contents();
+    backend.ExpectBox({.text = std::string("Error opening file ") + c.failed +
+                               " - please fix the problem and restart the program.",
+                       .caption = "Ionpicker",
+                       .icon = platform::Icon::Error});
+    // As an ordinary user, whom a read-only file refuses.
+    EXPECT_EQ(ExitCodeAsOrdinaryUser(backend, here.path(),
+                                     [] { WriteCurrentBeamHistory(nullptr, "Ionforge", 0); }),
+              1);
+    EXPECT_EQ(here.Contents(), before);
+  }
 }
 
 TEST_F(BeamHistoryTest, HistoryFlagIsOneNumberAndALineEnd) {

@@ -46,7 +46,9 @@ void AppendLogLine(platform::Dialog* owner, const std::string& text) {
   if (!log) FailFatally(owner, OpeningErrorText(CommandBuffer));
   LogTime = platform::Current().Now();
   LogTimestamp = FormatLogTimestamp(LogTime);
-  // A failing write after a successful open goes unnoticed, as the log has
-  // no better place to report it.
   log << LogTimestamp << LogText << '\n';
+  // A line the disk did not take whole (a full disk) is reported as a log
+  // that cannot be opened. The box writes no line, so a failure's own log
+  // line that fails here ends with this message.
+  if (!CloseWrittenFile(log)) FailFatally(owner, OpeningErrorText(CommandBuffer));
 }
