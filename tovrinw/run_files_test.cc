@@ -64,6 +64,13 @@ TEST_F(RunFilesTest, AGapIsReusedAndAnExistingFileIsNeverTouched) {
   EXPECT_EQ(folder.Read("Test.#05"), "run");
 }
 
+TEST_F(RunFilesTest, TheLastNameIsTakenWhenAllBeforeItAre) {
+  MakeRunFiles(kRunFileNameCount - 1);
+  ASSERT_TRUE(ChooseRunFileName(&dialog));
+  EXPECT_EQ(::Run.RunFileName, "Test.#zz");
+  EXPECT_EQ(folder.Read("Test.#zz"), "");
+}
+
 TEST_F(RunFilesTest, AllNamesTakenRefusesTheRunAndCreatesNothing) {
   UseLog();
   folder.Write("CurrentLogFileName.dat", "Test\n");

@@ -14,6 +14,12 @@
 #include "testing/ordinary_user.h"
 #include "testing/working_folder.h"
 
+// For the failures: the selections asked for, by the marker's words.
+void PrintTo(const SelectionsToRedo& redo, std::ostream* out) {
+  *out << (redo.layers ? "layers" : "") << (redo.layers && redo.beam ? " " : "")
+       << (redo.beam ? "beam" : "") << (redo.Any() ? "" : "none");
+}
+
 namespace {
 
 using platform::Icon;
@@ -30,6 +36,17 @@ class SelectionMarkerTest : public ::testing::Test {
   }
   std::string Marker() const { return folder.Read(kSelectionMarker); }
   bool MarkerThere() const { return folder.Exists(kSelectionMarker); }
+  // What a selection that takes the marker over finds in it: a
+  // recomputation leaves the marker asking for what it found.
+  SelectionsToRedo FoundByTakeOver() {
+    SelectionMarker marker(SelectionKind::kBeamRecomputation);
+    if (!marker.Take(nullptr)) {
+      ADD_FAILURE() << "the marker could not be taken over";
+      return {};
+    }
+    marker.Complete();
+    return SelectionsLeftToRedo();
+  }
 
   WorkingFolder folder;
   platform::HeadlessBackend backend;
@@ -57,12 +74,20 @@ TEST_F(SelectionMarkerTest, TheMarkerSaysWhichSelectionsToMakeAgain) {
       {"none\n", kNone},
       {"none\r\n", kNone},
       {"none beam\n", kBoth},
-      // Longer than any marker: what it says further on is not read.
+      // A hand edit's blanks are read up to 64 bytes, the line end
+      // included; a byte more is longer than any marker, and what it says
+      // further on is not read.
+      {"layers" + std::string(57, ' ') + "\n", kLayers},    // 64 bytes
+      {"layers" + std::string(56, ' ') + "\r\n", kLayers},  // 64 bytes
+      {"layers" + std::string(58, ' ') + "\n", kBoth},      // 65 bytes
+      {"layers" + std::string(57, ' ') + "\n\n", kBoth},    // 64 sound bytes and one more
       {"layers" + std::string(60, ' ') + "\n", kBoth},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.content.size()) + " bytes: \"" + c.content + '"');
     folder.Write(kSelectionMarker, c.content);
-    EXPECT_EQ(SelectionsLeftToRedo(), c.redo) << '"' << c.content << '"';
+    EXPECT_EQ(SelectionsLeftToRedo(), c.redo) << "looked at";
+    EXPECT_EQ(FoundByTakeOver(), c.redo) << "taken over";
   }
   std::filesystem::remove(kSelectionMarker);
   std::filesystem::create_directory(kSelectionMarker);
