@@ -90,8 +90,10 @@ TEST_F(LayerActivationTest, EveryFormOfASoundBeamFileIsCarriedThroughTheNewLayer
     EXPECT_EQ(desk.ShownBoxes().size(), 1u) << "only the selection box";
     EXPECT_EQ(desk.StartedPrograms(), Names{"TovrinW.exe"});
     EXPECT_FALSE(folder.Exists(kSelectionMarker));
-    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"), CopiedBeamRecord(kBeamDefinitionBase, definition, form));
-    EXPECT_EQ(folder.Read("CurrentBeamName.dat"), CopiedBeamRecord(kBeamNameBase, "40Ar 15 MeV/u @ K150", form));
+    EXPECT_EQ(folder.Read("CurrentBeamNZAMeV.dat"),
+              CopiedBeamRecord(kBeamDefinitionBase, definition, form));
+    EXPECT_EQ(folder.Read("CurrentBeamName.dat"),
+              CopiedBeamRecord(kBeamNameBase, "40Ar 15 MeV/u @ K150", form));
     EXPECT_NE(folder.Read("CurrentBeamDELReB.dat"), resultBefore);
     EXPECT_GT(BeamEnergyAtDut, 0);
   }
@@ -245,22 +247,46 @@ TEST_F(LayerActivationTest, ALayerSetThatDoesNotReachTheDiskIsNotMadeCurrent) {
   EXPECT_EQ(DerivedFiles(), before);
 }
 
-// A read-only file of the previous set stays as it is for an ordinary
-// user, who is told so as a write in place would tell, before anything is
-// committed: the program goes back to TovrinW after a removal's message and
-// ends without a successor after the details' opening error.
-TEST_F(LayerActivationTest, ReadOnlyLayerFilesStayProtected) {
+// A read-only file of the previous set, or of the beam carried through it,
+// stays as it is for an ordinary user, who is told so as a write in place
+// would tell, before anything is committed: the program goes back to
+// TovrinW after a removal's message and ends without a successor after
+// the details' or a beam file's opening error.
+TEST_F(LayerActivationTest, ReadOnlyLayerAndBeamFilesStayProtected) {
   namespace fs = std::filesystem;
   const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const std::string kBeamFailed =
+      "The beam selection process failed or remained incomplete - some beam parameters may be "
+      "incorrect. Please fix the problem, restart the program, and try again.";
   const struct {
     const char* file;
-    const char* message;
+    std::vector<std::pair<std::string, Icon>> boxes;
     bool toTovrinW;
   } cases[] = {
       {"LayerSummary.dat",
-       "Error deleting file LayerSummary.dat - please fix the problem and restart the program.",
+       {{"Error deleting file LayerSummary.dat - please fix the problem and restart the program.",
+         Icon::Error}},
        true},
-      {"LayerDetails.dat", "Error opening file LayerDetails.dat - layer selection aborted.", false},
+      {"LayerDetails.dat",
+       {{"Error opening file LayerDetails.dat - layer selection aborted.", Icon::Error}},
+       false},
+      {"CurrentBeamNZAMeV.tmp", {{OpeningErrorText("CurrentBeamNZAMeV.tmp"), Icon::Error}}, false},
+      {"atempt.txt", {{OpeningErrorText("atempt.txt"), Icon::Error}}, false},
+      {"RangeTable.txt",
+       {{"Error opening RangeTable.txt - please fix the problem and restart the program.",
+         Icon::Error}},
+       false},
+      {"CurrentBeamNZAMeV.dat",
+       {{"Error opening file CurrentBeamNZAMeV.dat.", Icon::Error},
+        {kBeamFailed, Icon::Exclamation}},
+       false},
+      {"CurrentBeamDELReB.dat",
+       {{"Error opening file CurrentBeamDELReB.dat.", Icon::Error},
+        {kBeamFailed, Icon::Exclamation}},
+       false},
+      {"CurrentBeamName.dat",
+       {{"Error opening file CurrentBeamName.dat.", Icon::Error}, {kBeamFailed, Icon::Exclamation}},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -270,6 +296,7 @@ TEST_F(LayerActivationTest, ReadOnlyLayerFilesStayProtected) {
     std::filesystem::remove(kSelectionMarker);
     WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
     folder.Write("LayerDetails.dat", "Layer data from file \"Current.lay\"\n");
+    if (!folder.Exists(c.file)) folder.Write(c.file, "as the last computation left it\n");
     Names before = DerivedFiles();
     fs::permissions(c.file, readOnly);
     const std::string kept = folder.Read(c.file);
@@ -277,7 +304,8 @@ TEST_F(LayerActivationTest, ReadOnlyLayerFilesStayProtected) {
     opened.Open();
     desk.ExpectBox({.text = "File Thin.lay has been selected."});
     opened.UserSelect(kLayerListId, 1);  // after "Current.lay"
-    desk.ExpectBox({.text = c.message, .caption = "Plypicker", .icon = Icon::Error});
+    for (const auto& [text, icon] : c.boxes)
+      desk.ExpectBox({.text = text, .caption = "Plypicker", .icon = icon});
     if (c.toTovrinW) {
       // Started in the child, where the start shows as its box.
       desk.MarkMissing("TovrinW");
@@ -308,10 +336,6 @@ TEST_F(LayerActivationTest, FailuresAfterTheCommitsEndWithoutSuccessorAndLeaveTh
       {"CurrentBeamDELReB.dat", "54   0   500   10   100   599.4",
        OpeningErrorText("CurrentBeamDELReB.dat")},
       {"CurrentBeamName.dat", "  \n", OpeningErrorText("CurrentBeamName.dat")},
-      // The beam computation ending the program.
-      {"RangeTable.txt/x", "",
-       "Error opening RangeTable.txt - please fix the problem and restart "
-       "the program."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + (c.content ? " broken" : " removed"));

@@ -86,8 +86,9 @@ void CPlypickerDlg::OnBnClickedOk() {
   std::string path = SelectedLayerFilePath();
   SelectionMarker marker(SelectionKind::kLayers);
   if (!marker.Take(this)) return;
-  switch (
-      RegenerateDerivedLayerFiles(this, marker, path, SelectedLayerFileName, kPlypickerUnitNames)) {
+  switch (RegenerateDerivedLayerFiles(this, marker, path, SelectedLayerFileName,
+                                      kPlypickerUnitNames,
+                                      [this] { CheckBeamFilesOfNewLayersOrExit(this); })) {
     case RegenerationResult::kAbandoned:
       // Before TovrinW starts: it must find the marker as this selection
       // leaves it.

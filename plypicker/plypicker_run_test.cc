@@ -129,17 +129,16 @@ TEST(PlypickerDemoTest, ASelectionCutShortIsReportedByTovrinWUntilItIsMadeAgain)
   ASSERT_FALSE(demo.empty());
   std::filesystem::current_path(demo);
   const std::string selectKapton = "box Ok File Kapton.lay has been selected.\nselect 1017 2\n";
-  // A folder in the range table's place ends the computation, and so the
-  // program.
-  std::filesystem::remove("RangeTable.txt");
-  std::filesystem::create_directory("RangeTable.txt");
+  // A coefficient file gone ends the computation once the layers are
+  // committed, and so the program.
+  std::filesystem::rename("scoef.95a", "scoef.95a.away");
   ProgramRun cut = RunProgramScripted(
       "Plypicker", selectKapton +
-                       "box Ok Error opening RangeTable.txt - please fix the problem and restart "
+                       "box Ok Error opening file scoef.95a - please fix the problem and restart "
                        "the program.\n"
                        "click 1011\n");
   ASSERT_EQ(cut.exitCode, 1) << cut.errors;
-  std::filesystem::remove("RangeTable.txt");
+  std::filesystem::rename("scoef.95a.away", "scoef.95a");
   EXPECT_EQ(folder.Read("demo/SelectionInProgress.run"), "layers\n");
 
   const std::string runFileBefore = folder.Read("demo/RunFileName.dat");

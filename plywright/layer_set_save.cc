@@ -48,7 +48,8 @@ void CPlywrightDlg::OnBnClickedOk() {
   WriteStagedLayerFile();
   if (!RenameStagedLayerFile(path, uncutPath)) return;
   // From here on the new layer file exists, whatever follows.
-  switch (RegenerateDerivedLayerFiles(this, marker, path, fileName, kPlywrightUnitNames)) {
+  switch (RegenerateDerivedLayerFiles(this, marker, path, fileName, kPlywrightUnitNames,
+                                      [this] { CheckBeamFilesOfNewLayersOrExit(this); })) {
     case RegenerationResult::kAbandoned:
       // The program ends as cancelled, without asking and starting nothing.
       EndDialog(platform::kIdCancel);

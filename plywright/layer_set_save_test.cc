@@ -14,6 +14,7 @@
 #include "testing/beam_hand_over_checks.h"
 #include "testing/committing_selection.h"
 #include "testing/file_size_limit.h"
+#include "testing/ordinary_user.h"
 #include "testing/outside_file.h"
 
 namespace {
@@ -25,13 +26,14 @@ class LayerSetSaveTest : public PlywrightTest {
  protected:
   void SetUp() override { WriteStation({Substrate(), Gold(1), Aluminium(10)}); }
 
-  // Every file of the working folder with its content.
-  std::map<std::string, std::string> FilesNow() const {
+  // Every file of the working folder (or of in) with its content.
+  std::map<std::string, std::string> FilesNow() const { return FilesNow(folder); }
+  static std::map<std::string, std::string> FilesNow(const WorkingFolder& in) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(in.path()))
       if (entry.is_regular_file())
-        files[entry.path().lexically_relative(folder.path()).string()] =
-            folder.Read(entry.path().lexically_relative(folder.path()).string());
+        files[entry.path().lexically_relative(in.path()).string()] =
+            in.Read(entry.path().lexically_relative(in.path()).string());
     return files;
   }
 
@@ -97,8 +99,10 @@ TEST_F(LayerSetSaveTest, EveryFormOfASoundBeamFileIsCarriedThroughTheSavedLayers
     EXPECT_EQ(desk.StartedPrograms(), Names{"TovrinW.exe"});
     EXPECT_FALSE(here.Exists(kSelectionMarker));
     EXPECT_EQ(here.Read("CurrentLayerFileName.dat"), "Next.lay\n");
-    EXPECT_EQ(here.Read("CurrentBeamNZAMeV.dat"), CopiedBeamRecord(kBeamDefinitionBase, definition, form));
-    EXPECT_EQ(here.Read("CurrentBeamName.dat"), CopiedBeamRecord(kBeamNameBase, "40Ar 15 MeV/u @ K150", form));
+    EXPECT_EQ(here.Read("CurrentBeamNZAMeV.dat"),
+              CopiedBeamRecord(kBeamDefinitionBase, definition, form));
+    EXPECT_EQ(here.Read("CurrentBeamName.dat"),
+              CopiedBeamRecord(kBeamNameBase, "40Ar 15 MeV/u @ K150", form));
     EXPECT_NE(here.Read("CurrentBeamDELReB.dat"), resultBefore);
     EXPECT_GT(BeamEnergyAtDut, 0);
   }
@@ -349,6 +353,57 @@ TEST_F(LayerSetSaveTest, AFailureDuringTheSaveEndsTheProgramWithoutSuccessor) {
     if (c.layersCommitted) {
       EXPECT_EQ(here.Read(kSelectionMarker), "layers\n");
     }
+  }
+}
+
+// A read-only file of the beam carried through the saved set stays as it
+// is for an ordinary user, who is told so before anything is committed: the
+// new layer file stays, the set before stays current, and nothing is left
+// to make again.
+TEST_F(LayerSetSaveTest, AReadOnlyBeamFileRefusesTheSaveBeforeAnythingIsCommitted) {
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const std::string kBeamFailed =
+      "The beam selection process failed or remained incomplete - some beam parameters may be "
+      "incorrect. Please fix the problem, restart the program, and try again.";
+  const struct {
+    const char* file;
+    std::vector<std::pair<std::string, Icon>> boxes;
+  } cases[] = {
+      {"CurrentBeamNZAMeV.dat",
+       {{"Error opening file CurrentBeamNZAMeV.dat.", Icon::Error},
+        {kBeamFailed, Icon::Exclamation}}},
+      {"CurrentBeamDELReB.dat",
+       {{"Error opening file CurrentBeamDELReB.dat.", Icon::Error},
+        {kBeamFailed, Icon::Exclamation}}},
+      {"CurrentBeamName.dat",
+       {{"Error opening file CurrentBeamName.dat.", Icon::Error},
+        {kBeamFailed, Icon::Exclamation}}},
+      {"RangeTable.txt",
+       {{"Error opening RangeTable.txt - please fix the problem and restart the program.",
+         Icon::Error}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    WorkingFolder here;
+    platform::HeadlessBackend desk;
+    platform::ScopedBackend use(desk);
+    WriteStationIn(here, {Substrate(), Aluminium(10)});
+    if (!here.Exists(c.file)) here.Write(c.file, "as the last computation left it\n");
+    fs::permissions(c.file, readOnly);
+    const std::map<std::string, std::string> before = FilesNow(here);
+    CPlywrightDlg opened;
+    opened.Open();
+    for (const auto& [text, icon] : c.boxes)
+      desk.ExpectBox({.text = text, .caption = "Plywright", .icon = icon});
+    opened.UserSetText(kNewFileNameId, "Next");
+    EXPECT_EQ(ExitCodeAsOrdinaryUser(desk, here.path(), [&] { opened.UserClick(platform::kIdOk); }),
+              1);
+    std::map<std::string, std::string> after = FilesNow(here);
+    EXPECT_TRUE(after.contains("Next.lay")) << "the new file stays";
+    for (const auto& [name, content] : before) EXPECT_EQ(after[name], content) << name;
+    EXPECT_EQ(fs::status(c.file).permissions(), readOnly);
+    EXPECT_FALSE(here.Exists(kSelectionMarker)) << "nothing to make again";
   }
 }
 

@@ -1,6 +1,8 @@
 #include "common/beam/beam_hand_over.h"
 
 #include "common/beam/beam_at_target.h"
+#include "common/beam/range_table.h"
+#include "common/calc/calculation_trace.h"
 #include "common/frame/messages.h"
 #include "common/frame/program_starter.h"
 #include "common/station/beam_files.h"
@@ -19,6 +21,13 @@ void EndSelection(SelectionMarker& marker, bool beamCommitted) {
     marker.Complete();
   else
     marker.Release();
+}
+
+void CheckBeamFilesOfNewLayersOrExit(platform::Dialog* owner) {
+  // In the order the computation writes them.
+  CheckBeamFilesReplaceableOrExit(owner,
+                                  {{kCalculationTraceFile, OpeningErrorText(kCalculationTraceFile)},
+                                   {kRangeTableFile, kRangeTableOpeningError}});
 }
 
 void CarryBeamThroughNewLayers(platform::Dialog& dialog, SelectionMarker& marker,

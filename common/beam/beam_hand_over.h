@@ -19,6 +19,14 @@ void HandOverAfterComputation(platform::Dialog& dialog);
 // started next never finds the marker of a selection that has ended.
 void EndSelection(SelectionMarker& marker, bool beamCommitted);
 
+// Looks, before a layer selection commits its first layer file, at every
+// file that CarryBeamThroughNewLayers replaces: the beam's ".tmp" files,
+// the trace, the range table and the committed beam files
+// (CheckBeamFilesReplaceableOrExit). One that cannot be replaced
+// (read-only, a folder) gets the message it would get there, and the
+// program ends with exit code 1 before anything is committed.
+void CheckBeamFilesOfNewLayersOrExit(platform::Dialog* owner);
+
 // The layer programs' end once a new layer set is current: the committed
 // beam files are copied back to the ".tmp" files the computation reads,
 // "CyclotronInUse.dat" is read again, the beam is carried through the new

@@ -209,13 +209,15 @@ RegenerationResult StageLayerSummary(platform::Dialog* owner, const std::string&
 
 RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, SelectionMarker& marker,
                                                const std::string& path, const std::string& fileName,
-                                               const ThicknessUnitNames& names) {
+                                               const ThicknessUnitNames& names,
+                                               const std::function<void()>& checkBeam) {
   RegenerationResult result = StageLayerFiles(owner, path, names);
   if (result != RegenerationResult::kDone) return result;
   result = StageFileName(owner, fileName);
   if (result != RegenerationResult::kDone) return result;
   result = CommittedFilesReplaceable(owner);
   if (result != RegenerationResult::kDone) return result;
+  checkBeam();
   marker.CommitBegins();
   if (!CommitByRename(owner, kStagedName, kCurrentLayerFileName) ||
       !CommitByRename(owner, kSummaryTmp, kLayerSummary) ||

@@ -4,6 +4,7 @@
 #ifndef TOVRIN_COMMON_STATION_DERIVED_LAYER_FILES_H_
 #define TOVRIN_COMMON_STATION_DERIVED_LAYER_FILES_H_
 
+#include <functional>
 #include <string>
 
 #include "common/station/layer_reports.h"
@@ -48,13 +49,17 @@ RegenerationResult StageLayerSummary(platform::Dialog* owner, const std::string&
 // Makes the layer file at path the current layer set for the selection
 // that holds marker: writes the staging files, looks at every file the
 // commit replaces (a read-only one is refused before anything is
-// committed), tells the marker that the commit begins, commits them and
-// replaces "LayerDetails.dat" whole. path (its folder included) must
+// committed), calls checkBeam, tells the marker that the commit begins,
+// commits them and replaces "LayerDetails.dat" whole. checkBeam looks at
+// the files that carrying the beam through the new layers replaces next
+// and ends the program on one that cannot be replaced, so that a layer set
+// is never committed without its beam. path (its folder included) must
 // already have passed through the name buffer: it is opened and shown in
 // messages as given. fileName is the bare name with ".lay"; names are the
 // calling program's unit names.
 RegenerationResult RegenerateDerivedLayerFiles(platform::Dialog* owner, SelectionMarker& marker,
                                                const std::string& path, const std::string& fileName,
-                                               const ThicknessUnitNames& names);
+                                               const ThicknessUnitNames& names,
+                                               const std::function<void()>& checkBeam);
 
 #endif  // TOVRIN_COMMON_STATION_DERIVED_LAYER_FILES_H_

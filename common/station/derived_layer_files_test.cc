@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
@@ -56,8 +57,9 @@ class DerivedLayerFilesTest : public ::testing::Test {
   RegenerationResult Regenerate(const std::string& path, const std::string& name) {
     // As the layer programs pass it.
     return RegenerateDerivedLayerFiles(nullptr, marker, ThroughNameBuffer(path), name,
-                                       kPlypickerUnitNames);
+                                       kPlypickerUnitNames, [this] { ++beamChecks; });
   }
+  int beamChecks = 0;
   // A step for a child process: the regeneration of "Stack.lay", which
   // ends the program with 7 when it does not end as expected.
   std::function<void()> RegenerationEndingIn(RegenerationResult expected) {
@@ -159,6 +161,44 @@ TEST_F(DerivedLayerFilesTest, ACommitThatCannotReplaceEveryFileReplacesNone) {
     EXPECT_FALSE(folder.Exists("LayerDetails.dat")) << c.file;
     std::filesystem::remove_all(c.file);
   }
+}
+
+// The beam's files are looked at once the layer files' own checks have
+// passed and before anything is committed: a beam file that ends the
+// program there leaves the previous set and no marker.
+TEST_F(DerivedLayerFilesTest, TheBeamIsCheckedAfterTheLayersAndBeforeTheFirstRename) {
+  folder.Write("Stack.lay", LayerFile(2));
+  const std::vector<std::string> previous = {"Old.lay\n", "old summary\n", "old reversed\n"};
+  auto derived = [this] {
+    return std::vector<std::string>{folder.Read("CurrentLayerFileName.dat"),
+                                    folder.Read("LayerSummary.dat"),
+                                    folder.Read("CurrentLayersReversed.dat")};
+  };
+  std::filesystem::remove("LayerSummary.dat");
+  ExpectError(
+      "Error deleting file LayerSummary.dat - please fix the problem and restart the "
+      "program.");
+  EXPECT_EQ(Regenerate("Stack.lay", "Stack.lay"), RegenerationResult::kAbandoned);
+  EXPECT_EQ(beamChecks, 0) << "the layers' own message comes first";
+
+  WriteCurrentSet(folder);
+  {
+    SelectionMarker held(SelectionKind::kLayers);
+    ASSERT_TRUE(held.Take(nullptr));
+    EXPECT_THROW(
+        RegenerateDerivedLayerFiles(nullptr, held, "Stack.lay", "Stack.lay", kPlypickerUnitNames,
+                                    [&] {
+                                      EXPECT_EQ(derived(), previous);
+                                      platform::FatalExit(1);
+                                    }),
+        platform::ProgramExit);
+  }
+  EXPECT_EQ(derived(), previous);
+  EXPECT_FALSE(folder.Exists(kSelectionMarker)) << "nothing to make again";
+
+  EXPECT_EQ(Regenerate("Stack.lay", "Stack.lay"), RegenerationResult::kDone);
+  EXPECT_EQ(beamChecks, 1);
+  EXPECT_EQ(folder.Read("CurrentLayerFileName.dat"), "Stack.lay\n");
 }
 
 TEST_F(DerivedLayerFilesTest, ASetTheBeamCannotPassIsNotMadeCurrent) {
