@@ -85,7 +85,10 @@ std::ofstream OpenStagingFile(const std::string& name) {
 }
 
 bool StageFileContent(const std::string& name, const std::function<void(std::ostream&)>& write) {
-  if (!CanBeReplaced(name)) return false;
+  // The staging file would be made beside a folder; a read-only file the
+  // staging's own open refuses.
+  std::error_code error;
+  if (fs::is_directory(fs::symlink_status(name, error))) return false;
   std::ofstream out = OpenStagingFile(name);
   if (out) write(out);
   if (CloseWrittenFile(out)) return true;
