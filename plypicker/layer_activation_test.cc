@@ -255,56 +255,39 @@ TEST_F(LayerActivationTest, ALayerSetThatDoesNotReachTheDiskIsNotMadeCurrent) {
 TEST_F(LayerActivationTest, ReadOnlyLayerAndBeamFilesStayProtected) {
   namespace fs = std::filesystem;
   const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  const std::string kBeamFailed =
-      "The beam selection process failed or remained incomplete - some beam parameters may be "
-      "incorrect. Please fix the problem, restart the program, and try again.";
-  const struct {
-    const char* file;
-    std::vector<std::pair<std::string, Icon>> boxes;
+  struct Case {
+    RefusedBeamFile refused;
     bool toTovrinW;
-  } cases[] = {
-      {"LayerSummary.dat",
-       {{"Error deleting file LayerSummary.dat - please fix the problem and restart the program.",
-         Icon::Error}},
+  };
+  std::vector<Case> cases = {
+      {{"LayerSummary.dat",
+        {{"Error deleting file LayerSummary.dat - please fix the problem and restart the "
+          "program.",
+          Icon::Error}}},
        true},
-      {"LayerDetails.dat",
-       {{"Error opening file LayerDetails.dat - layer selection aborted.", Icon::Error}},
-       false},
-      {"CurrentBeamNZAMeV.tmp", {{OpeningErrorText("CurrentBeamNZAMeV.tmp"), Icon::Error}}, false},
-      {"atempt.txt", {{OpeningErrorText("atempt.txt"), Icon::Error}}, false},
-      {"RangeTable.txt",
-       {{"Error opening RangeTable.txt - please fix the problem and restart the program.",
-         Icon::Error}},
-       false},
-      {"CurrentBeamNZAMeV.dat",
-       {{"Error opening file CurrentBeamNZAMeV.dat.", Icon::Error},
-        {kBeamFailed, Icon::Exclamation}},
-       false},
-      {"CurrentBeamDELReB.dat",
-       {{"Error opening file CurrentBeamDELReB.dat.", Icon::Error},
-        {kBeamFailed, Icon::Exclamation}},
-       false},
-      {"CurrentBeamName.dat",
-       {{"Error opening file CurrentBeamName.dat.", Icon::Error}, {kBeamFailed, Icon::Exclamation}},
+      {{"LayerDetails.dat",
+        {{"Error opening file LayerDetails.dat - layer selection aborted.", Icon::Error}}},
        false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
+  for (const RefusedBeamFile& beamFile : RefusedBeamFiles()) cases.push_back({beamFile, false});
+  for (const Case& c : cases) {
+    const std::string& file = c.refused.file;
+    SCOPED_TRACE(file);
     platform::HeadlessBackend desk;
     platform::ScopedBackend use(desk);
     WriteStation();
     std::filesystem::remove(kSelectionMarker);
     WriteLayerFile("Thin.lay", {Substrate(), Gold(1)});
     folder.Write("LayerDetails.dat", "Layer data from file \"Current.lay\"\n");
-    if (!folder.Exists(c.file)) folder.Write(c.file, "as the last computation left it\n");
+    if (!folder.Exists(file)) folder.Write(file, "as the last computation left it\n");
     Names before = DerivedFiles();
-    fs::permissions(c.file, readOnly);
-    const std::string kept = folder.Read(c.file);
+    fs::permissions(file, readOnly);
+    const std::string kept = folder.Read(file);
     CPlypickerDlg opened;
     opened.Open();
     desk.ExpectBox({.text = "File Thin.lay has been selected."});
     opened.UserSelect(kLayerListId, 1);  // after "Current.lay"
-    for (const auto& [text, icon] : c.boxes)
+    for (const auto& [text, icon] : c.refused.boxes)
       desk.ExpectBox({.text = text, .caption = "Plypicker", .icon = icon});
     if (c.toTovrinW) {
       // Started in the child, where the start shows as its box.
@@ -314,11 +297,11 @@ TEST_F(LayerActivationTest, ReadOnlyLayerAndBeamFilesStayProtected) {
     EXPECT_EQ(
         ExitCodeAsOrdinaryUser(desk, folder.path(), [&] { opened.UserClick(kActivateButtonId); }),
         1);
-    EXPECT_EQ(folder.Read(c.file), kept);
-    EXPECT_EQ(fs::status(c.file).permissions(), readOnly);
+    EXPECT_EQ(folder.Read(file), kept);
+    EXPECT_EQ(fs::status(file).permissions(), readOnly);
     EXPECT_EQ(DerivedFiles(), before) << "nothing committed";
     EXPECT_FALSE(folder.Exists(kSelectionMarker)) << "nothing to redo";
-    fs::permissions(c.file, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
   }
 }
 

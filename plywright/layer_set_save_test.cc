@@ -363,27 +363,7 @@ TEST_F(LayerSetSaveTest, AFailureDuringTheSaveEndsTheProgramWithoutSuccessor) {
 TEST_F(LayerSetSaveTest, AReadOnlyBeamFileRefusesTheSaveBeforeAnythingIsCommitted) {
   namespace fs = std::filesystem;
   const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  const std::string kBeamFailed =
-      "The beam selection process failed or remained incomplete - some beam parameters may be "
-      "incorrect. Please fix the problem, restart the program, and try again.";
-  const struct {
-    const char* file;
-    std::vector<std::pair<std::string, Icon>> boxes;
-  } cases[] = {
-      {"CurrentBeamNZAMeV.dat",
-       {{"Error opening file CurrentBeamNZAMeV.dat.", Icon::Error},
-        {kBeamFailed, Icon::Exclamation}}},
-      {"CurrentBeamDELReB.dat",
-       {{"Error opening file CurrentBeamDELReB.dat.", Icon::Error},
-        {kBeamFailed, Icon::Exclamation}}},
-      {"CurrentBeamName.dat",
-       {{"Error opening file CurrentBeamName.dat.", Icon::Error},
-        {kBeamFailed, Icon::Exclamation}}},
-      {"RangeTable.txt",
-       {{"Error opening RangeTable.txt - please fix the problem and restart the program.",
-         Icon::Error}}},
-  };
-  for (const auto& c : cases) {
+  for (const RefusedBeamFile& c : RefusedBeamFiles()) {
     SCOPED_TRACE(c.file);
     WorkingFolder here;
     platform::HeadlessBackend desk;
