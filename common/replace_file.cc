@@ -102,18 +102,20 @@ void DiscardStagingFile(const std::string& name) {
   if (!fs::is_directory(fs::symlink_status(staged, error))) fs::remove(staged, error);
 }
 
+bool RenameStagedFile(const std::string& name) {
+  if (RenameOver(StagingFileName(name), name)) return true;
+  DiscardStagingFile(name);
+  return false;
+}
+
 bool CommitStagedFile(std::ofstream& staged, const std::string& name) {
-  const std::string stagedName = StagingFileName(name);
   if (!staged.is_open()) return false;
-  if (!CloseWrittenFile(staged) || std::rename(stagedName.c_str(), name.c_str()) != 0) {
-    std::remove(stagedName.c_str());
-    return false;
-  }
-  return true;
+  if (CloseWrittenFile(staged)) return RenameStagedFile(name);
+  DiscardStagingFile(name);
+  return false;
 }
 
 bool ReplaceFileContent(const std::string& name, const std::string& content) {
-  std::ofstream out = OpenStagingFile(name);
-  if (out) out << content;
-  return CommitStagedFile(out, name);
+  return StageFileContent(name, [&](std::ostream& out) { out << content; }) &&
+         RenameStagedFile(name);
 }

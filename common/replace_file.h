@@ -58,6 +58,10 @@ std::ofstream OpenStagingFile(const std::string& name);
 // did not reach the disk whole.
 bool StageFileContent(const std::string& name, const std::function<void(std::ostream&)>& write);
 
+// Renames name's finished staging file over name (RenameOver). False, with
+// name untouched and the staging file discarded, when the rename fails.
+bool RenameStagedFile(const std::string& name);
+
 // Removes name's staging file, left by a staging that failed or by a commit
 // that ended before its rename; a folder there is not the program's and
 // stays.

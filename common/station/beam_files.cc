@@ -215,9 +215,8 @@ CopyRecordResult CopyBeamRecord(const char* base, BeamFileCopy from) {
   // Replaced whole: a kill during the copy leaves the old record, never an
   // empty file.
   CopyRecordResult result = StageBeamRecord(base, from);
-  const std::string to = BeamFileName(base, OtherCopy(from));
-  if (result != CopyRecordResult::kCopied || RenameOver(StagingFileName(to), to)) return result;
-  DiscardStagingFile(to);
+  if (result != CopyRecordResult::kCopied || RenameStagedFile(BeamFileName(base, OtherCopy(from))))
+    return result;
   return CopyRecordResult::kTargetFailed;
 }
 
@@ -241,12 +240,11 @@ void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker,
   }
   marker.CommitBegins();
   for (const char* base : kBeamBases) {
-    const std::string committed = CommittedBeamFile(base);
-    if (!RenameOver(StagingFileName(committed), committed))
+    if (!RenameStagedFile(CommittedBeamFile(base)))
       FailBeamCommit(owner, base, base != kBeamDefinitionBase);
   }
   for (const ReplacedFile& file : alongside)
-    if (!RenameOver(StagingFileName(file.name), file.name)) FailFatally(owner, file.failure);
+    if (!RenameStagedFile(file.name)) FailFatally(owner, file.failure);
 }
 
 void CheckBeamFilesReplaceableOrExit(platform::Dialog* owner,
