@@ -58,6 +58,26 @@ TEST(ReplaceFileTest, AFailedWriteLeavesTheOldContent) {
   EXPECT_FALSE(folder.Exists(StagingFileName("Value.dat")));
 }
 
+// A content is staged beside its file, which keeps its own until the
+// staged file is renamed over it; one that could never be renamed there
+// (a folder at the name) is not written at all.
+TEST(StageFileContentTest, StagesBesideTheFileAndNeverBesideAFolder) {
+  WorkingFolder folder;
+  folder.Write("Table.txt", "old\n");
+  ASSERT_TRUE(StageFileContent("Table.txt", [](std::ostream& out) { out << "new\n"; }));
+  EXPECT_EQ(folder.Read("Table.txt"), "old\n");
+  EXPECT_EQ(folder.Read("Table.txt.new"), "new\n");
+  ASSERT_TRUE(RenameStagedFile("Table.txt"));
+  EXPECT_EQ(folder.Read("Table.txt"), "new\n");
+  EXPECT_FALSE(folder.Exists("Table.txt.new"));
+
+  folder.Write("Folder.txt/inside", "kept");
+  bool called = false;
+  EXPECT_FALSE(StageFileContent("Folder.txt", [&](std::ostream&) { called = true; }));
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(folder.Exists("Folder.txt.new"));
+}
+
 // A file that cannot be created is not handed to the writer; one the disk
 // could not take whole is reported.
 TEST(WriteFileAnewTest, FalseWhenTheFileIsNotWrittenWhole) {
