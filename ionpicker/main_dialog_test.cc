@@ -159,6 +159,20 @@ TEST_F(IonpickerDialogTest, OkRightAwayReselectsTheCurrentListedBeam) {
   EXPECT_EQ(dialog.Result(), platform::kIdOk);
 }
 
+// A history whose last entry a full disk cut: once space is freed, the new
+// entry starts a line of its own, so the current beam's history lists it.
+TEST_F(IonpickerDialogTest, AnEntryAfterOneTheDiskCutIsListedAsTheBeams) {
+  folder.Write("HistoryOfAllBeams.dat", " 54  24/01/01  10:00:00\n 12  24/02/0");
+  dialog.Open();
+  ExpectConfirmation("9.40 MeV/u 40Ar @ K150");
+  Commit();
+  EXPECT_EQ(folder.Read("HistoryOfAllBeams.dat"),
+            " 54  24/01/01  10:00:00\n 12  24/02/0\n 54  24/03/05  09:07:03\n");
+  EXPECT_EQ(folder.Read("HistoryOfCurrentBeam.dat"),
+            "9.40 MeV/u 40Ar @ K150 \nhas been selected on \n \n"
+            "  24/01/01  10:00:00\n  24/03/05  09:07:03\n");
+}
+
 TEST_F(IonpickerDialogTest, AClickedBeamIsWrittenWithItsNumberAndPaddedName) {
   dialog.Open();
   dialog.UserClick(1020);  // 4He at 15 MeV/u, button 13

@@ -3,6 +3,7 @@
 // next start shows again.
 #include <fstream>
 
+#include "common/appended_lines.h"
 #include "common/frame/file_viewer.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
@@ -45,11 +46,11 @@ void CTovrinWDlg::OnBnClickedCommentToRunFile() {
                 "aborted.");
     return;
   }
-  // A name that would place the comment outside the user's run files, or
-  // a comment that cannot be written whole (a full disk), is reported as a
-  // run file that cannot be opened.
+  // A name that would place the comment outside the user's run files, a
+  // link at that name, or a comment that cannot be written whole (a full
+  // disk), is reported as a run file that cannot be opened.
   std::ofstream out;
-  if (AcceptableRunFilePath(UserFolderPrefix(), runFile)) out.open(runFile, std::ios::app);
+  if (AcceptableRunFilePath(UserFolderPrefix(), runFile)) out = OpenForAppendingLines(runFile);
   if (out.is_open()) out << "\nComment: " << m_strComment << '\n';
   if (!out.is_open() || !CloseWrittenFile(out)) {
     AppendLogLine(this, OpeningErrorText(runFile, " - program terminated."));

@@ -49,6 +49,17 @@ TEST_F(CommentsTest, ToLogFileLogsEvenAnEmptyCommentAndShowsTheLog) {
   EXPECT_EQ(folder.Read("Copy of run2024.txt"), folder.Read("run2024"));
 }
 
+// A log whose last line a full disk cut: once space is freed, the comment's
+// line still begins with its time stamp.
+TEST_F(CommentsTest, ACommentToTheLogAfterALineTheDiskCutStartsItsOwnLine) {
+  UseLog();
+  folder.Write("run2024", "24/03/05   09:00:00   A line the disk c");
+  Send(kCommentToLogButtonId, "Shift change");
+  EXPECT_EQ(
+      folder.Read("run2024"),
+      "24/03/05   09:00:00   A line the disk c\n24/03/05   09:07:03   Comment: Shift change\n");
+}
+
 TEST_F(CommentsTest, ToRunFileAppendsBehindTheRunAndShowsTheRunFile) {
   UseLog();
   folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/appended_lines.h"
 #include "common/frame/messages.h"
 #include "common/replace_file.h"
 #include "common/station/run_file_names.h"
@@ -137,7 +138,7 @@ void WriteRunFileHeader(platform::Dialog* owner) {
 }
 
 void AppendToRunFileOrExit(platform::Dialog* owner, const std::string& text) {
-  std::ofstream out(Run.RunFileName, std::ios::binary | std::ios::app);
+  std::ofstream out = OpenForAppendingLines(Run.RunFileName);
   if (out) out << text;
   if (!CloseWrittenFile(out)) FailFatally(owner, OpeningErrorText(Run.RunFileName));
 }

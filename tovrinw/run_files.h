@@ -72,7 +72,8 @@ int ReadNextRunNumber(platform::Dialog* owner, int latest);
 // beginning; a file that cannot be opened logs "... - run aborted" and ends the program.
 void WriteRunFileHeader(platform::Dialog* owner);
 
-// Appends text to the run file Run.RunFileName; a file that cannot be
+// Appends text to the run file Run.RunFileName, after a line end that ends
+// a last row a full disk cut (OpenForAppendingLines); a file that cannot be
 // opened or written whole ends the program with its message (what the file
 // held before stays).
 void AppendToRunFileOrExit(platform::Dialog* owner, const std::string& text);

@@ -276,4 +276,12 @@ TEST_F(RunFilesTest, TextIsAppendedToTheRunFileOrItsFailureEndsTheProgram) {
   EXPECT_EQ(folder.Read("Test.#00").substr(0, written.size()), written);
 }
 
+// A row after one that a full disk cut starts a line of its own.
+TEST_F(RunFilesTest, ARowAfterOneTheDiskCutStartsALineOfItsOwn) {
+  folder.Write("Test.#00", "header\nrow 1 cu");
+  ::Run.RunFileName = "Test.#00";
+  AppendToRunFileOrExit(&dialog, "row 2\n");
+  EXPECT_EQ(folder.Read("Test.#00"), "header\nrow 1 cu\nrow 2\n");
+}
+
 }  // namespace

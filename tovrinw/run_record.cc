@@ -3,6 +3,7 @@
 // printed as the station's options ask.
 #include <fstream>
 
+#include "common/appended_lines.h"
 #include "common/beam/beam_at_target.h"
 #include "common/frame/file_viewer.h"
 #include "common/frame/messages.h"
@@ -57,7 +58,7 @@ void CTovrinWDlg::RecordEndedRun(const StationOptions& options) {
     AppendLogLine(this, OpeningErrorText(path, kNoRunOutput));
     FailFatally(this, OpeningErrorText(path, kRestartEndingNoStop));
   };
-  std::ofstream runFile(path, std::ios::binary | std::ios::app);
+  std::ofstream runFile = OpenForAppendingLines(path);
   if (!runFile) runFileFailed();
   runFile << SummaryBlockHead(run, figures);
   runFile.flush();

@@ -1,12 +1,13 @@
 #include "common/calc/calculation_run.h"
 
+#include "common/appended_lines.h"
 #include "common/calc/layer_passage.h"
 #include "common/replace_file.h"
 #include "common/text_io.h"
 
 CalculationRun::CalculationRun(TraceStart start, std::optional<int> legacy)
     : file_(start == TraceStart::kEmpty ? CreateFileAnew(kCalculationTraceFile)
-                                        : std::ofstream(kCalculationTraceFile, std::ios::app)),
+                                        : OpenForAppendingLines(kCalculationTraceFile)),
       trace_(file_),
       legacyRead_(legacy.has_value()),
       legacy_(legacy) {}

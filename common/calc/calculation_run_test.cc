@@ -87,6 +87,17 @@ TEST_F(CalculationRunTest, MissingFilesGiveTheirCodesAtEveryPass) {
   EXPECT_EQ(Pass(noTable), kNoStoppingTable);
 }
 
+// An appending run after a trace line that a full disk cut starts its
+// trace on a line of its own.
+TEST_F(CalculationRunTest, AnAppendingRunStartsAfterALineTheDiskCut) {
+  folder.Write(kCalculationTraceFile, "an earlier comp");
+  {
+    CalculationRun run(TraceStart::kAppend);
+    Pass(run);
+  }
+  EXPECT_EQ(folder.Read(kCalculationTraceFile).rfind("an earlier comp\nmatch=1\tZ2=14\t", 0), 0u);
+}
+
 TEST_F(CalculationRunTest, AnEmptyingRunStartsTheTraceAfresh) {
   folder.Write(kCalculationTraceFile, "an earlier computation\n");
   {

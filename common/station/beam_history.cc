@@ -3,6 +3,7 @@
 #include <fstream>
 #include <istream>
 
+#include "common/appended_lines.h"
 #include "common/frame/messages.h"
 #include "common/frame/written_file.h"
 #include "common/replace_file.h"
@@ -33,7 +34,7 @@ std::string BeamHistoryEntry(int beamNumber, std::time_t when) {
 }
 
 void AppendBeamHistoryEntry(platform::Dialog* owner, int beamNumber) {
-  std::ofstream out(kAllBeamsHistory, std::ios::app);
+  std::ofstream out = OpenForAppendingLines(kAllBeamsHistory);
   if (out) out << BeamHistoryEntry(beamNumber, platform::Current().Now()) << "\n";
   // An entry the disk did not take whole counts as a history that cannot
   // be opened, so no selection is confirmed without its entry.

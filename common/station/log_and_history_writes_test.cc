@@ -1,14 +1,17 @@
 // The user log's line and the beam history's writes on a full disk: each is
 // reported as its file failing to open and ends the program, and leaves no
-// cut or empty file where a whole one stood.
+// cut or empty file where a whole one stood. Once space is freed, a line
+// appended after one that the disk cut starts a line of its own.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "common/frame/frame_reset.h"
 #include "common/station/beam_history.h"
+#include "common/station/station_files.h"
 #include "common/station/station_reset.h"
 #include "common/station/user_log.h"
 #include "platform/headless_backend.h"
@@ -78,6 +81,45 @@ TEST_F(LogAndHistoryWritesTest, AWriteTheDiskCannotTakeIsReportedAsItsFileFailin
     // Every file as it was (no line added, no staging file left); the flag
     // written anew is left empty, which asks for the entry, the default.
     EXPECT_EQ(folder.Contents(), left);
+  }
+}
+
+// Every file the station only appends to, in every state a full disk and
+// a freed one can leave it: the appended line is never read as the rest of
+// a cut one, and a file that ends with its line end gets the same bytes as
+// always.
+TEST_F(LogAndHistoryWritesTest, AnAppendedLineNeverContinuesALineTheDiskCut) {
+  struct Appender {
+    const char* file;
+    std::function<void()> append;
+    const char* appended;
+  } appenders[] = {
+      {"run2024", [] { AppendLogLine(nullptr, "Comment: Shift change"); },
+       "24/03/05   09:07:03   Comment: Shift change\n"},
+      {"HistoryOfAllBeams.dat", [] { AppendBeamHistoryEntry(nullptr, 65); },
+       " 65  24/03/05  09:07:03\n"},
+      {"StagehandLog.dat", [] { ASSERT_TRUE(AppendPositionerLogHeading()); },
+       "\nThe following entries are by TovrinW:\n\n"},
+  };
+  struct State {
+    const char* what;
+    std::optional<std::string> before;  // none: no file
+    const char* between;                // what comes before the appended text
+  } states[] = {
+      {"ends inside a line", " 54  24/01/01  10:00:00\n 12  24/05/0", "\n"},
+      {"ends with its line end", " 54  24/01/01  10:00:00\n", ""},
+      {"empty", "", ""},
+      {"missing", std::nullopt, ""},
+  };
+  for (const Appender& a : appenders) {
+    for (const State& s : states) {
+      SCOPED_TRACE(std::string(a.file) + ", " + s.what);
+      WorkingFolder folder;
+      folder.Write("CurrentLogFileName.dat", "run2024\n");
+      if (s.before) folder.Write(a.file, *s.before);
+      a.append();
+      EXPECT_EQ(folder.Read(a.file), s.before.value_or("") + s.between + a.appended);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/appended_lines.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/station/station_mode.h"
@@ -133,7 +134,7 @@ void ReadDacGainCorrectionFactorOrExit(platform::Dialog* owner) {
 }
 
 bool AppendPositionerLogHeading() {
-  std::ofstream log(kPositionerLogFile, std::ios::app);
+  std::ofstream log = OpenForAppendingLines(kPositionerLogFile);
   if (log) log << "\nThe following entries are by TovrinW:\n\n";
   // A heading the disk did not take counts as a log that cannot be opened.
   return CloseWrittenFile(log);

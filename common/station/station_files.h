@@ -123,8 +123,9 @@ bool ReadDacGainCorrectionFactor(double& factor);
 void ReadDacGainCorrectionFactorOrExit(platform::Dialog* owner);
 
 // Appends a line end, "The following entries are by TovrinW:" and two line
-// ends to "StagehandLog.dat", creating it when absent; false when it cannot
-// be opened or the disk did not take the heading whole.
+// ends to "StagehandLog.dat", creating it when absent, after a line end that
+// ends a last line a full disk cut (OpenForAppendingLines); false when it
+// cannot be opened or the disk did not take the heading whole.
 bool AppendPositionerLogHeading();
 void AppendPositionerLogHeadingOrExit(platform::Dialog* owner);
 

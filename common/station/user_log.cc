@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/appended_lines.h"
 #include "common/frame/messages.h"
 #include "common/frame/name_buffer.h"
 #include "common/station/station_mode.h"
@@ -42,7 +43,7 @@ void AppendLogLine(platform::Dialog* owner, const std::string& text) {
   // A name that would place the log elsewhere is refused before anything
   // is created, as a log that cannot be opened.
   if (!AcceptableLogName(name)) FailFatally(owner, OpeningErrorText(CommandBuffer));
-  std::ofstream log(CommandBuffer, std::ios::app);
+  std::ofstream log = OpenForAppendingLines(CommandBuffer);
   if (!log) FailFatally(owner, OpeningErrorText(CommandBuffer));
   LogTime = platform::Current().Now();
   LogTimestamp = FormatLogTimestamp(LogTime);

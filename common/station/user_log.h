@@ -45,7 +45,8 @@ std::string ReadLogFileNameOrExit(platform::Dialog* owner);
 std::string FormatLogTimestamp(std::time_t time);
 
 // Appends the time stamp, the text unchanged and a line end to the current
-// log and closes it. When "CurrentLogFileName.dat" or the log cannot be
+// log, on a line of its own after a last line that a full disk cut
+// (OpenForAppendingLines), and closes it. When "CurrentLogFileName.dat" or the log cannot be
 // opened, the log's name is not acceptable, or the line did not reach the
 // log whole (a full disk), shows the log's opening error (owned by owner,
 // which may be null) and ends the program with exit code 1; nothing is

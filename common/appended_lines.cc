@@ -1,0 +1,32 @@
+#include "common/appended_lines.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Whether the file name holds bytes and the last of them is not a line end.
+bool EndsInsideALine(const std::string& name) {
+  std::ifstream in(name, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() <= 0) return false;
+  in.seekg(-1, std::ios::end);
+  return in.get() != '\n';
+}
+
+}  // namespace
+
+std::ofstream OpenForAppendingLines(const std::string& name) {
+  std::ofstream out;
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(name, error);
+  if (fs::is_symlink(status)) {
+    out.setstate(std::ios::failbit);
+    return out;
+  }
+  // Only a file has a last line to end; a folder fails the open below.
+  const bool cut = fs::is_regular_file(status) && EndsInsideALine(name);
+  out.open(name, std::ios::binary | std::ios::app);
+  if (out && cut) out << '\n';
+  return out;
+}

@@ -1,0 +1,81 @@
+#include "common/appended_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "common/text_io.h"
+#include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "testing/file_size_limit.h"
+#include "testing/outside_file.h"
+#include "testing/working_folder.h"
+
+namespace {
+
+bool AppendLine(const std::string& name, const std::string& line) {
+  std::ofstream out = OpenForAppendingLines(name);
+  if (out) out << line;
+  return CloseWrittenFile(out);
+}
+
+// The appended line starts a line of its own, whatever the file ended with;
+// nothing before it is removed.
+TEST(OpenForAppendingLinesTest, TheLineNeverContinuesACutOne) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> before;  // none: no file
+    std::string after;
+  } cases[] = {
+      {"ends inside a line", " 54  24/01/01  10:00:00\n 12  24/05/0",
+       " 54  24/01/01  10:00:00\n 12  24/05/0\n 65  26/12/14  10:59:21\n"},
+      {"ends with its line end", " 12  24/05/01  08:00:00\n",
+       " 12  24/05/01  08:00:00\n 65  26/12/14  10:59:21\n"},
+      {"ends between CR and LF", " 12  24/05/01  08:00:00\r",
+       " 12  24/05/01  08:00:00\r\n 65  26/12/14  10:59:21\n"},
+      {"ends with CR LF", " 12  24/05/01  08:00:00\r\n",
+       " 12  24/05/01  08:00:00\r\n 65  26/12/14  10:59:21\n"},
+      {"empty", "", " 65  26/12/14  10:59:21\n"},
+      {"missing", std::nullopt, " 65  26/12/14  10:59:21\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder folder;
+    if (c.before) folder.Write("History.dat", *c.before);
+    ASSERT_TRUE(AppendLine("History.dat", " 65  26/12/14  10:59:21\n"));
+    EXPECT_EQ(folder.Read("History.dat"), c.after);
+  }
+}
+
+// A line end the disk cannot take is told at the close, as the line's own
+// failure would be.
+TEST(OpenForAppendingLinesTest, ALineEndTheDiskCannotTakeFailsTheClose) {
+  WorkingFolder folder;
+  folder.Write("History.dat", " 12  24/05/0");
+  platform::HeadlessBackend backend;
+  EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, 12,
+                                       [] {
+                                         std::ofstream out = OpenForAppendingLines("History.dat");
+                                         if (!CloseWrittenFile(out)) platform::FatalExit(1);
+                                       }),
+            1);
+  EXPECT_EQ(folder.Read("History.dat"), " 12  24/05/0");
+}
+
+TEST(OpenForAppendingLinesTest, ALinkOrAFolderAtTheNameIsNotOpened) {
+  WorkingFolder folder;
+  OutsideFile outside;
+  outside.LinkAt("Linked.log");
+  outside.DanglingLinkAt("Dangling.log");
+  folder.Write("Folder.log/inside", "kept");
+  for (const char* name : {"Linked.log", "Dangling.log", "Folder.log"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(OpenForAppendingLines(name));
+    EXPECT_FALSE(AppendLine(name, "a line\n"));
+  }
+  EXPECT_TRUE(outside.Untouched());
+  EXPECT_EQ(folder.Read("Folder.log/inside"), "kept");
+}
+
+}  // namespace
