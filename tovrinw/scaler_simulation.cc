@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "common/text_io.h"
 #include "tovrinw/whole_number.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -19,6 +22,39 @@ constexpr double kLargestStep = 9007199254740992.0;
 bool SearchReach(double sigma, double& reach) {
   reach = std::min(3.5 * sigma, kLargestStep);
   return reach >= 1;
+}
+
+// What a file held where a write from its start lands: the bytes the
+// write covers and the file's size. A file that was new held nothing.
+struct HeldStart {
+  std::string bytes;
+  std::uintmax_t size = 0;
+};
+
+// Reads what the first length bytes of the open file hold, and leaves it
+// ready to be written from its start.
+HeldStart ReadHeldStart(std::fstream& file, size_t length) {
+  HeldStart held;
+  held.bytes.resize(length);
+  file.read(held.bytes.data(), static_cast<std::streamsize>(length));
+  held.bytes.resize(static_cast<size_t>(file.gcount()));
+  std::error_code error;
+  held.size = fs::file_size(kScalerReadoutsFile, error);
+  if (error) held.size = held.bytes.size();
+  file.clear();
+  file.seekp(0);
+  return held;
+}
+
+// Puts back what the readouts file held before a write that did not reach
+// it whole; the bytes go where they stood, so the disk has room for them.
+void PutBack(const HeldStart& held) {
+  {
+    std::fstream back(kScalerReadoutsFile, std::ios::binary | std::ios::in | std::ios::out);
+    back << held.bytes;
+  }
+  std::error_code error;
+  fs::resize_file(kScalerReadoutsFile, held.size, error);
 }
 
 }  // namespace
@@ -92,13 +128,26 @@ std::string ClosedScalerReadouts() {
 }
 
 bool WriteScalerReadouts(const std::string& line) {
+  std::error_code error;
+  // Never written through a link: the readouts stay in the working folder.
+  if (fs::is_symlink(fs::symlink_status(kScalerReadoutsFile, error))) return false;
   // Written over in place and then cut to the line's length: truncating a
   // file to nothing makes the file system flush it to disk, every second.
   std::fstream out(kScalerReadoutsFile, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out) out.open(kScalerReadoutsFile, std::ios::binary | std::ios::out);
+  HeldStart held;
+  if (out) {
+    held = ReadHeldStart(out, line.size());
+  } else {
+    out.open(kScalerReadoutsFile, std::ios::binary | std::ios::out);
+  }
   out << line;
   out.close();
-  std::error_code error;
-  std::filesystem::resize_file(kScalerReadoutsFile, line.size(), error);
-  return out && !error;
+  // Cut only after a whole line: a cut after a failed write would leave
+  // zero bytes where the readouts stood.
+  if (!out) {
+    PutBack(held);
+    return false;
+  }
+  fs::resize_file(kScalerReadoutsFile, line.size(), error);
+  return !error;
 }

@@ -61,7 +61,10 @@ std::string FormatScalerReadouts(const ScalerCounts& counts);
 std::string ClosedScalerReadouts();
 
 // Rewrites "CurrentScalerReadouts.dat" with the line; false when it cannot
-// be written (nobody is told: no program reads the file back).
+// be written (nobody is told: no program reads the file back). A line that
+// did not reach the file whole (a full disk) leaves what the file held:
+// the previous line, or nothing when the file was new. A link at the name
+// is not written through.
 bool WriteScalerReadouts(const std::string& line);
 
 #endif  // TOVRIN_TOVRINW_SCALER_SIMULATION_H_

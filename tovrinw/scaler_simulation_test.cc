@@ -4,8 +4,14 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "testing/file_size_limit.h"
+#include "testing/outside_file.h"
 #include "testing/working_folder.h"
 
 namespace {
@@ -149,6 +155,43 @@ TEST(ScalerReadoutsTest, EightValuesTwoBlanksApartAndALineFeed) {
   folder.Write(kScalerReadoutsFile, "a much longer line that must go away\n");
   ASSERT_TRUE(WriteScalerReadouts(ClosedScalerReadouts()));
   EXPECT_EQ(folder.Read(kScalerReadoutsFile), ClosedScalerReadouts());
+}
+
+// A line the disk does not take whole leaves what the file held, never zero
+// bytes nor a cut line: under a limit of nothing the line is not written at
+// all, at the old line's size it covers that line and stops.
+TEST(ScalerReadoutsTest, ALineNotWrittenWholeLeavesWhatTheFileHeld) {
+  const std::string shorter = "60  0  0  0  0  0  0  2\n";
+  struct Case {
+    const char* what;
+    std::optional<std::string> held;  // none: no file
+    long bytes;                       // the files' size limit
+  } cases[] = {
+      {"missing, nothing written", std::nullopt, 0},
+      {"a shorter line, nothing written", shorter, 0},
+      {"a shorter line, covered and cut", shorter, static_cast<long>(shorter.size())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder folder;
+    if (c.held) folder.Write(kScalerReadoutsFile, *c.held);
+    platform::HeadlessBackend backend;
+    EXPECT_EQ(ExitCodeUnderFileSizeLimit(backend, c.bytes,
+                                         [] {
+                                           if (!WriteScalerReadouts(ClosedScalerReadouts()))
+                                             platform::FatalExit(1);
+                                         }),
+              1);
+    EXPECT_EQ(folder.Read(kScalerReadoutsFile), c.held.value_or(""));
+  }
+}
+
+TEST(ScalerReadoutsTest, ALinkAtTheNameIsNotWrittenThrough) {
+  WorkingFolder folder;
+  OutsideFile outside;
+  outside.LinkAt(kScalerReadoutsFile);
+  EXPECT_FALSE(WriteScalerReadouts(ClosedScalerReadouts()));
+  EXPECT_TRUE(outside.Untouched());
 }
 
 }  // namespace
