@@ -6,6 +6,7 @@
 
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
+#include "testing/failing_rename.h"
 #include "testing/file_size_limit.h"
 #include "testing/ordinary_user.h"
 #include "testing/outside_file.h"
@@ -61,6 +62,18 @@ TEST(ReplaceFileTest, AFailedWriteLeavesTheOldContent) {
 // A content is staged beside its file, which keeps its own until the
 // staged file is renamed over it; one that could never be renamed there
 // (a folder at the name) is not written at all.
+// A rename that fails (a disk that errs) keeps the old content and leaves
+// no staging file behind.
+TEST(ReplaceFileTest, AFailedRenameKeepsTheOldContentAndNoStagingFile) {
+  WorkingFolder folder;
+  folder.Write("Value.dat", "10\n");
+  RenamesFailAfter failing(0);
+  EXPECT_FALSE(ReplaceFileContent("Value.dat", "20\n"));
+  EXPECT_EQ(failing.refused(), 1);
+  EXPECT_EQ(folder.Read("Value.dat"), "10\n");
+  EXPECT_FALSE(folder.Exists(StagingFileName("Value.dat")));
+}
+
 TEST(StageFileContentTest, StagesBesideTheFileAndNeverBesideAFolder) {
   WorkingFolder folder;
   folder.Write("Table.txt", "old\n");

@@ -43,6 +43,14 @@ inline constexpr BeamFileForm kBeamFileForms[] = {
     {"a byte order mark, an empty line before the numbers", "\n", "   ", "", "\n", true},
 };
 
+// Forms that no reader takes: the byte order mark is an editor's mark at
+// the start of the file, and one that begins a later line is part of the
+// number it stands before. Only the files of numbers have these forms.
+inline constexpr BeamFileForm kRefusedBeamFileForms[] = {
+    {"numbers over two lines, the second beginning with a byte order mark", "", "\n\xEF\xBB\xBF",
+     "", "\n"},
+};
+
 // The content of base's file in form, for line, the file's one line in the
 // commit's own form (without its line end).
 inline std::string BeamFileIn(const char* base, const std::string& line, const BeamFileForm& form) {

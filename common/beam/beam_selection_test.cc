@@ -118,16 +118,27 @@ TEST_F(BeamSelectionTest, AStoppedBeamGoesToThePositioningProgram) {
   EXPECT_EQ(BeamStoppedFlag, 0);
 }
 
+// Only a flag of 1 skips Ionforge's entry: any other number adds it.
 TEST_F(BeamSelectionTest, IonforgeReadsTheHistoryFlagAndRemovesTheTrace) {
-  folder.Write("UpdateHistory.dat", "1\n");
-  folder.Write("HistoryOfAllBeams.dat", "  0  24/01/01  10:00:00\n");
-  backend.ExpectBox({.text = "15.0 MeV/u Ar @ K150 beam selected successfully."});
-  CompleteBeamSelection(
-      dialog, {"New Ionforge: ", "15.0 MeV/u Ar @ K150", 0, "Ionforge", std::nullopt, true},
-      marker);
-  EXPECT_EQ(folder.Read("HistoryOfAllBeams.dat"), "  0  24/01/01  10:00:00\n");
-  EXPECT_EQ(folder.Read("run2024").substr(22), "New Ionforge: 15.0 MeV/u Ar @ K150\n");
-  EXPECT_FALSE(folder.Exists("atempt.txt"));
+  struct Case {
+    const char* flag;
+    bool added;
+  } cases[] = {{"1\n", false}, {"0\n", true}, {"2\n", true}, {"-1\n", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    folder.Write("UpdateHistory.dat", c.flag);
+    folder.Write("HistoryOfAllBeams.dat", "  0  24/01/01  10:00:00\n");
+    std::filesystem::remove("run2024");
+    backend.ExpectBox({.text = "15.0 MeV/u Ar @ K150 beam selected successfully."});
+    CompleteBeamSelection(
+        dialog, {"New Ionforge: ", "15.0 MeV/u Ar @ K150", 0, "Ionforge", std::nullopt, true},
+        marker);
+    EXPECT_EQ(
+        folder.Read("HistoryOfAllBeams.dat"),
+        std::string("  0  24/01/01  10:00:00\n") + (c.added ? "  0  24/03/05  09:07:03\n" : ""));
+    EXPECT_EQ(folder.Read("run2024").substr(22), "New Ionforge: 15.0 MeV/u Ar @ K150\n");
+    EXPECT_FALSE(folder.Exists("atempt.txt"));
+  }
 }
 
 TEST_F(BeamSelectionTest, AFailedComputationRecordsNothingButStillHandsOver) {

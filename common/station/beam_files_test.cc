@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
@@ -146,33 +148,42 @@ TEST_F(BeamFilesTest, EveryFormOfASoundFileIsReadAndCopiedBackWhole) {
 // Files out of their layout, each in the place of a whole one.
 struct BrokenFile {
   const char* base;
-  const char* content;
+  std::string content;
 };
-const BrokenFile kBrokenFiles[] = {
-    {kBeamDefinitionBase, ""},
-    {kBeamDefinitionBase, "\n"},
-    {kBeamDefinitionBase, "55   18   39.96"},                  // a field missing, no line end
-    {kBeamDefinitionBase, "55   18   39.9624\n"},              // a field missing
-    {kBeamDefinitionBase, "55   Ar   39.9624   599.436\n"},    // a word for a number
-    {kBeamDefinitionBase, "55   18.5   39.9624   599.436\n"},  // no whole number
-    {kBeamDefinitionBase, "55   18   nan   599.436\n"},
-    {kBeamDefinitionBase, "55   18   39.9624   1e999\n"},
-    {kBeamDefinitionBase, "55   18   39.9624   599.436   7\n"},     // a field too many
-    {kBeamDefinitionBase, "55   18\r\n39.9624   599.436   7\r\n"},  // too many, over two lines
-    {kBeamDefinitionBase, "55   18   39.9624   inf"},
-    {kBeamResultBase, ""},
-    {kBeamResultBase, "54   0   500   10   10"},
-    {kBeamResultBase, "54   0   500   x   100   599.436   50\n"},
-    {kBeamResultBase, "54   0   500   10   100   599.436\n"},
-    {kBeamResultBase, "54.0   0   500   10   100   599.436   50\n"},
-    {kBeamResultBase, "54   0   500   10   100   599.436   50   1"},
-    {kBeamNameBase, ""},
-    {kBeamNameBase, "\n"},
-    {kBeamNameBase, "   \t  \r\n"},
-};
+std::vector<BrokenFile> BrokenFiles() {
+  std::vector<BrokenFile> files = {
+      {kBeamDefinitionBase, ""},
+      {kBeamDefinitionBase, "\n"},
+      {kBeamDefinitionBase, "55   18   39.96"},                  // a field missing, no line end
+      {kBeamDefinitionBase, "55   18   39.9624\n"},              // a field missing
+      {kBeamDefinitionBase, "55   Ar   39.9624   599.436\n"},    // a word for a number
+      {kBeamDefinitionBase, "55   18.5   39.9624   599.436\n"},  // no whole number
+      {kBeamDefinitionBase, "55   18   nan   599.436\n"},
+      {kBeamDefinitionBase, "55   18   39.9624   1e999\n"},
+      {kBeamDefinitionBase, "55   18   39.9624   599.436   7\n"},     // a field too many
+      {kBeamDefinitionBase, "55   18\r\n39.9624   599.436   7\r\n"},  // too many, over two lines
+      {kBeamDefinitionBase, "55   18   39.9624   inf"},
+      {kBeamResultBase, ""},
+      {kBeamResultBase, "54   0   500   10   10"},
+      {kBeamResultBase, "54   0   500   x   100   599.436   50\n"},
+      {kBeamResultBase, "54   0   500   10   100   599.436\n"},
+      {kBeamResultBase, "54.0   0   500   10   100   599.436   50\n"},
+      {kBeamResultBase, "54   0   500   10   100   599.436   50   1"},
+      {kBeamNameBase, ""},
+      {kBeamNameBase, "\n"},
+      {kBeamNameBase, "   \t  \r\n"},
+  };
+  for (const BeamFileForm& form : kRefusedBeamFileForms) {
+    files.push_back({kBeamDefinitionBase,
+                     BeamFileIn(kBeamDefinitionBase, "55   18   39.9624   599.436", form)});
+    files.push_back({kBeamResultBase,
+                     BeamFileIn(kBeamResultBase, "54   0   500   10   100   599.436   50", form)});
+  }
+  return files;
+}
 
 TEST_F(BeamFilesTest, AFileOutOfItsLayoutIsReadAsNoneAndChangesNothing) {
-  for (const BrokenFile& broken : kBrokenFiles) {
+  for (const BrokenFile& broken : BrokenFiles()) {
     SCOPED_TRACE(std::string(broken.base) + ": \"" + broken.content + "\"");
     folder.Write(CommittedBeamFile(broken.base), broken.content);
     BeamDefinition beam{1, 2, 3, 4};
@@ -193,7 +204,7 @@ TEST_F(BeamFilesTest, AFileOutOfItsLayoutIsReadAsNoneAndChangesNothing) {
 }
 
 TEST_F(BeamFilesTest, ABrokenFileGetsItsOpeningErrorFromEveryReader) {
-  for (const BrokenFile& broken : kBrokenFiles) {
+  for (const BrokenFile& broken : BrokenFiles()) {
     std::string file = CommittedBeamFile(broken.base);
     SCOPED_TRACE(file + ": \"" + broken.content + "\"");
     folder.Write("CurrentBeamNZAMeV.dat", "55   18   39.9624   599.436\n");

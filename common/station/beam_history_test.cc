@@ -54,6 +54,28 @@ TEST_F(BeamHistoryTest, CurrentHistoryListsTheDatesOfThisBeam) {
             "  24/05/03  10:11:12\n");
 }
 
+// The scan ends at the first line whose rest is 3 characters or fewer, as
+// a line that a full disk cut short may be; a rest of 4 is listed.
+TEST_F(BeamHistoryTest, TheScanEndsAtARestOfThreeCharactersOrFewer) {
+  struct Case {
+    const char* cut;
+    const char* listed;  // after the first date
+  } cases[] = {
+      {" 55  24\n", "  24\n  24/05/03  10:11:12\n"},
+      {" 55  2\n", ""},
+      {" 55\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cut);
+    folder.Write("HistoryOfAllBeams.dat",
+                 std::string(" 55  24/05/01  13:45:10\n") + c.cut + " 55  24/05/03  10:11:12\n");
+    WriteCurrentBeamHistory(nullptr, "Kr 15 MeV @ K150", 55);
+    EXPECT_EQ(folder.Read("HistoryOfCurrentBeam.dat"),
+              std::string("Kr 15 MeV @ K150 \nhas been selected on \n \n  24/05/01  13:45:10\n") +
+                  c.listed);
+  }
+}
+
 TEST_F(BeamHistoryTest, AnEmptyHistoryGivesOnlyTheHeading) {
   folder.Write("HistoryOfAllBeams.dat", "");
   WriteCurrentBeamHistory(nullptr, "Ionforge", 0);
