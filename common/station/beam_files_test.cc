@@ -481,7 +481,9 @@ void ExpectCommittedUpTo(const WorkingFolder& folder, size_t renamed,
     const std::string old =
         name == "RangeTable.txt" ? std::string(kOldTable) : std::get<1>(kBeamFiles[i]);
     EXPECT_EQ(folder.Read(name), i < renamed ? content : old) << name;
-    if (name + ".new" != skipped) EXPECT_FALSE(folder.Exists(name + ".new")) << name;
+    if (name + ".new" != skipped) {
+      EXPECT_FALSE(folder.Exists(name + ".new")) << name;
+    }
   }
 }
 
