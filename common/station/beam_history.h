@@ -21,9 +21,9 @@ std::string BeamHistoryEntry(int beamNumber, std::time_t when);
 
 // Appends an entry stamped now to "HistoryOfAllBeams.dat", on a line of
 // its own after a last entry that a full disk cut (OpenForAppendingLines),
-// and closes it. A history that cannot be opened, or an entry that did not reach it whole
-// (a full disk), shows its opening error and ends the program with exit
-// code 1.
+// and closes it. A history that cannot be opened, or an entry that did not
+// reach it whole (a full disk), shows its opening error and ends the
+// program with exit code 1.
 void AppendBeamHistoryEntry(platform::Dialog* owner, int beamNumber);
 
 // Replaces "HistoryOfCurrentBeam.dat" whole (staged beside it, then renamed

@@ -46,13 +46,13 @@ std::string FormatLogTimestamp(std::time_t time);
 
 // Appends the time stamp, the text unchanged and a line end to the current
 // log, on a line of its own after a last line that a full disk cut
-// (OpenForAppendingLines), and closes it. When "CurrentLogFileName.dat" or the log cannot be
-// opened, the log's name is not acceptable, or the line did not reach the
-// log whole (a full disk), shows the log's opening error (owned by owner,
-// which may be null) and ends the program with exit code 1; nothing is
-// logged on the way out, so a failure whose own log line fails ends with
-// this one box. On return WorkString holds the log's path before the cut
-// and CommandBuffer the path that was opened.
+// (OpenForAppendingLines), and closes it. When "CurrentLogFileName.dat" or
+// the log cannot be opened, the log's name is not acceptable, or the line
+// did not reach the log whole (a full disk), shows the log's opening error
+// (owned by owner, which may be null) and ends the program with exit code
+// 1; nothing is logged on the way out, so a failure whose own log line
+// fails ends with this one box. On return WorkString holds the log's path
+// before the cut and CommandBuffer the path that was opened.
 void AppendLogLine(platform::Dialog* owner, const std::string& text);
 
 #endif  // TOVRIN_COMMON_STATION_USER_LOG_H_
