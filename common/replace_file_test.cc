@@ -59,9 +59,6 @@ TEST(ReplaceFileTest, AFailedWriteLeavesTheOldContent) {
   EXPECT_FALSE(folder.Exists(StagingFileName("Value.dat")));
 }
 
-// A content is staged beside its file, which keeps its own until the
-// staged file is renamed over it; one that could never be renamed there
-// (a folder at the name) is not written at all.
 // A rename that fails (a disk that errs) keeps the old content and leaves
 // no staging file behind.
 TEST(ReplaceFileTest, AFailedRenameKeepsTheOldContentAndNoStagingFile) {
@@ -74,6 +71,9 @@ TEST(ReplaceFileTest, AFailedRenameKeepsTheOldContentAndNoStagingFile) {
   EXPECT_FALSE(folder.Exists(StagingFileName("Value.dat")));
 }
 
+// A content is staged beside its file, which keeps its own until the
+// staged file is renamed over it; one that could never be renamed there
+// (a folder at the name) is not written at all.
 TEST(StageFileContentTest, StagesBesideTheFileAndNeverBesideAFolder) {
   WorkingFolder folder;
   folder.Write("Table.txt", "old\n");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -24,37 +23,15 @@ bool SearchReach(double sigma, double& reach) {
   return reach >= 1;
 }
 
-// What a file held where a write from its start lands: the bytes the
-// write covers and the file's size. A file that was new held nothing.
-struct HeldStart {
-  std::string bytes;
-  std::uintmax_t size = 0;
-};
-
-// Reads what the first length bytes of the open file hold, and leaves it
-// ready to be written from its start.
-HeldStart ReadHeldStart(std::fstream& file, size_t length) {
-  HeldStart held;
-  held.bytes.resize(length);
-  file.read(held.bytes.data(), static_cast<std::streamsize>(length));
-  held.bytes.resize(static_cast<size_t>(file.gcount()));
-  std::error_code error;
-  held.size = fs::file_size(kScalerReadoutsFile, error);
-  if (error) held.size = held.bytes.size();
-  file.clear();
-  file.seekp(0);
-  return held;
-}
-
-// Puts back what the readouts file held before a write that did not reach
-// it whole; the bytes go where they stood, so the disk has room for them.
-void PutBack(const HeldStart& held) {
+// Puts back what the readouts file held before a line that did not reach
+// it whole: the bytes go where they stood, so the disk has room for them.
+void PutBack(const std::string& held) {
   {
     std::fstream back(kScalerReadoutsFile, std::ios::binary | std::ios::in | std::ios::out);
-    back << held.bytes;
+    back << held;
   }
   std::error_code error;
-  fs::resize_file(kScalerReadoutsFile, held.size, error);
+  fs::resize_file(kScalerReadoutsFile, held.size(), error);
 }
 
 }  // namespace
@@ -134,12 +111,15 @@ bool WriteScalerReadouts(const std::string& line) {
   // Written over in place and then cut to the line's length: truncating a
   // file to nothing makes the file system flush it to disk, every second.
   std::fstream out(kScalerReadoutsFile, std::ios::binary | std::ios::in | std::ios::out);
-  HeldStart held;
+  std::string held;  // one line; nothing when the file is new
   if (out) {
-    held = ReadHeldStart(out, line.size());
+    held = ReadRemainingText(out);
+    out.clear();
+    out.seekp(0);
   } else {
     out.open(kScalerReadoutsFile, std::ios::binary | std::ios::out);
   }
+  if (!out) return false;  // nothing opened, nothing changed
   out << line;
   out.close();
   // Cut only after a whole line: a cut after a failed write would leave

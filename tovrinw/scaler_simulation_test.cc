@@ -1,6 +1,7 @@
 #include "tovrinw/scaler_simulation.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <climits>
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
+#include "testing/child_step.h"
 #include "testing/file_size_limit.h"
 #include "testing/outside_file.h"
 #include "testing/working_folder.h"
@@ -184,6 +186,26 @@ TEST(ScalerReadoutsTest, ALineNotWrittenWholeLeavesWhatTheFileHeld) {
               1);
     EXPECT_EQ(folder.Read(kScalerReadoutsFile), c.held.value_or(""));
   }
+}
+
+// A file the program cannot open (no descriptor left) is not touched: its
+// line is not cut away either.
+TEST(ScalerReadoutsTest, AFileThatCannotBeOpenedKeepsItsLine) {
+  WorkingFolder folder;
+  const std::string held = "60  0  0  0  0  0  0  2\n";
+  folder.Write(kScalerReadoutsFile, held);
+  platform::HeadlessBackend backend;
+  auto noDescriptorLeft = [] {
+    rlimit none{0, 0};
+    return setrlimit(RLIMIT_NOFILE, &none) == 0;
+  };
+  EXPECT_EQ(ExitCodeInChild(backend, noDescriptorLeft,
+                            [] {
+                              if (!WriteScalerReadouts(ClosedScalerReadouts()))
+                                platform::FatalExit(1);
+                            }),
+            1);
+  EXPECT_EQ(folder.Read(kScalerReadoutsFile), held);
 }
 
 TEST(ScalerReadoutsTest, ALinkAtTheNameIsNotWrittenThrough) {

@@ -214,10 +214,10 @@ void CheckCommittedBeamFilesOrExit(platform::Dialog* owner) {
 CopyRecordResult CopyBeamRecord(const char* base, BeamFileCopy from) {
   // Replaced whole: a kill during the copy leaves the old record, never an
   // empty file.
-  CopyRecordResult result = StageBeamRecord(base, from);
-  if (result != CopyRecordResult::kCopied || RenameStagedFile(BeamFileName(base, OtherCopy(from))))
-    return result;
-  return CopyRecordResult::kTargetFailed;
+  const CopyRecordResult staged = StageBeamRecord(base, from);
+  if (staged != CopyRecordResult::kCopied) return staged;
+  return RenameStagedFile(BeamFileName(base, OtherCopy(from))) ? CopyRecordResult::kCopied
+                                                               : CopyRecordResult::kTargetFailed;
 }
 
 void CommitBeamFiles(platform::Dialog* owner, SelectionMarker& marker,
