@@ -30,6 +30,11 @@ bool ReadLine(std::istream& in, std::string& line) {
   return true;
 }
 
+void DropByteOrderMark(std::string& line) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (line.starts_with(kMark)) line.erase(0, kMark.size());
+}
+
 std::string ReadRemainingText(std::istream& in) {
   std::string text;
   char chunk[16384];

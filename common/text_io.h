@@ -30,6 +30,11 @@ std::string ReadRemainingText(std::istream& in);
 // dropped too. False when nothing was left to read.
 bool ReadLine(std::istream& in, std::string& line);
 
+// Removes a UTF-8 byte order mark from the front of a file's first line: an
+// editor on the station's desktop may save a file with one, and it belongs
+// to none of the file's values.
+void DropByteOrderMark(std::string& line);
+
 // Reads one white-space separated value. On failure the value keeps what it
 // held (a plain stream read would store 0) and false is returned.
 template <typename T>

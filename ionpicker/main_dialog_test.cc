@@ -173,6 +173,27 @@ TEST_F(IonpickerDialogTest, AnEntryAfterOneTheDiskCutIsListedAsTheBeams) {
             "  24/01/01  10:00:00\n  24/03/05  09:07:03\n");
 }
 
+// An entry that a full disk cut to its number alone hides none of the
+// selections after it: the beam's history lists both later days.
+TEST_F(IonpickerDialogTest, SelectionsAfterAnEntryCutToItsNumberAreListed) {
+  folder.Write("HistoryOfAllBeams.dat", " 65  24/01/01  10:00:00\n 65");
+  for (int day : {5, 6}) {
+    backend.SetNow(platform::LocalTime(2024, 3, day, 9, 7, 3));
+    CIonpickerDlg selecting;
+    selecting.Open();
+    selecting.UserClick(1022);  // 20Ne at 15 MeV/u, button 15
+    ExpectConfirmation("15.0 MeV/u 20Ne @ K150");
+    selecting.UserSetText(kIncrementId, "");
+    selecting.UserClick(platform::kIdOk);
+    ASSERT_TRUE(selecting.Ended());
+  }
+  EXPECT_EQ(folder.Read("HistoryOfAllBeams.dat"),
+            " 65  24/01/01  10:00:00\n 65\n 65  24/03/05  09:07:03\n 65  24/03/06  09:07:03\n");
+  EXPECT_EQ(folder.Read("HistoryOfCurrentBeam.dat"),
+            "15.0 MeV/u 20Ne @ K150 \nhas been selected on \n \n"
+            "  24/01/01  10:00:00\n  24/03/05  09:07:03\n  24/03/06  09:07:03\n");
+}
+
 TEST_F(IonpickerDialogTest, AClickedBeamIsWrittenWithItsNumberAndPaddedName) {
   dialog.Open();
   dialog.UserClick(1020);  // 4He at 15 MeV/u, button 13

@@ -31,13 +31,6 @@ size_t TokenCount(const std::string& line) {
   return count;
 }
 
-// An editor on the station's desktop may save a file with a UTF-8 byte order
-// mark in front; it belongs to neither the numbers nor the name.
-void DropByteOrderMark(std::string& line) {
-  constexpr std::string_view kMark = "\xEF\xBB\xBF";
-  if (line.starts_with(kMark)) line.erase(0, kMark.size());
-}
-
 // The file's record, without the line end after it: the name's line 1, or
 // the lines from the start through the one that holds the last of the
 // numbers, which a reader takes as white-space separated tokens wherever

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <istream>
+#include <sstream>
 
 #include "common/appended_lines.h"
 #include "common/frame/messages.h"
@@ -12,18 +13,31 @@
 
 namespace {
 
+// Reads line as an entry: the number that starts it, then the rest of the
+// line after the number, its blanks included. False when the line does not
+// start with a number.
+bool ReadEntry(const std::string& line, int& number, std::string& rest) {
+  std::istringstream in(line);
+  if (!ReadValue(in, number)) return false;
+  std::getline(in, rest);
+  return true;
+}
+
 // The current beam's history: the heading, then the date of every entry of
-// all that has this beam number. A line that does not start with a number,
-// or a short rest, ends the scan.
+// all that has this beam number, in file order. A line that is no entry (a
+// rest of 3 characters or fewer, as a full disk may cut one, or a line
+// that does not start with a number) is passed over: ending the scan there
+// would leave every later selection out of the history for good.
 std::string CurrentBeamHistoryText(const std::string& label, int beamNumber, std::istream& all) {
   std::string text = label + " \nhas been selected on \n \n";
-  int number = 0;
-  std::string rest;
-  auto next = [&] {
-    if (!ReadValue(all, number) || !ReadLine(all, rest)) rest.clear();
-  };
-  for (next(); rest.size() > 3; next())
-    if (number == beamNumber) text += rest + "\n";
+  bool first = true;
+  for (std::string line; ReadLine(all, line); first = false) {
+    if (first) DropByteOrderMark(line);
+    int number = 0;
+    std::string rest;
+    if (ReadEntry(line, number, rest) && rest.size() > 3 && number == beamNumber)
+      text += rest + "\n";
+  }
   return text;
 }
 

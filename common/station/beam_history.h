@@ -28,11 +28,14 @@ void AppendBeamHistoryEntry(platform::Dialog* owner, int beamNumber);
 
 // Replaces "HistoryOfCurrentBeam.dat" whole (staged beside it, then renamed
 // over it): the label, the fixed text and the dates of every entry with
-// this beam number. Each failure shows its file's opening error and ends
-// the program with exit code 1, leaving the previous file as it was and no
-// staging file: first its own file when it cannot be replaced (a folder,
-// read-only), then "HistoryOfAllBeams.dat" when it cannot be opened, then
-// its own file when the new content did not reach the disk whole.
+// this beam number, in file order. The whole of "HistoryOfAllBeams.dat" is
+// read; a line that is no entry (a cut one, a hand-written one) is passed
+// over, and a byte order mark at its start is no part of it. Each failure
+// shows its file's opening error and ends the program with exit code 1,
+// leaving the previous file as it was and no staging file: first its own
+// file when it cannot be replaced (a folder, read-only), then
+// "HistoryOfAllBeams.dat" when it cannot be opened, then its own file when
+// the new content did not reach the disk whole.
 void WriteCurrentBeamHistory(platform::Dialog* owner, const std::string& label, int beamNumber);
 
 // Writes anew the flag that tells Ionforge whether to skip its history

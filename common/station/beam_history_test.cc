@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/frame/frame_reset.h"
 #include "common/frame/messages.h"
@@ -40,28 +41,56 @@ TEST_F(BeamHistoryTest, EntriesAreNumberAndLocalDate) {
             " 61  24/03/05  09:07:03\n  0  24/03/05  09:07:03\n");
 }
 
-TEST_F(BeamHistoryTest, CurrentHistoryListsTheDatesOfThisBeam) {
-  folder.Write("HistoryOfAllBeams.dat",
-               " 55  24/05/01  13:45:10\r\n"
-               " 61  24/05/02  08:00:00\n"
-               " 55  24/05/03  10:11:12\n"
-               "garbage line\n"
-               " 55  24/05/04  10:11:12\n");
-  WriteCurrentBeamHistory(nullptr, "Kr 15 MeV @ K150", 55);
-  EXPECT_EQ(folder.Read("HistoryOfCurrentBeam.dat"),
-            "Kr 15 MeV @ K150 \nhas been selected on \n \n"
-            "  24/05/01  13:45:10\n"
-            "  24/05/03  10:11:12\n");
+// Every line the scan reads as an entry of the selected beam (a number,
+// then more than 3 characters) is listed, in file order, wherever it
+// stands; a line that is no entry is passed over and the scan goes on, so
+// a cut entry, a line typed by hand or an editor's byte order mark never
+// hides the selections after it.
+TEST_F(BeamHistoryTest, TheCurrentHistoryListsEveryEntryOfTheBeamInTheWholeFile) {
+  struct Case {
+    std::string what;
+    std::string all;     // "HistoryOfAllBeams.dat"
+    std::string listed;  // after the heading
+  };
+  std::vector<Case> cases = {
+      {"several beams, CR LF and LF",
+       " 65  24/05/01  13:45:10\r\n 61  24/05/02  08:00:00\n 65  24/05/03  10:11:12\n"
+       "  0  24/05/03  11:00:00\n 65  24/05/04  10:11:12",
+       "  24/05/01  13:45:10\n  24/05/03  10:11:12\n  24/05/04  10:11:12\n"},
+      {"empty", "", ""},
+      {"a line of words between two entries",
+       " 65  24/05/01  13:45:10\nbeam tuned by hand\n\n 65  24/05/03  10:11:12\n",
+       "  24/05/01  13:45:10\n  24/05/03  10:11:12\n"},
+      {"a byte order mark at the start",
+       "\xEF\xBB\xBF 65  24/05/01  13:45:10\n 65  24/05/03  10:11:12\n",
+       "  24/05/01  13:45:10\n  24/05/03  10:11:12\n"},
+  };
+  // An entry that a full disk cut after 1 to 6 bytes, alone on its line as
+  // the next append leaves it, is no entry; cut after 7 its rest is 4
+  // characters long and listed.
+  const std::string cutEntry = " 65  24/05/02  08:00:00";
+  for (size_t bytes = 1; bytes <= 7; ++bytes)
+    cases.push_back(
+        {"an entry cut after " + std::to_string(bytes) + " bytes",
+         " 66  24/05/01  13:45:10\n" + cutEntry.substr(0, bytes) + "\n 65  24/05/03  10:11:12\n",
+         (bytes == 7 ? "  24\n" : "") + std::string("  24/05/03  10:11:12\n")});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.Write("HistoryOfAllBeams.dat", c.all);
+    WriteCurrentBeamHistory(nullptr, "20Ne 15 MeV/u @ K150", 65);
+    EXPECT_EQ(folder.Read("HistoryOfCurrentBeam.dat"),
+              "20Ne 15 MeV/u @ K150 \nhas been selected on \n \n" + c.listed);
+  }
 }
 
-// The scan ends at the first line whose rest is 3 characters or fewer, as
-// a line that a full disk cut short may be; a rest of 4 is listed.
-TEST_F(BeamHistoryTest, TheScanEndsAtARestOfThreeCharactersOrFewer) {
+// A rest of 3 characters or fewer, as a full disk may cut an entry, is
+// not listed, and the scan goes on past it; a rest of 4 is listed.
+TEST_F(BeamHistoryTest, ARestOfThreeCharactersOrFewerIsPassedOver) {
   struct Case {
     const char* cut;
-    const char* listed;  // after the first date
+    const char* listed;  // between the first date and the last
   } cases[] = {
-      {" 55  24\n", "  24\n  24/05/03  10:11:12\n"},
+      {" 55  24\n", "  24\n"},
       {" 55  2\n", ""},
       {" 55\n", ""},
   };
@@ -72,14 +101,8 @@ TEST_F(BeamHistoryTest, TheScanEndsAtARestOfThreeCharactersOrFewer) {
     WriteCurrentBeamHistory(nullptr, "Kr 15 MeV @ K150", 55);
     EXPECT_EQ(folder.Read("HistoryOfCurrentBeam.dat"),
               std::string("Kr 15 MeV @ K150 \nhas been selected on \n \n  24/05/01  13:45:10\n") +
-                  c.listed);
+                  c.listed + "  24/05/03  10:11:12\n");
   }
-}
-
-TEST_F(BeamHistoryTest, AnEmptyHistoryGivesOnlyTheHeading) {
-  folder.Write("HistoryOfAllBeams.dat", "");
-  WriteCurrentBeamHistory(nullptr, "Ionforge", 0);
-  EXPECT_EQ(folder.Read("HistoryOfCurrentBeam.dat"), "Ionforge \nhas been selected on \n \n");
 }
 
 // The current beam's history is refused first when it cannot be replaced,
