@@ -16,7 +16,7 @@ bool EndsInsideALine(const std::string& name) {
 
 }  // namespace
 
-std::ofstream OpenForAppendingLines(const std::string& name) {
+std::ofstream OpenForAppendingLines(const std::string& name, std::string_view firstText) {
   std::ofstream out;
   std::error_code error;
   const fs::file_status status = fs::symlink_status(name, error);
@@ -25,8 +25,10 @@ std::ofstream OpenForAppendingLines(const std::string& name) {
     return out;
   }
   // Only a file has a last line to end; a folder fails the open below.
-  const bool cut = fs::is_regular_file(status) && EndsInsideALine(name);
+  const bool ownLineEnd = firstText.starts_with('\n');
+  const bool cut = !ownLineEnd && fs::is_regular_file(status) && EndsInsideALine(name);
   out.open(name, std::ios::binary | std::ios::app);
   if (out && cut) out << '\n';
+  if (out) out << firstText;
   return out;
 }

@@ -10,16 +10,19 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 
 // Opens name for appending, creating it when missing (its folder is not
-// created). When the file's last byte is not a line end ('\n'), a line end
-// is written first, so that what the caller writes starts a line of its
-// own; an empty or missing file, or one that ends with its line end, gets
-// nothing before it. A link at name is not followed: the stream then comes
-// back failed, as for a file that cannot be opened, so that an append
-// never reaches a file outside the working folder. The caller writes and
-// closes the stream with CloseWrittenFile, which also tells whether that
-// line end reached the disk.
-std::ofstream OpenForAppendingLines(const std::string& name);
+// created), and writes firstText so that it starts a line of its own: a
+// line end goes first only when the file's last byte is not one and
+// firstText does not begin with one. A text that begins with its own line
+// end (a heading or block set off by an empty line) so keeps its exact
+// bytes whatever the file ends with; an empty firstText stands for what
+// the caller writes next. A link at name is not followed: the stream then
+// comes back failed and unopened, as for a file that cannot be opened, so
+// that an append never reaches a file outside the working folder. The
+// caller writes the rest and closes the stream with CloseWrittenFile,
+// which also tells whether what was written here reached the disk.
+std::ofstream OpenForAppendingLines(const std::string& name, std::string_view firstText = {});
 
 #endif  // TOVRIN_COMMON_APPENDED_LINES_H_

@@ -15,8 +15,7 @@
 namespace {
 
 bool AppendLine(const std::string& name, const std::string& line) {
-  std::ofstream out = OpenForAppendingLines(name);
-  if (out) out << line;
+  std::ofstream out = OpenForAppendingLines(name, line);
   return CloseWrittenFile(out);
 }
 
@@ -45,6 +44,24 @@ TEST(OpenForAppendingLinesTest, TheLineNeverContinuesACutOne) {
     if (c.before) folder.Write("History.dat", *c.before);
     ASSERT_TRUE(AppendLine("History.dat", " 65  26/12/14  10:59:21\n"));
     EXPECT_EQ(folder.Read("History.dat"), c.after);
+  }
+}
+
+// A text that begins with its own line end is written as it stands: it
+// already ends a line left open, and a line end before it would add an
+// empty line.
+TEST(OpenForAppendingLinesTest, ATextThatBeginsWithItsOwnLineEndGetsNothingBeforeIt) {
+  constexpr const char* kHeading = "\nThe following entries are by TovrinW:\n\n";
+  // Inside a line, after its line end, empty, missing.
+  const std::optional<std::string> befores[] = {"Stagehand: done", "done\n", "", std::nullopt};
+  for (const std::optional<std::string>& before : befores) {
+    SCOPED_TRACE(before.value_or("missing"));
+    WorkingFolder folder;
+    if (before) folder.Write("StagehandLog.dat", *before);
+    std::ofstream out = OpenForAppendingLines("StagehandLog.dat", kHeading);
+    out << "next";
+    ASSERT_TRUE(CloseWrittenFile(out));
+    EXPECT_EQ(folder.Read("StagehandLog.dat"), before.value_or("") + kHeading + "next");
   }
 }
 

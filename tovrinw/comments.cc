@@ -50,8 +50,8 @@ void CTovrinWDlg::OnBnClickedCommentToRunFile() {
   // link at that name, or a comment that cannot be written whole (a full
   // disk), is reported as a run file that cannot be opened.
   std::ofstream out;
-  if (AcceptableRunFilePath(UserFolderPrefix(), runFile)) out = OpenForAppendingLines(runFile);
-  if (out.is_open()) out << "\nComment: " << m_strComment << '\n';
+  if (AcceptableRunFilePath(UserFolderPrefix(), runFile))
+    out = OpenForAppendingLines(runFile, "\nComment: " + m_strComment + '\n');
   if (!out.is_open() || !CloseWrittenFile(out)) {
     AppendLogLine(this, OpeningErrorText(runFile, " - program terminated."));
     FailFatally(this, OpeningErrorText(runFile, kRestartEndingNoStop));

@@ -73,6 +73,16 @@ TEST_F(CommentsTest, ToRunFileAppendsBehindTheRunAndShowsTheRunFile) {
   EXPECT_FALSE(folder.Exists("run2024")) << "nothing logged";
 }
 
+// The comment's own line end ends a row that a full disk cut; no empty
+// line comes between them.
+TEST_F(CommentsTest, ACommentToTheRunFileAfterARowTheDiskCutKeepsItsBytes) {
+  UseLog();
+  folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
+  folder.Write(kRunFile, "header\n24/03/05   09:00:00   12   3");
+  Send(kCommentToRunFileButtonId, "Shift change");
+  EXPECT_EQ(folder.Read(kRunFile), "header\n24/03/05   09:00:00   12   3\nComment: Shift change\n");
+}
+
 TEST_F(CommentsTest, ADeletedRunFileIsCreatedWithTheCommentOnly) {
   folder.Write("RunFileName.dat", std::string(kRunFile) + "\n");
   Send(kCommentToRunFileButtonId, "Late");

@@ -312,6 +312,21 @@ TEST_F(RunEndTest, ShowAndPrintTheRunFileAsTheOptionsAsk) {
   EXPECT_TRUE(DiagnosticLines().empty());  // 'Y' keeps them out
 }
 
+// With no rows and no diagnostic lines in the run file, the summary block
+// follows a row that a full disk cut: the block's own leading line end
+// ends that row, and no empty line comes between them.
+TEST_F(RunEndTest, ASummaryBlockAfterARowTheDiskCutKeepsItsBytes) {
+  folder.Write("Options.dat", "NNNNNNY 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n");
+  const std::string cut = "header\n24/03/05   09:00:00   12   3";
+  folder.Write(kRunFile, cut);
+  StartRun(3);
+  backend.Tick(2);
+  ExpectSuspension(Answer::Yes);
+  backend.Tick();
+  const std::string runFile = folder.Read(kRunFile);
+  EXPECT_EQ(runFile.substr(0, cut.size() + 12), cut + "\nRun number ");
+}
+
 TEST_F(RunEndTest, AMissingLayerSummaryEndsTheProgramWithoutARecord) {
   std::filesystem::remove(folder.path() / "LayerSummary.dat");
   StartRun(3);

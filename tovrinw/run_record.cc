@@ -58,9 +58,10 @@ void CTovrinWDlg::RecordEndedRun(const StationOptions& options) {
     AppendLogLine(this, OpeningErrorText(path, kNoRunOutput));
     FailFatally(this, OpeningErrorText(path, kRestartEndingNoStop));
   };
-  std::ofstream runFile = OpenForAppendingLines(path);
-  if (!runFile) runFileFailed();
-  runFile << SummaryBlockHead(run, figures);
+  // A head the disk did not take is told at the close, after the layer
+  // summary's own failure.
+  std::ofstream runFile = OpenForAppendingLines(path, SummaryBlockHead(run, figures));
+  if (!runFile.is_open()) runFileFailed();
   runFile.flush();
 
   std::optional<std::vector<std::string>> layerLines = ReadLayerSummaryLines();

@@ -86,30 +86,32 @@ TEST_F(LogAndHistoryWritesTest, AWriteTheDiskCannotTakeIsReportedAsItsFileFailin
 
 // Every file the station only appends to, in every state a full disk and
 // a freed one can leave it: the appended line is never read as the rest of
-// a cut one, and a file that ends with its line end gets the same bytes as
+// a cut one, a heading that begins with its own line end keeps exactly its
+// bytes, and a file that ends with its line end gets the same bytes as
 // always.
 TEST_F(LogAndHistoryWritesTest, AnAppendedLineNeverContinuesALineTheDiskCut) {
   struct Appender {
     const char* file;
     std::function<void()> append;
     const char* appended;
+    const char* afterCut;  // what comes between a cut line and the text
   } appenders[] = {
       {"run2024", [] { AppendLogLine(nullptr, "Comment: Shift change"); },
-       "24/03/05   09:07:03   Comment: Shift change\n"},
+       "24/03/05   09:07:03   Comment: Shift change\n", "\n"},
       {"HistoryOfAllBeams.dat", [] { AppendBeamHistoryEntry(nullptr, 65); },
-       " 65  24/03/05  09:07:03\n"},
+       " 65  24/03/05  09:07:03\n", "\n"},
       {"StagehandLog.dat", [] { ASSERT_TRUE(AppendPositionerLogHeading()); },
-       "\nThe following entries are by TovrinW:\n\n"},
+       "\nThe following entries are by TovrinW:\n\n", ""},
   };
   struct State {
     const char* what;
     std::optional<std::string> before;  // none: no file
-    const char* between;                // what comes before the appended text
+    bool cut;                           // whether it ends inside a line
   } states[] = {
-      {"ends inside a line", " 54  24/01/01  10:00:00\n 12  24/05/0", "\n"},
-      {"ends with its line end", " 54  24/01/01  10:00:00\n", ""},
-      {"empty", "", ""},
-      {"missing", std::nullopt, ""},
+      {"ends inside a line", " 54  24/01/01  10:00:00\n 12  24/05/0", true},
+      {"ends with its line end", " 54  24/01/01  10:00:00\n", false},
+      {"empty", "", false},
+      {"missing", std::nullopt, false},
   };
   for (const Appender& a : appenders) {
     for (const State& s : states) {
@@ -118,7 +120,8 @@ TEST_F(LogAndHistoryWritesTest, AnAppendedLineNeverContinuesALineTheDiskCut) {
       folder.Write("CurrentLogFileName.dat", "run2024\n");
       if (s.before) folder.Write(a.file, *s.before);
       a.append();
-      EXPECT_EQ(folder.Read(a.file), s.before.value_or("") + s.between + a.appended);
+      EXPECT_EQ(folder.Read(a.file),
+                s.before.value_or("") + (s.cut ? a.afterCut : "") + a.appended);
     }
   }
 }

@@ -134,8 +134,10 @@ void ReadDacGainCorrectionFactorOrExit(platform::Dialog* owner) {
 }
 
 bool AppendPositionerLogHeading() {
-  std::ofstream log = OpenForAppendingLines(kPositionerLogFile);
-  if (log) log << "\nThe following entries are by TovrinW:\n\n";
+  // The heading's own line end ends a line the positioning program left
+  // open.
+  std::ofstream log =
+      OpenForAppendingLines(kPositionerLogFile, "\nThe following entries are by TovrinW:\n\n");
   // A heading the disk did not take counts as a log that cannot be opened.
   return CloseWrittenFile(log);
 }
