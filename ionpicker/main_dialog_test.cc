@@ -43,10 +43,11 @@ class IonpickerDialogTest : public IonpickerTest {
                        .defaultButton = 1,
                        .answer = answer});
   }
-  // OK with the increment typed first.
-  void Commit(const std::string& increment = "") {
-    dialog.UserSetText(kIncrementId, increment);
-    dialog.UserClick(platform::kIdOk);
+  // OK with the increment typed first, on the fixture's dialog or another.
+  void Commit(const std::string& increment = "") { CommitOn(dialog, increment); }
+  static void CommitOn(CIonpickerDlg& shown, const std::string& increment = "") {
+    shown.UserSetText(kIncrementId, increment);
+    shown.UserClick(platform::kIdOk);
   }
   // Lines 1 of the committed beam files.
   std::string Definition() { return folder.Read("CurrentBeamNZAMeV.dat"); }
@@ -183,8 +184,7 @@ TEST_F(IonpickerDialogTest, SelectionsAfterAnEntryCutToItsNumberAreListed) {
     selecting.Open();
     selecting.UserClick(1022);  // 20Ne at 15 MeV/u, button 15
     ExpectConfirmation("15.0 MeV/u 20Ne @ K150");
-    selecting.UserSetText(kIncrementId, "");
-    selecting.UserClick(platform::kIdOk);
+    CommitOn(selecting);
     ASSERT_TRUE(selecting.Ended());
   }
   EXPECT_EQ(folder.Read("HistoryOfAllBeams.dat"),

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/station/run_summary_table.h"
 #include "common/station/user_log.h"
 #include "platform/program_exit.h"
 #include "testing/exit_code.h"
@@ -314,7 +316,8 @@ TEST_F(RunEndTest, ShowAndPrintTheRunFileAsTheOptionsAsk) {
 
 // With no rows and no diagnostic lines in the run file, the summary block
 // follows a row that a full disk cut: the block's own leading line end
-// ends that row, and no empty line comes between them.
+// ends that row, and no empty line comes between them. The run summary
+// table reads that block as it reads one after a whole row.
 TEST_F(RunEndTest, ASummaryBlockAfterARowTheDiskCutKeepsItsBytes) {
   folder.Write("Options.dat", "NNNNNNY 70 13 2.0 10 0 0 1.0 7 3.0 4 1.0 3 0.05 0.1 0.1\n");
   const std::string cut = "header\n24/03/05   09:00:00   12   3";
@@ -325,6 +328,13 @@ TEST_F(RunEndTest, ASummaryBlockAfterARowTheDiskCutKeepsItsBytes) {
   backend.Tick();
   const std::string runFile = folder.Read(kRunFile);
   EXPECT_EQ(runFile.substr(0, cut.size() + 12), cut + "\nRun number ");
+
+  folder.Write("whole.#00", "header\n" + runFile.substr(cut.size()));
+  std::ostringstream afterCut, afterWhole;
+  ASSERT_TRUE(AppendRunToTable(afterCut, kRunFile));
+  ASSERT_TRUE(AppendRunToTable(afterWhole, "whole.#00"));
+  EXPECT_NE(afterCut.str().find("42"), std::string::npos) << afterCut.str();
+  EXPECT_EQ(afterCut.str(), afterWhole.str());
 }
 
 TEST_F(RunEndTest, AMissingLayerSummaryEndsTheProgramWithoutARecord) {

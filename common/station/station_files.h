@@ -123,9 +123,10 @@ bool ReadDacGainCorrectionFactor(double& factor);
 void ReadDacGainCorrectionFactorOrExit(platform::Dialog* owner);
 
 // Appends a line end, "The following entries are by TovrinW:" and two line
-// ends to "StagehandLog.dat", creating it when absent, after a line end that
-// ends a last line a full disk cut (OpenForAppendingLines); false when it
-// cannot be opened or the disk did not take the heading whole.
+// ends to "StagehandLog.dat", creating it when absent; that first line end
+// also ends a last line left open, so nothing comes before it
+// (OpenForAppendingLines). False when it cannot be opened or the disk did
+// not take the heading whole.
 bool AppendPositionerLogHeading();
 void AppendPositionerLogHeadingOrExit(platform::Dialog* owner);
 
