@@ -32,3 +32,19 @@ std::ofstream OpenForAppendingLines(const std::string& name, std::string_view fi
   if (out) out << firstText;
   return out;
 }
+
+std::uintmax_t SizeBeforeAppend(const std::string& name) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(name, error);
+  return error ? 0 : size;
+}
+
+bool CutBackTo(const std::string& name, std::uintmax_t bytes) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(name, error);
+  if (!fs::is_regular_file(status)) return false;  // a link, a folder, nothing
+  const std::uintmax_t size = fs::file_size(name, error);
+  if (error) return false;
+  if (size > bytes) fs::resize_file(name, bytes, error);
+  return !error;
+}

@@ -4,10 +4,12 @@
 // file; the next append must then not continue that line, or a whole,
 // confirmed line would be read as the rest of the cut one. The cut line
 // itself stays: cutting the file back could remove a line that another
-// program wrote.
+// program wrote. Only a block that one program alone appends (a run's
+// summary block) is cut back out when it did not reach the file whole.
 #ifndef TOVRIN_COMMON_APPENDED_LINES_H_
 #define TOVRIN_COMMON_APPENDED_LINES_H_
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -24,5 +26,18 @@
 // caller writes the rest and closes the stream with CloseWrittenFile,
 // which also tells whether what was written here reached the disk.
 std::ofstream OpenForAppendingLines(const std::string& name, std::string_view firstText = {});
+
+// The size of name before a block is appended to it, to cut the block back
+// out with CutBackTo; 0 when there is no such file.
+std::uintmax_t SizeBeforeAppend(const std::string& name);
+
+// Cuts name back to bytes, its size before a block that did not reach it
+// whole (a full disk), so that no reader takes what the disk took of the
+// block for a whole one. Only for a file that nothing else appends to while
+// the block is written: whatever follows bytes goes. The caller closes its
+// stream first, or the bytes still buffered would follow the cut. A link at
+// name is not followed, and a file no longer than bytes is left as it is
+// (never padded). False when name is no file or could not be cut back.
+bool CutBackTo(const std::string& name, std::uintmax_t bytes);
 
 #endif  // TOVRIN_COMMON_APPENDED_LINES_H_

@@ -95,4 +95,41 @@ TEST(OpenForAppendingLinesTest, ALinkOrAFolderAtTheNameIsNotOpened) {
   EXPECT_EQ(folder.Read("Folder.log/inside"), "kept");
 }
 
+// A block is cut back to the size measured before it; a file that is no
+// longer than that keeps its bytes and is never padded.
+TEST(CutBackToTest, OnlyWhatFollowsTheSizeBeforeGoes) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> before;  // none: no file
+    std::string appended;
+  } cases[] = {
+      {"a cut block", "rows\n", "\nRun num"},
+      {"nothing appended", "rows\n", ""},
+      {"a file that was missing", std::nullopt, "\nRun"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder folder;
+    if (c.before) folder.Write("run.#00", *c.before);
+    const std::uintmax_t size = SizeBeforeAppend("run.#00");
+    folder.Write("run.#00", c.before.value_or("") + c.appended);
+    EXPECT_TRUE(CutBackTo("run.#00", size));
+    EXPECT_EQ(folder.Read("run.#00"), c.before.value_or(""));
+  }
+  WorkingFolder folder;
+  folder.Write("short.#00", "ro");
+  EXPECT_TRUE(CutBackTo("short.#00", 5));
+  EXPECT_EQ(folder.Read("short.#00"), "ro");
+}
+
+TEST(CutBackToTest, ALinkOrAMissingFileIsNotCut) {
+  WorkingFolder folder;
+  OutsideFile outside;
+  outside.LinkAt("Linked.#00");
+  EXPECT_FALSE(CutBackTo("Linked.#00", 0));
+  EXPECT_TRUE(outside.Untouched());
+  EXPECT_FALSE(CutBackTo("Missing.#00", 0));
+  EXPECT_FALSE(folder.Exists("Missing.#00"));
+}
+
 }  // namespace

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "common/station/run_file_names.h"
 #include "common/station/run_summary_table.h"
 #include "common/station/user_log.h"
 #include "platform/program_exit.h"
 #include "testing/exit_code.h"
+#include "testing/file_size_limit.h"
 #include "tovrinw/main_dialog.h"
+#include "tovrinw/main_dialog_template.h"
+#include "tovrinw/run_files.h"
 #include "tovrinw/tovrinw_test_fixture.h"
 
 namespace {
@@ -246,6 +250,74 @@ TEST_P(RunEndFailureTest, EndsTovrinWWithItsBoxAndLogLine) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunEndFailureTest, ::testing::ValuesIn(kRunEndFailures),
                          [](const auto& info) { return info.param.name; });
+
+// A summary block that a full disk cuts anywhere is taken back out: the run
+// file holds exactly what it held before the block, the log line and the
+// box tell the failure, and the run summary table gives the run no row, not
+// one with a cut figure, even after a comment to the run file ends the cut
+// line. The run file is made larger than any other file the run's end
+// writes, so that a size limit just past its size stops only the block.
+TEST_F(RunEndTest, ASummaryBlockTheDiskCutIsTakenBackOut) {
+  std::string before = RunFileHeader();
+  for (int tick = 0; tick < 8; ++tick)
+    before += FormatRunFileRow(start + tick, {60, 7800, 7800, 7800, 7800, 0, 7.8e4, 1.95e5});
+  folder.Write("Options.dat", kQuietOptions);
+  folder.Write(kRunFile, before);
+  StartRun(3);
+  backend.Tick(2);
+  const std::string log = folder.Read("run2024");
+  auto endRunUnderLimit = [&](std::size_t bytes) {
+    return ExitCodeUnderFileSizeLimit(backend, static_cast<long>(bytes), [&] { backend.Tick(); });
+  };
+  // The block as a disk that takes it whole writes it.
+  ExpectSuspension(Answer::Yes);
+  ASSERT_EQ(endRunUnderLimit(std::size_t{1} << 30), 0);
+  const std::string block = folder.Read(kRunFile).substr(before.size());
+  ASSERT_EQ(block.substr(0, 12), "\nRun number ");
+
+  struct Case {
+    const char* what;
+    std::string cutIn;  // the block's text the cut falls in
+    std::size_t into;   // bytes of it that reach the file
+    bool layerSummary;  // "LayerSummary.dat" can be read
+  } cases[] = {
+      {"inside Run number", "\nRun number", 5, true},
+      {"inside a value in the middle", ": 2.340E+05", 5, true},  // the fluence
+      {"just after a line end", "\nDose (rad)", 1, true},
+      {"inside the layer summary", "Si  FIX", 2, true},
+      {"inside Run number, no layer summary", "\nRun number", 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t cut = block.find(c.cutIn);
+    ASSERT_NE(cut, std::string::npos);
+    folder.Write(kRunFile, before);
+    folder.Write("run2024", log);
+    std::filesystem::remove(folder.path() / "Run_Data.json");
+    if (c.layerSummary)
+      folder.Write("LayerSummary.dat", "Si  FIX\n");
+    else
+      std::filesystem::remove(folder.path() / "LayerSummary.dat");
+    ExpectSuspension(Answer::Yes);
+    ExpectError(c.layerSummary ? "Error opening file run2024.#00 - please fix the problem and "
+                                 "restart the program"
+                               : "Error opening file LayerSummary.dat - please fix the problem "
+                                 "and restart the program.");
+    EXPECT_EQ(endRunUnderLimit(before.size() + cut + c.into), 1);
+    EXPECT_EQ(folder.Read(kRunFile), before);
+    EXPECT_EQ(LogMessages().back(),
+              c.layerSummary ? "Error opening file run2024.#00 - no run output produced."
+                             : "Error opening file LayerSummary.dat - program terminated.");
+    EXPECT_FALSE(folder.Exists("Run_Data.json"));
+
+    dialog.UserSetText(kCommentEditId, "Disk was full at the end of run 42");
+    dialog.UserClick(kCommentToRunFileButtonId);
+    EXPECT_EQ(folder.Read(kRunFile), before + "\nComment: Disk was full at the end of run 42\n");
+    std::ostringstream table;
+    ASSERT_TRUE(AppendRunToTable(table, kRunFile));
+    EXPECT_EQ(table.str(), "");
+  }
+}
 
 // A beam of 7.8E6 counts a second drives both protection counters up (to 3
 // by the run's end). While the question is open S1 is closed and they fall

@@ -54,18 +54,28 @@ void CTovrinWDlg::RecordEndedRun(const StationOptions& options) {
   EndedRun run = DescribeEndedRun(path);
   RunFigures figures = DeriveRunFigures(run);
 
+  // The block reaches the run file whole or not at all: the run summary
+  // tables would read a figure the disk cut as a whole one, and a later
+  // comment as the next field.
+  const std::uintmax_t sizeBeforeBlock = SizeBeforeAppend(path);
+  std::ofstream runFile = OpenForAppendingLines(path, SummaryBlockHead(run, figures));
+  auto takeBlockBack = [&] {
+    runFile.close();
+    CutBackTo(path, sizeBeforeBlock);
+  };
   auto runFileFailed = [&] {
+    takeBlockBack();
     AppendLogLine(this, OpeningErrorText(path, kNoRunOutput));
     FailFatally(this, OpeningErrorText(path, kRestartEndingNoStop));
   };
   // A head the disk did not take is told at the close, after the layer
   // summary's own failure.
-  std::ofstream runFile = OpenForAppendingLines(path, SummaryBlockHead(run, figures));
   if (!runFile.is_open()) runFileFailed();
   runFile.flush();
 
   std::optional<std::vector<std::string>> layerLines = ReadLayerSummaryLines();
   if (!layerLines) {
+    if (!runFile) takeBlockBack();  // what the disk took of the head
     AppendLogLine(this, "Error opening file LayerSummary.dat - program terminated.");
     FailFatally(this, OpeningErrorText(kLayerSummary));
   }
