@@ -161,7 +161,8 @@ TEST(ScalerReadoutsTest, EightValuesTwoBlanksApartAndALineFeed) {
 
 // A line the disk does not take whole leaves what the file held, never zero
 // bytes nor a cut line: under a limit of nothing the line is not written at
-// all, at the old line's size it covers that line and stops.
+// all, at the old line's size it covers that line and stops, a few bytes
+// further it leaves a part of itself that must be cut away again.
 TEST(ScalerReadoutsTest, ALineNotWrittenWholeLeavesWhatTheFileHeld) {
   const std::string shorter = "60  0  0  0  0  0  0  2\n";
   struct Case {
@@ -172,6 +173,9 @@ TEST(ScalerReadoutsTest, ALineNotWrittenWholeLeavesWhatTheFileHeld) {
       {"missing, nothing written", std::nullopt, 0},
       {"a shorter line, nothing written", shorter, 0},
       {"a shorter line, covered and cut", shorter, static_cast<long>(shorter.size())},
+      {"missing, a few bytes written", std::nullopt, 5},
+      {"a shorter line, a few bytes past it written", shorter,
+       static_cast<long>(shorter.size()) + 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
