@@ -12,6 +12,7 @@
 #include "platform/dialog.h"
 #include "platform/headless_backend.h"
 #include "platform/program_exit.h"
+#include "testing/exit_code.h"
 #include "testing/file_size_limit.h"
 #include "testing/outside_file.h"
 #include "testing/sample_layers.h"
@@ -118,26 +119,45 @@ TEST_F(BeamSelectionTest, AStoppedBeamGoesToThePositioningProgram) {
   EXPECT_EQ(BeamStoppedFlag, 0);
 }
 
-// Only a flag of 1 skips Ionforge's entry: any other number adds it.
+// Only a flag of 1 skips Ionforge's entry: any other number adds it. A
+// missing flag (Ionpicker never ran in this folder) ends the program after
+// the log line, before the entry.
 TEST_F(BeamSelectionTest, IonforgeReadsTheHistoryFlagAndRemovesTheTrace) {
   struct Case {
-    const char* flag;
+    const char* flag;  // nullptr: no file
     bool added;
-  } cases[] = {{"1\n", false}, {"0\n", true}, {"2\n", true}, {"-1\n", true}};
+    std::string box;
+    std::optional<int> exitCode;
+  } cases[] = {
+      {"1\n", false, "15.0 MeV/u Ar @ K150 beam selected successfully.", std::nullopt},
+      {"0\n", true, "15.0 MeV/u Ar @ K150 beam selected successfully.", std::nullopt},
+      {"2\n", true, "15.0 MeV/u Ar @ K150 beam selected successfully.", std::nullopt},
+      {"-1\n", true, "15.0 MeV/u Ar @ K150 beam selected successfully.", std::nullopt},
+      {nullptr, false,
+       "Error opening file UpdateHistory.dat - please fix the problem and restart the program", 1},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.flag);
-    folder.Write("UpdateHistory.dat", c.flag);
+    SCOPED_TRACE(c.flag ? c.flag : "missing");
+    std::filesystem::remove("UpdateHistory.dat");
+    if (c.flag) folder.Write("UpdateHistory.dat", c.flag);
     folder.Write("HistoryOfAllBeams.dat", "  0  24/01/01  10:00:00\n");
     std::filesystem::remove("run2024");
-    backend.ExpectBox({.text = "15.0 MeV/u Ar @ K150 beam selected successfully."});
-    CompleteBeamSelection(
-        dialog, {"New Ionforge: ", "15.0 MeV/u Ar @ K150", 0, "Ionforge", std::nullopt, true},
-        marker);
+    backend.ExpectBox({.text = c.box});
+    EXPECT_EQ(ExitCodeOf([&] {
+                CompleteBeamSelection(
+                    dialog,
+                    {"New Ionforge: ", "15.0 MeV/u Ar @ K150", 0, "Ionforge", std::nullopt, true},
+                    marker);
+              }),
+              c.exitCode);
+    EXPECT_EQ(backend.PendingBoxes(), 0u);
     EXPECT_EQ(
         folder.Read("HistoryOfAllBeams.dat"),
         std::string("  0  24/01/01  10:00:00\n") + (c.added ? "  0  24/03/05  09:07:03\n" : ""));
     EXPECT_EQ(folder.Read("run2024").substr(22), "New Ionforge: 15.0 MeV/u Ar @ K150\n");
-    EXPECT_FALSE(folder.Exists("atempt.txt"));
+    if (!c.exitCode) {
+      EXPECT_FALSE(folder.Exists("atempt.txt"));
+    }
   }
 }
 
