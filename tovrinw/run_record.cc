@@ -69,13 +69,13 @@ void CTovrinWDlg::RecordEndedRun(const StationOptions& options) {
     FailFatally(this, OpeningErrorText(path, kRestartEndingNoStop));
   };
   // A head the disk did not take is told at the close, after the layer
-  // summary's own failure.
+  // summary's own failure, which takes it back out too.
   if (!runFile.is_open()) runFileFailed();
   runFile.flush();
 
   std::optional<std::vector<std::string>> layerLines = ReadLayerSummaryLines();
   if (!layerLines) {
-    if (!runFile) takeBlockBack();  // what the disk took of the head
+    if (!runFile) takeBlockBack();
     AppendLogLine(this, "Error opening file LayerSummary.dat - program terminated.");
     FailFatally(this, OpeningErrorText(kLayerSummary));
   }
