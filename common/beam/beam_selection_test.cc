@@ -123,16 +123,17 @@ TEST_F(BeamSelectionTest, AStoppedBeamGoesToThePositioningProgram) {
 // missing flag (Ionpicker never ran in this folder) ends the program after
 // the log line, before the entry.
 TEST_F(BeamSelectionTest, IonforgeReadsTheHistoryFlagAndRemovesTheTrace) {
+  const char* selected = "15.0 MeV/u Ar @ K150 beam selected successfully.";
   struct Case {
     const char* flag;  // nullptr: no file
     bool added;
-    std::string box;
+    const char* box;
     std::optional<int> exitCode;
   } cases[] = {
-      {"1\n", false, "15.0 MeV/u Ar @ K150 beam selected successfully.", std::nullopt},
-      {"0\n", true, "15.0 MeV/u Ar @ K150 beam selected successfully.", std::nullopt},
-      {"2\n", true, "15.0 MeV/u Ar @ K150 beam selected successfully.", std::nullopt},
-      {"-1\n", true, "15.0 MeV/u Ar @ K150 beam selected successfully.", std::nullopt},
+      {"1\n", false, selected, std::nullopt},
+      {"0\n", true, selected, std::nullopt},
+      {"2\n", true, selected, std::nullopt},
+      {"-1\n", true, selected, std::nullopt},
       {nullptr, false,
        "Error opening file UpdateHistory.dat - please fix the problem and restart the program", 1},
   };
